@@ -1,0 +1,131 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QQueue>
+
+namespace platform {
+namespace {
+struct Script {
+    bool on = false;
+    QQueue<int> answers;
+    QQueue<QString> inputs;
+    QList<ShownDialog> shown;
+};
+Script& script()
+{
+    static Script s;
+    return s;
+}
+
+QString titleOr(const QString& t)
+{
+    return t.isEmpty() ? QStringLiteral("Quillbrook2017") : t;
+}
+
+QList<int> buttonsOf(int style)
+{
+    switch (style & 7) {
+    case OKCancel: return {OK, Cancel};
+    case AbortRetryIgnore: return {Abort, Retry, Ignore};
+    case YesNoCancel: return {Yes, No, Cancel};
+    case YesNo: return {Yes, No};
+    case RetryCancel: return {Retry, Cancel};
+    default: return {OK};
+    }
+}
+
+int defaultOf(int style)
+{
+    const QList<int> b = buttonsOf(style);
+    int idx = 0;
+    if (style & DefaultButton3) idx = 2;
+    else if (style & DefaultButton2) idx = 1;
+    return b.value(idx, b.first());
+}
+
+QString captionOf(int r)
+{
+    switch (r) {
+    case OK: return QStringLiteral("OK");
+    case Cancel: return QStringLiteral("Cancel");
+    case Abort: return QStringLiteral("&Abort");
+    case Retry: return QStringLiteral("&Retry");
+    case Ignore: return QStringLiteral("&Ignore");
+    case Yes: return QStringLiteral("&Yes");
+    case No: return QStringLiteral("&No");
+    }
+    return QString();
+}
+} // namespace
+
+int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent)
+{
+    Script& s = script();
+    if (s.on) {
+        s.shown.append({titleOr(title), prompt, style, false});
+        if (!s.answers.isEmpty())
+            return s.answers.dequeue();
+        return defaultOf(style);
+    }
+    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    box.setWindowTitle(titleOr(title));
+    box.setText(prompt);
+    switch (style & 0x70) {
+    case Critical: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case Information: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    QHash<QAbstractButton*, int> map;
+    const QList<int> buttons = buttonsOf(style);
+    const int def = defaultOf(style);
+    for (int r : buttons) {
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (r == Cancel) role = QMessageBox::RejectRole;
+        else if (r == No) role = QMessageBox::NoRole;
+        else if (r == Yes) role = QMessageBox::YesRole;
+        QPushButton* b = box.addButton(captionOf(r), role);
+        map.insert(b, r);
+        if (r == def)
+            box.setDefaultButton(b);
+        if (r == Cancel || buttons.size() == 1)
+            box.setEscapeButton(b);
+    }
+    box.exec();
+    return map.value(box.clickedButton(), buttons.contains(Cancel) ? Cancel : buttons.last());
+}
+
+QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                 QWidget* parent)
+{
+    Script& s = script();
+    if (s.on) {
+        s.shown.append({titleOr(title), prompt, 0, true});
+        if (!s.inputs.isEmpty())
+            return s.inputs.dequeue();
+        return QString();
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(),
+                                               titleOr(title), prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
+    return ok ? text : QString();
+}
+
+void ScriptDialogs(bool on) { script().on = on; }
+bool DialogsScripted() { return script().on; }
+void QueueMsgBoxAnswer(int answer) { script().answers.enqueue(answer); }
+void QueueInputAnswer(const QString& text) { script().inputs.enqueue(text); }
+const QList<ShownDialog>& ShownDialogs() { return script().shown; }
+void ClearShownDialogs()
+{
+    script().shown.clear();
+    script().answers.clear();
+    script().inputs.clear();
+}
+
+} // namespace platform

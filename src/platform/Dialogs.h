@@ -1,0 +1,48 @@
+#pragma once
+// Message boxes and input boxes. Every window asks through these two functions,
+// so tests can answer ahead of time and no test ever waits on a dialog.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+// Button sets and icons, combined with |, as the classic message box takes them.
+enum MsgStyle : int {
+    OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5,
+    Critical = 16, Question = 32, Exclamation = 48, Information = 64,
+    DefaultButton2 = 256, DefaultButton3 = 512,
+};
+// Answers.
+enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+// Shows a modal message box. An empty title shows the program's title
+// "Quillbrook2017".
+int MsgBox(const QString& prompt, int style = OKOnly, const QString& title = QString(),
+           QWidget* parent = nullptr);
+
+// Shows a modal input box; returns the empty text when cancelled.
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString(), QWidget* parent = nullptr);
+
+// ---- For tests ------------------------------------------------------------
+struct ShownDialog {
+    QString title;
+    QString prompt;
+    int style = 0;
+    bool isInput = false;
+};
+
+// Once scripted, no dialog is shown: each box takes the next queued answer
+// (a message box with none queued answers its default button, an input box
+// the empty text) and is recorded.
+void ScriptDialogs(bool on);
+bool DialogsScripted();
+void QueueMsgBoxAnswer(int answer);
+void QueueInputAnswer(const QString& text);
+const QList<ShownDialog>& ShownDialogs();
+void ClearShownDialogs();
+
+} // namespace platform

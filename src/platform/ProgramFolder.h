@@ -1,0 +1,21 @@
+#pragma once
+// The program folder: the folder that holds the executable and the pool's data
+// files. Set once at start-up (tests point it at a temporary folder). Data
+// files are named with different capitals in different places, so a lookup
+// finds an existing file whatever the case of its name.
+#include <QString>
+
+namespace platform {
+
+void SetProgramFolder(const QString& folder);
+// The program folder, ending in a path separator.
+QString ProgramFolder();
+// Makes the program folder the current folder again.
+void EnterProgramFolder();
+// Full path of a file or folder in the program folder. When an entry with the
+// same name in other capitals exists, its real name is used.
+QString ProgramFile(const QString& name);
+// Same lookup in any folder.
+QString FindFileNoCase(const QString& folder, const QString& name);
+
+} // namespace platform

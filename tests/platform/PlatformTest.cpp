@@ -1,0 +1,128 @@
+#include "platform/Dialogs.h"
+#include "platform/Net.h"
+#include "platform/ProgramFolder.h"
+#include "platform/UserSettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+TEST(ProgramFolder, LookupIgnoresTheCaseOfNames)
+{
+    QTemporaryDir dir;
+    SetProgramFolder(dir.path());
+    EXPECT_TRUE(ProgramFolder().endsWith('/'));
+    EXPECT_EQ(QDir::currentPath() + "/", ProgramFolder());
+    QFile f(dir.filePath("SBPlayer.dat"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(ProgramFile("sbplayer.dat"), dir.filePath("SBPlayer.dat"));
+    EXPECT_EQ(ProgramFile("2017.nfl"), dir.filePath("2017.nfl")); // not there: the name as given
+}
+
+TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndRecorded)
+{
+    ScriptDialogs(true);
+    ClearShownDialogs();
+    QueueMsgBoxAnswer(No);
+    EXPECT_EQ(MsgBox("Would you like to save these changes?", YesNoCancel, "Cancel NFL Scores"), No);
+    EXPECT_EQ(MsgBox("Plain"), OK);                       // nothing queued: the default button
+    EXPECT_EQ(MsgBox("Second default", YesNo | DefaultButton2), No);
+    QueueInputAnswer("typed");
+    EXPECT_EQ(InputBox("Name?"), "typed");
+    ASSERT_EQ(ShownDialogs().size(), 4);
+    EXPECT_EQ(ShownDialogs()[0].title, "Cancel NFL Scores");
+    EXPECT_EQ(ShownDialogs()[1].title, "Quillbrook2017");
+    EXPECT_TRUE(ShownDialogs()[3].isInput);
+    ClearShownDialogs();
+}
+
+TEST(UserSettings, StoredPerApplicationSectionAndKey)
+{
+    QTemporaryDir dir;
+    SetUserSettingsFile(dir.filePath("user.ini"));
+    EXPECT_EQ(GetSetting("Quillbrook2017", "frmMatchup", "frmFirst", "Yes"), "Yes");
+    SaveSetting("Quillbrook2017", "frmMatchup", "frmFirst", "No");
+    SaveSetting("Quillbrook2017", "frmMatchup", "frmWidth", "8325");
+    EXPECT_EQ(GetSetting("Quillbrook2017", "frmMatchup", "frmFirst", "Yes"), "No");
+    DeleteSetting("Quillbrook2017", "frmMatchup", "frmFirst");
+    EXPECT_EQ(GetSetting("Quillbrook2017", "frmMatchup", "frmFirst", "Yes"), "Yes");
+    EXPECT_EQ(GetSetting("Quillbrook2017", "frmMatchup", "frmWidth"), "8325");
+    SetUserSettingsFile(QString());
+}
+
+namespace {
+// Serves a folder over HTTP on 127.0.0.1 with python3's http.server.
+struct LocalHttpServer {
+    QProcess proc;
+    int port = 0;
+    explicit LocalHttpServer(const QString& folder)
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        port = probe.serverPort();
+        probe.close();
+        proc.setWorkingDirectory(folder);
+        proc.start("python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
+        proc.waitForStarted(5000);
+        for (int i = 0; i < 100; ++i) {
+            QTcpSocket s;
+            s.connectToHost("127.0.0.1", static_cast<quint16>(port));
+            if (s.waitForConnected(100))
+                return;
+            QThread::msleep(50);
+        }
+    }
+    ~LocalHttpServer()
+    {
+        proc.kill();
+        proc.waitForFinished(2000);
+    }
+    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/%2").arg(port).arg(path); }
+};
+} // namespace
+
+TEST(Net, DownloadsToAFileAndReportsFailures)
+{
+    if (QStandardPaths::findExecutable("python3").isEmpty())
+        GTEST_SKIP() << "python3 not installed";
+    QTemporaryDir served, out;
+    QFile f(served.filePath("version2017.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"17.02\",x\r\n");
+    f.close();
+    LocalHttpServer server(served.path());
+
+    const QString dest = out.filePath("checkversion.txt");
+    NetResult r = DownloadUrlToFile(server.url("version2017.txt"), dest, 2, 5);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    QFile got(dest);
+    ASSERT_TRUE(got.open(QIODevice::ReadOnly));
+    EXPECT_EQ(got.readAll(), "\"17.02\",x\r\n");
+
+    r = DownloadUrlToFile(server.url("missing.txt"), out.filePath("missing.txt"), 2, 5);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(out.filePath("missing.txt")));
+
+    // Nothing listens there: fails quickly with a reason.
+    r = DownloadUrlToFile("http://127.0.0.1:1/x.txt", out.filePath("x.txt"), 1, 2);
+    EXPECT_FALSE(r.ok);
+}
+
+TEST(Net, ConnectionStateCanBeForced)
+{
+    ForceInternetConnected(0);
+    EXPECT_FALSE(InternetConnected());
+    ForceInternetConnected(1);
+    EXPECT_TRUE(InternetConnected());
+    ForceInternetConnected(-1);
+}
