@@ -1,0 +1,221 @@
+#include "core/TextHelpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+QString ReplaceText(const QString& text, const QString& find, const QString& replacement,
+                    int start, int count, Qt::CaseSensitivity compare)
+{
+    if (find.isEmpty() || replacement.compare(find, Qt::CaseInsensitive) == 0 || count == 0)
+        return text;
+    QString result = text;
+    int made = 0;
+    qsizetype p = result.indexOf(find, qMax(start, 1) - 1, compare);
+    while (p >= 0) {
+        result.replace(p, find.size(), replacement);
+        ++made;
+        if (count > 0 && made >= count)
+            break;
+        p = result.indexOf(find, p + replacement.size(), compare);
+    }
+    return result;
+}
+
+void TrimCharacters(QString& text, const QString& set)
+{
+    qsizetype first = 0;
+    while (first < text.size() && set.contains(text[first], Qt::CaseInsensitive))
+        ++first;
+    qsizetype last = text.size() - 1;
+    while (last >= first && set.contains(text[last], Qt::CaseInsensitive))
+        --last;
+    text = text.mid(first, last - first + 1);
+}
+
+int FindLast(const QString& text, const QString& find, int start, Qt::CaseSensitivity compare)
+{
+    if (text.isEmpty() || find.isEmpty())
+        return 0;
+    QString reversedText = text;
+    std::reverse(reversedText.begin(), reversedText.end());
+    QString reversedFind = find;
+    std::reverse(reversedFind.begin(), reversedFind.end());
+    const qsizetype from = qMax(start, 1) - 1;
+    if (from >= reversedText.size())
+        return 0;
+    const qsizetype found = reversedText.indexOf(reversedFind, from, compare);
+    if (found < 0)
+        return 0;
+    const qsizetype p = found + 1;
+    return int(text.size() - p - find.size() + 2);
+}
+
+void SplitAddress(const QString& displayAddress, QString& name, QString& address)
+{
+    const qsizetype p = displayAddress.indexOf(QLatin1Char('<'));
+    if (p >= 0) {
+        name = displayAddress.left(p);
+        address = displayAddress.mid(p);
+    } else {
+        name.clear();
+        address = displayAddress;
+    }
+    const QString set = QStringLiteral(" ,;<>\"'");
+    TrimCharacters(name, set);
+    TrimCharacters(address, set);
+}
+
+QString ColorToHtml(quint32 color)
+{
+    const uint red = color & 0xFF;
+    const uint green = (color >> 8) & 0xFF;
+    const uint blue = (color >> 16) & 0xFF;
+    return QStringLiteral("#%1%2%3")
+        .arg(red, 2, 16, QLatin1Char('0'))
+        .arg(green, 2, 16, QLatin1Char('0'))
+        .arg(blue, 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+double LeadingNumber(const QString& text, bool* tooLarge)
+{
+    if (tooLarge)
+        *tooLarge = false;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto at = [&](qsizetype k) { return k < n ? text[k].unicode() : char16_t(0); };
+    auto isDigit = [&](qsizetype k) { return at(k) >= u'0' && at(k) <= u'9'; };
+
+    while (at(i) == u' ' || at(i) == u'\t' || at(i) == u'\r' || at(i) == u'\n')
+        ++i;
+
+    std::string lexeme;
+    if (at(i) == u'-' || at(i) == u'+') {
+        if (at(i) == u'-')
+            lexeme += '-';
+        ++i;
+    }
+    std::string intDigits, fracDigits;
+    while (isDigit(i))
+        intDigits += char(at(i++));
+    if (at(i) == u'.') {
+        ++i;
+        while (isDigit(i))
+            fracDigits += char(at(i++));
+    }
+    if (intDigits.empty() && fracDigits.empty())
+        return 0.0;
+
+    // Exponent, only when at least one digit follows the marker.
+    long long exponent = 0;
+    std::string exponentText;
+    if (at(i) == u'e' || at(i) == u'E') {
+        qsizetype k = i + 1;
+        bool negative = false;
+        if (at(k) == u'-' || at(k) == u'+') {
+            negative = at(k) == u'-';
+            ++k;
+        }
+        if (isDigit(k)) {
+            while (isDigit(k)) {
+                if (exponent < 100000000)
+                    exponent = exponent * 10 + (at(k) - u'0');
+                ++k;
+            }
+            if (negative)
+                exponent = -exponent;
+            exponentText = "e" + std::to_string(exponent);
+        }
+    }
+
+    lexeme += (intDigits.empty() ? std::string("0") : intDigits);
+    if (!fracDigits.empty())
+        lexeme += "." + fracDigits;
+    lexeme += exponentText;
+
+    double value = 0.0;
+    const auto r = std::from_chars(lexeme.data(), lexeme.data() + lexeme.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Decide between a number too large and one too small to be held:
+        // the decimal magnitude is the count of significant whole digits (or
+        // minus the zeros that lead the fraction) plus the exponent.
+        const auto firstSignificant = intDigits.find_first_not_of('0');
+        long long magnitude;
+        if (firstSignificant != std::string::npos) {
+            magnitude = static_cast<long long>(intDigits.size() - firstSignificant);
+        } else {
+            const auto nz = fracDigits.find_first_not_of('0');
+            if (nz == std::string::npos)
+                return 0.0;
+            magnitude = -static_cast<long long>(nz);
+        }
+        magnitude += exponent;
+        if (magnitude > 0) {
+            if (tooLarge)
+                *tooLarge = true;
+        }
+        return 0.0;
+    }
+    if (r.ec != std::errc())
+        return 0.0;
+    return value;
+}
+
+double RoundHalfEven(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    const double floorValue = std::floor(value);
+    const double diff = value - floorValue;
+    if (diff > 0.5)
+        return floorValue + 1.0;
+    if (diff < 0.5)
+        return floorValue;
+    return std::fmod(floorValue, 2.0) == 0.0 ? floorValue : floorValue + 1.0;
+}
+
+namespace {
+template <typename F>
+QString formatFloating(F value)
+{
+    if (!std::isfinite(value))
+        return QString::number(double(value));
+    if (value == 0)
+        return QStringLiteral("0");
+    char buffer[512];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return QString::number(double(value), 'g', 17);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
+}
+} // namespace
+
+QString FormatNumber(double value)
+{
+    return formatFloating(value);
+}
+
+QString FormatNumber(float value)
+{
+    return formatFloating(value);
+}
+
+QString HtmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&': out += QStringLiteral("&amp;"); break;
+        case u'<': out += QStringLiteral("&lt;"); break;
+        case u'>': out += QStringLiteral("&gt;"); break;
+        case u'"': out += QStringLiteral("&quot;"); break;
+        case u'\'': out += QStringLiteral("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}

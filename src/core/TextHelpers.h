@@ -1,0 +1,63 @@
+#pragma once
+// Small text routines shared by every window: replace, trim a set of
+// characters, find the last occurrence, split a display address, colour
+// numbers as HTML colour text, number text, HTML escaping, and the reading of
+// the number a text begins with.
+#include <QString>
+#include <QtGlobal>
+
+#include <concepts>
+#include <type_traits>
+
+// Returns text with occurrences of find replaced by replacement, searching
+// from the 1-based position start. At most count replacements are made (-1 =
+// all). A replacement is never searched again. The text comes back unchanged
+// when find is empty or when replacement equals find without regard to case.
+QString ReplaceText(const QString& text, const QString& find, const QString& replacement,
+                    int start = 1, int count = -1,
+                    Qt::CaseSensitivity compare = Qt::CaseSensitive);
+
+// Removes from both ends of text every character that belongs to set
+// (membership tested without regard to case).
+void TrimCharacters(QString& text, const QString& set);
+
+// 1-based position of the last occurrence of find in text, 0 when absent.
+// start counts from the end of the text: 1 searches the whole text.
+int FindLast(const QString& text, const QString& find, int start = 1,
+             Qt::CaseSensitivity compare = Qt::CaseSensitive);
+
+// Splits "Name <address>" into its name and address. Without "<" the name is
+// empty and the address is the whole text. Both parts lose surrounding
+// blanks, commas, semicolons, angle brackets and quotes.
+void SplitAddress(const QString& displayAddress, QString& name, QString& address);
+
+// "#RRGGBB" of a colour number that holds red in its lowest byte, then green,
+// then blue (the highest byte is ignored).
+QString ColorToHtml(quint32 color);
+
+// The number a text begins with: leading blanks skipped, then an optional
+// sign, digits with an optional decimal point and an optional exponent
+// ("1.5e3"). 0 when the text does not begin with a number. A number too large
+// for a double gives 0 and sets *tooLarge.
+double LeadingNumber(const QString& text, bool* tooLarge = nullptr);
+
+// Rounds to the nearest whole number, halves to the even neighbour.
+double RoundHalfEven(double value);
+
+// Number as text: whole numbers without a fraction ("7"), others with the
+// fewest digits that give the value back ("3.5", "-2.5"); never an exponent,
+// always '.' as the decimal point. A float is written with the digits of a
+// float (1.1f gives "1.1").
+QString FormatNumber(double value);
+QString FormatNumber(float value);
+template <std::integral T>
+QString FormatNumber(T value)
+{
+    if constexpr (std::is_signed_v<T>)
+        return QString::number(static_cast<qint64>(value));
+    else
+        return QString::number(static_cast<quint64>(value));
+}
+
+// Escapes & < > " ' for text of members written into pages.
+QString HtmlEscape(const QString& text);
