@@ -1,9 +1,11 @@
 // Program entry: the program folder is the folder of the executable, where the
-// pool's data files live.
+// pool's data files live. The splash window is the start-up window.
+#include "app/Registration.h"
+#include "core/AppState.h"
+#include "core/frmSplash.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
@@ -11,10 +13,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillbrook2017"));
     QApplication::setOrganizationName(QStringLiteral("Quillbrook2017"));
     platform::SetProgramFolder(QCoreApplication::applicationDirPath());
+    RegisterAllWindows();
 
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("NFL Quillbrook 2017"));
-    w.resize(1000, 600);
-    w.show();
+    auto* splash = new frmSplash(App());
+    splash->Start();
     return app.exec();
 }

@@ -136,8 +136,8 @@ TEST(SeasonStore, SpreadResults)
     const Case cases[] = {
         {0, 0, -3.0f, 3.0f, 55, 55},   // 0-0 is not played, whatever the spreads
         {20, 17, -3.5f, 3.5f, 2, 1},   // 16.5 against 20.5: visitor covers
-        {20, 17, -3.0f, 3.0f, 0, 0},   // equal sums: push
-        {24, 17, -3.5f, 3.5f, 1, 2},   // home covers
+        {20, 17, -1.5f, 1.5f, 0, 0},   // equal sums (18.5 and 18.5): push
+        {28, 17, -3.5f, 3.5f, 1, 2},   // 24.5 against 20.5: home covers
         {0, 7, 0.0f, 0.0f, 2, 1},      // one score non-zero counts as played
         {10, 10, 0.0f, 0.0f, 0, 0},    // a tie with no spread is a push
     };

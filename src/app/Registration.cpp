@@ -1,0 +1,14 @@
+#include "app/Registration.h"
+
+void RegisterCoreWindows();
+void RegisterSeasonWindows();
+void RegisterRosterWindows();
+void RegisterStandingsWindows();
+
+void RegisterAllWindows()
+{
+    RegisterCoreWindows();
+    RegisterSeasonWindows();
+    RegisterRosterWindows();
+    RegisterStandingsWindows();
+}

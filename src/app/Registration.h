@@ -1,0 +1,3 @@
+#pragma once
+// Registers every window with the menu command that opens it.
+void RegisterAllWindows();

@@ -1,0 +1,47 @@
+#pragma once
+// The start-up and shut-down steps that do not need a window: the shared
+// state put in place by the splash window, the folders and web assets of the
+// program folder, the on-line version check and the settings written at exit.
+#include "core/AppState.h"
+
+#include <QString>
+#include <QStringList>
+
+// Splash load: bounds, roster, season with its spread results, IniPath and
+// the [Screen]/[Splash] keys. Each step runs on when one fails.
+void SplashLoadState(AppState& s);
+
+// The part of the main window's load that reads settings and fills tables:
+// the mail accounts, the start-up keys (LastPlayerId raised right after
+// [SportsBox] "BoxPlayers") and the four team-name tables.
+void MainLoadSettings(AppState& s, double displayColorCount);
+
+// Creates "PDF", "PoolRules", "Data" and "Webpages" when nothing of that name
+// exists, sets PdfPath and WebPagesPath, copies the web assets, then creates
+// "TxtFiles" (and "Data" again) when missing.
+void PrepareProgramFolders(AppState& s);
+
+// Every web asset the start-up copies, as (source name, name in the web folder).
+QList<QPair<QString, QString>> WebAssetList(int homePageCardLayout);
+// Copies each asset found in the program folder into the web folder unless a
+// file of that name is already there. Returns the names copied.
+QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder, int homePageCardLayout);
+
+// Address of the version file on the maker's host ([Options] "UpdateHost"
+// in the settings file, a placeholder by default).
+QString VersionFileUrl(const QString& iniPath);
+// The first item of a downloaded version file: text up to the first comma or
+// line end, enclosing quotes removed.
+QString FirstVersionItem(const QByteArray& fileContent);
+// Runs the version check; returns the update message to show, or an empty
+// text when nothing is to be shown (no connection, failed download, same version).
+QString CheckForNewVersion(const QString& iniPath, const QString& programFolder,
+                           const QString& programVersion);
+
+// The shut-down writes: [Quillbrook2017] "CurrentWeek", [Screen] by window
+// state (0 normal, 1 minimized, 2 maximized; geometry in twips), [ActiveEmail].
+struct MainWindowGeometryTwips {
+    int state = 0;
+    double width = 0, height = 0, left = 0, top = 0;
+};
+void WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& current);
