@@ -283,7 +283,7 @@ void ReadMainSettings(const QString& iniPath, StartupSettings& s,
 
     const SectionReader colors(iniPath, "Colors");
     colors.longValue("Color", "1", 13, s.MainBackground);
-    clampTo(s.MainBackground, 0, kLastMainBackground);
+    // Values above the numbered choices are plain colours, so the choice is not clamped.
     if (displayColorCount == 256.0 && s.MainBackground >= 2 && s.MainBackground <= 14)
         s.MainBackground = 0;
     if (s.MainBackground == kMainBackgroundPicture)

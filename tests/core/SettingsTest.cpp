@@ -312,8 +312,8 @@ TEST_F(SettingsFile, ValuesThatIndexTablesAreBroughtIntoRange)
         {"[ActiveEmail]\r\nAcctNum=2\r\n", 1, 2, 0, 0, 0, 1},
         {"[Margin]\r\nErase=25\r\n[Survivor]\r\nErase=21\r\n[Survivor2]\r\nErase2=20\r\n",
          1, 0, 20, 20, 20, 1},
-        {"[Colors]\r\nColor=99\r\n", 1, 0, 0, 0, 0, 14},
-        {"[Colors]\r\nColor=-3\r\n", 1, 0, 0, 0, 0, 0},
+        // A background above the numbered choices is a plain colour, not an index.
+        {"[Colors]\r\nColor=65280\r\n", 1, 0, 0, 0, 0, 65280},
     };
     for (const Row& r : rows) {
         writeIni(ini, r.file);

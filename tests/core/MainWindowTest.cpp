@@ -1,0 +1,311 @@
+#include "core/AppState.h"
+#include "core/Startup.h"
+#include "core/WindowRegistry.h"
+#include "core/frmMain.h"
+#include "platform/PrivateProfile.h"
+#include "support/TestProgramFolder.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ini(const QString& path, const char* section, const char* key)
+{
+    return platform::GetPrivateProfileString(section, key, "<missing>", 64, path);
+}
+
+void touch(const QString& path, const QByteArray& content = "x")
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+} // namespace
+
+TEST(Startup, FirstRunCreatesDataFilesFoldersAndCopiesAssets)
+{
+    TestProgramFolder pf;
+    touch(pf.path("top_menu.js"), "menu");
+    touch(pf.path("club2.jpg"), "second club");
+    touch(pf.path("club.jpg"), "first club");
+    touch(pf.path("12h.gif"), "logo");
+
+    AppState s;
+    SplashLoadState(s);
+    EXPECT_TRUE(QFileInfo::exists(pf.path("Pool.dat")));
+    EXPECT_TRUE(QFileInfo::exists(pf.path("2017.NFL")));
+    EXPECT_EQ(s.IniPath, pf.ini());
+    EXPECT_EQ(s.MainWindowState, 2);
+    EXPECT_EQ(s.MainWindowLeft, 93);
+
+    MainLoadSettings(s, 16777216.0);
+    EXPECT_TRUE(QFileInfo::exists(pf.path("SBPlayer.dat")));
+    EXPECT_EQ(s.CurrentWeek, 1);
+    EXPECT_EQ(s.TeamLocations[1], "Arizona");
+    EXPECT_EQ(s.EmailAccounts[1].AccountName, "Account #2");
+
+    PrepareProgramFolders(s);
+    for (const char* folder : {"PDF", "PoolRules", "Data", "Webpages", "TxtFiles"})
+        EXPECT_TRUE(QFileInfo(pf.path(folder)).isDir()) << folder;
+    EXPECT_EQ(s.WebPagesPath, pf.path("Webpages") + "/");
+    EXPECT_TRUE(QFileInfo::exists(pf.path("Webpages/top_menu.js")));
+    EXPECT_TRUE(QFileInfo::exists(pf.path("Webpages/12h.gif")));
+    // Card layout 1 (the default) copies the second set under the plain names.
+    QFile club(pf.path("Webpages/club.jpg"));
+    ASSERT_TRUE(club.open(QIODevice::ReadOnly));
+    EXPECT_EQ(club.readAll(), "second club");
+    // The start-up itself writes no settings file.
+    EXPECT_FALSE(QFileInfo::exists(pf.ini()));
+}
+
+TEST(Startup, AssetsAlreadyInTheWebFolderAreNeverReplaced)
+{
+    TestProgramFolder pf;
+    QDir(pf.dir.path()).mkdir("Webpages");
+    touch(pf.path("Webpages/linen.jpg"), "administrator's own");
+    touch(pf.path("linen.jpg"), "newer shipped one");
+    touch(pf.path("club.jpg"), "first club");
+    const QStringList copied = CopyWebAssets(pf.dir.path() + "/", pf.path("Webpages"), 0);
+    EXPECT_FALSE(copied.contains("linen.jpg"));
+    EXPECT_TRUE(copied.contains("club.jpg"));   // layout 0: own names
+    QFile f(pf.path("Webpages/linen.jpg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "administrator's own");
+}
+
+TEST(Startup, LastPlayerIdIsRaisedToTheLargestIdOnFile)
+{
+    TestProgramFolder pf;
+    AppState s;
+    s.Players.resize(3);
+    s.Players[0].PlayerId = 4;
+    s.Players[1].PlayerId = 11;
+    s.Players[2].PlayerId = 2;
+    s.PlayerCount = 3;
+    ASSERT_TRUE(SavePlayers(s).ok);
+    SplashLoadState(s);
+    MainLoadSettings(s, 16777216.0);   // no "BoxPlayers": starts from 0
+    EXPECT_EQ(s.LastPlayerId, 11);
+
+    platform::WritePrivateProfileString("SportsBox", "BoxPlayers", "40", pf.ini());
+    MainLoadSettings(s, 16777216.0);
+    EXPECT_EQ(s.LastPlayerId, 40);     // never lowered
+
+    // Box players count too, and so does the roster size.
+    QByteArray box(20, '\0');
+    box[18] = 90;
+    touch(pf.path("SBPlayer.dat"), box);
+    MainLoadSettings(s, 16777216.0);
+    EXPECT_EQ(s.LastPlayerId, 90);
+}
+
+TEST(Startup, VersionItemAndShutdownSettings)
+{
+    EXPECT_EQ(FirstVersionItem("\"17.02\",\"notes\"\r\n"), "17.02");
+    EXPECT_EQ(FirstVersionItem("17.01\r\nmore"), "17.01");
+    EXPECT_EQ(FirstVersionItem(""), "");
+
+    TestProgramFolder pf;
+    AppState s;
+    pf.prepare(s);
+    s.CurrentWeek = 7;
+    s.ActiveEmailAccount = 2;
+    s.MainWindowWidth = 9000;
+    s.MainWindowHeight = 5000;
+    s.MainWindowLeft = 120;
+    s.MainWindowTop = 240;
+
+    WriteShutdownSettings(s, {2, 1, 1, 1, 1});   // maximized
+    EXPECT_EQ(ini(pf.ini(), "Quillbrook2017", "CurrentWeek"), "7");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "State"), "2");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Left"), "93");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Width"), "10992");
+    EXPECT_EQ(ini(pf.ini(), "ActiveEmail", "AcctNum"), "2");
+
+    WriteShutdownSettings(s, {1, 1, 1, 1, 1});   // minimized: the values read at start-up
+    EXPECT_EQ(ini(pf.ini(), "Screen", "State"), "0");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Width"), "9000");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Top"), "240");
+
+    WriteShutdownSettings(s, {0, 8000.5, 4000, 300, 450});   // normal: current geometry
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Width"), "8000.5");
+    EXPECT_EQ(ini(pf.ini(), "Screen", "Left"), "300");
+    EXPECT_EQ(s.MainWindowTop, 450);
+
+    // The next start reads them back.
+    AppState again;
+    ReadSplashSettings(pf.ini(), again);
+    EXPECT_EQ(again.MainWindowState, 0);
+    EXPECT_EQ(again.MainWindowHeight, 4000);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    TestProgramFolder pf;
+    AppState s;
+    void SetUp() override
+    {
+        SplashLoadState(s);
+    }
+    const platform::ShownDialog& lastDialog() { return platform::ShownDialogs().last(); }
+};
+
+TEST_F(MainWindowTest, MenuBarHoldsTheMenusInOrderAndDisablesUnbuiltWindows)
+{
+    frmMain w(s);
+    w.Load(false);
+    EXPECT_EQ(w.windowTitle(), "NFL Quillbrook 2017");
+    QStringList captions;
+    for (QAction* a : w.menuBar()->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&File", "&Edits", "&Imports", "&NFL Displays", "&Pool Displays",
+                                     "&Side Pools", "&Options", "E&Mail", "&Web Page Manager",
+                                     "&Pool Site Manager", "&Picksheets", "&Help"}));
+    ASSERT_NE(w.Command("edititem(1)"), nullptr);
+    EXPECT_EQ(w.Command("edititem(1)")->text(), "&NFL Schedule");
+    EXPECT_EQ(w.Command("putinweek21")->text(), "Week 21");
+    EXPECT_TRUE(w.Command("HelpItem(4)")->isEnabled());
+    EXPECT_TRUE(w.Command("FileItem(4)")->isEnabled());
+    EXPECT_EQ(w.Command("PoolItem(0)")->isEnabled(), HasWindowOpener("PoolItem(0)"));
+}
+
+TEST_F(MainWindowTest, RefusalsShowTheirExactTexts)
+{
+    frmMain w(s);
+    w.Load(false);
+    int opened = 0;
+    RegisterWindow("test-never", [&](QWidget*) { ++opened; });
+
+    w.RunCommand("edititem(6)");
+    EXPECT_EQ(lastDialog().title, "Insufficient # of Players");
+    EXPECT_EQ(lastDialog().prompt, "You need to have at least one player in pool\r\nto enter player selections. ");
+    EXPECT_EQ(lastDialog().style, platform::OKOnly | platform::Exclamation);
+
+    w.RunCommand("SurvivorItem(5)");
+    EXPECT_EQ(lastDialog().title, "Empty Survivor II Pool");
+    EXPECT_EQ(lastDialog().prompt, "You need at least one player in the Survivor II Pool to open this screen.");
+    EXPECT_EQ(lastDialog().style, platform::OKOnly | platform::Critical);
+
+    w.RunCommand("ExoticItem(4)");
+    EXPECT_EQ(lastDialog().prompt, "You need to have at least one player in the High 5 pool\r\nbefore you can open this screen");
+
+    s.ImportPicksOpen = true;
+    w.RunCommand("edititem(3)");
+    EXPECT_EQ(lastDialog().title, "Import Picks Screen Open");
+    EXPECT_EQ(lastDialog().prompt, "You cannot perform editing unless the Import Pool Picks Screen is closed.");
+}
+
+TEST_F(MainWindowTest, CommandsOpenTheirRegisteredWindowsOnlyWhenAllowed)
+{
+    int opened = 0;
+    RegisterWindow("edititem(3)", [&](QWidget*) { ++opened; });
+    RegisterWindow("InfoItem(0)", [&](QWidget*) { ++opened; });
+    RegisterWindow("PoolItem(10)", [&](QWidget*) { ++opened; });
+    frmMain w(s);
+    w.Load(false);
+    EXPECT_TRUE(w.Command("edititem(3)")->isEnabled());
+
+    s.ImportPicksOpen = true;
+    w.RunCommand("edititem(3)");     // refused
+    w.RunCommand("InfoItem(0)");     // not an edit item: still opens
+    EXPECT_EQ(opened, 1);
+    s.ImportPicksOpen = false;
+    w.RunCommand("edititem(3)");
+    w.RunCommand("PoolItem(10)");    // no precondition, even with an empty pool
+    EXPECT_EQ(opened, 3);
+
+    // While the add-player dialog is loaded the member commands refuse.
+    QDialog addPlayer;
+    addPlayer.setObjectName("frmAddPlayer");
+    addPlayer.show();
+    w.RunCommand("InfoItem(0)");
+    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(lastDialog().prompt, "Already Loaded");
+    EXPECT_EQ(lastDialog().title, "Quillbrook2017");
+    addPlayer.close();
+}
+
+TEST_F(MainWindowTest, IconCyclesThroughEighteenFramesWhileMinimised)
+{
+    frmMain w(s);
+    w.Load(false);
+    w.show();
+    w.showMinimized();
+    if (!w.isMinimized())
+        GTEST_SKIP() << "this platform does not minimise windows";
+    QList<int> frames;
+    for (int i = 0; i < 19; ++i) {
+        w.AnimateIconTick();
+        frames << w.IconFrame();
+    }
+    EXPECT_EQ(frames.first(), 1);
+    EXPECT_EQ(frames[16], 17);
+    EXPECT_EQ(frames[17], 0);
+    EXPECT_EQ(frames[18], 1);
+}
+
+TEST_F(MainWindowTest, HelpMenuMessagesAndLinks)
+{
+    frmMain w(s);
+    w.Load(false);
+    w.RunCommand("HelpItem(4)");
+    EXPECT_EQ(lastDialog().title, "Check For Latest Version");
+    EXPECT_TRUE(lastDialog().prompt.startsWith("You are using Quillbrook Version "));
+    EXPECT_TRUE(lastDialog().prompt.endsWith("You can check if you are using the most current version."));
+
+    platform::QueueMsgBoxAnswer(platform::No);
+    w.RunCommand("HelpItem(6)");
+    EXPECT_EQ(lastDialog().title, "No Active Connection Found");
+    EXPECT_TRUE(platform::ShellOpens().isEmpty());
+    w.RunCommand("HelpItem(10)");   // the board opens without a question
+    ASSERT_EQ(platform::ShellOpens().size(), 1);
+    EXPECT_TRUE(platform::ShellOpens().last().endsWith("/forum/"));
+
+    frmMain::OpenMailLink("MailTo:a@b.c", "", "");
+    EXPECT_EQ(platform::ShellOpens().last(), "MailTo:a@b.c");
+    frmMain::OpenMailLink("a@b.c", "Hi", "Body");
+    EXPECT_EQ(platform::ShellOpens().last(), "mailto:a@b.c?subject=Hi&body=Body");
+    frmMain::OpenMailLink("a@b.c", "", "Body");
+    EXPECT_EQ(platform::ShellOpens().last(), "mailto:a@b.c?body=Body");
+}
+
+TEST_F(MainWindowTest, WeeklyCommentsPage)
+{
+    frmMain w(s);
+    w.Load(false);
+    s.PoolAccountKey = "AB12";
+    w.showcomments();
+    QFile f(pf.path("Webpages/showcomments.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray page = f.readAll();
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n<HEAD>\r\n"));
+    EXPECT_TRUE(page.contains("users2017/NFLVask/AB12/showcomments.php"));
+    EXPECT_TRUE(page.endsWith("</FORM><BR></CENTER>\r\n</BODY>\r\n</HTML>\r\n"));
+    ASSERT_FALSE(platform::ShellOpens().isEmpty());
+    EXPECT_TRUE(platform::ShellOpens().last().endsWith("showcomments.htm"));
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheThreeSections)
+{
+    {
+        frmMain w(s);
+        w.Load(false);
+        s.CurrentWeek = 5;
+        w.show();
+        w.close();
+    }
+    EXPECT_EQ(ini(pf.ini(), "Quillbrook2017", "CurrentWeek"), "5");
+    EXPECT_NE(ini(pf.ini(), "Screen", "State"), "<missing>");
+    EXPECT_EQ(ini(pf.ini(), "ActiveEmail", "AcctNum"), "0");
+    AppState again;
+    SplashLoadState(again);
+    MainLoadSettings(again, 16777216.0);
+    EXPECT_EQ(again.CurrentWeek, 5);
+}
