@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""Makes the program's web images into assets/ (run by hand; the results are committed).
+
+Team logos carry the team's abbreviation; the other pictures are simple
+generated graphics: textures for backgrounds, labelled buttons and banners.
+Needs Debian's python3-pil.
+"""
+import colorsys
+import hashlib
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+CITY = ["", "ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "DAL", "DEN", "DET", "GB", "TEN",
+        "IND", "JAC", "KC", "MIA", "MIN", "NE", "NO", "NYG", "NYJ", "OAK", "PHI", "PIT", "LAC",
+        "SF", "SEA", "LAR", "TB", "WAS", "CLE", "HOU", "OVR", "UND"]
+
+
+def font(size):
+    return ImageFont.truetype(FONT, size)
+
+
+def colour_of(name):
+    h = int(hashlib.md5(name.encode()).hexdigest()[:6], 16)
+    r, g, b = colorsys.hsv_to_rgb((h % 360) / 360.0, 0.55, 0.75)
+    return int(r * 255), int(g * 255), int(b * 255)
+
+
+def centred_text(draw, box, text, size, fill):
+    f = font(size)
+    l, t, r, b = draw.textbbox((0, 0), text, font=f)
+    w, h = r - l, b - t
+    x = box[0] + (box[2] - box[0] - w) / 2 - l
+    y = box[1] + (box[3] - box[1] - h) / 2 - t
+    draw.text((x, y), text, font=f, fill=fill)
+
+
+def save(img, name):
+    path = os.path.join(OUT, name)
+    ext = name.rsplit(".", 1)[1].lower()
+    if ext == "gif":
+        img.convert("P", palette=Image.ADAPTIVE, colors=64).save(path)
+    elif ext == "jpg":
+        img.convert("RGB").save(path, quality=80)
+    else:
+        img.save(path)
+
+
+def logo(code, size, suffix):
+    abbr = CITY[code]
+    img = Image.new("RGB", (size, size), "white")
+    d = ImageDraw.Draw(img)
+    c = colour_of(abbr)
+    d.ellipse((1, 1, size - 2, size - 2), fill=c, outline=(30, 30, 30), width=2)
+    centred_text(d, (0, 0, size, size), abbr, max(8, size // (3 if len(abbr) < 3 else 4)), "white")
+    save(img, f"{code}{suffix}.gif")
+
+
+def texture(name, w, h):
+    base = colour_of(name)
+    img = Image.new("RGB", (w, h), base)
+    d = ImageDraw.Draw(img)
+    seed = int(hashlib.md5(name.encode()).hexdigest()[:8], 16)
+    darker = tuple(max(0, v - 40) for v in base)
+    lighter = tuple(min(255, v + 40) for v in base)
+    kind = seed % 4
+    if kind == 0:
+        for y in range(0, h, 6):
+            d.line((0, y, w, y + (seed % 5)), fill=darker, width=2)
+    elif kind == 1:
+        for x in range(0, w, 16):
+            for y in range(0, h, 16):
+                if (x // 16 + y // 16) % 2 == 0:
+                    d.rectangle((x, y, x + 15, y + 15), fill=lighter)
+    elif kind == 2:
+        for r in range(4, max(w, h), 10):
+            d.ellipse((w / 2 - r, h / 2 - r, w / 2 + r, h / 2 + r), outline=darker)
+    else:
+        for i in range(-h, w, 12):
+            d.line((i, 0, i + h, h), fill=lighter, width=3)
+    return img
+
+
+def banner(name, w, h, label):
+    img = texture(name, w, h)
+    d = ImageDraw.Draw(img)
+    centred_text(d, (0, 0, w, h), label, max(9, min(h // 2, int(w / max(1, len(label)) * 1.4))), "white")
+    return img
+
+
+def button(name, label):
+    img = Image.new("RGBA", (120, 40), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1, 1, 118, 38), radius=10, fill=colour_of(name), outline=(20, 20, 60), width=2)
+    centred_text(d, (0, 0, 120, 40), label, 13 if len(label) < 12 else 10, "white")
+    return img
+
+
+JPGS = ["skulls", "black", "sm-skull", "cemetary", "cemetary2", "losersurvivor", "execlogo", "homepge3",
+        "ourpool2", "nflcap2", "hardrul2", "homepge4", "woodlogo", "ourpool3", "nflcap3", "abc-booth",
+        "middle", "cleader", "hawk-ray", "pool-01", "pool-02", "pool-03", "pool-04", "hptitle", "eve",
+        "whale", "flight", "serene", "bubbles", "misty", "dolphin", "shelly", "regen", "nflback", "linen",
+        "gradient", "blustone", "wbrick", "stars", "bluemaze", "blueball", "homepge2", "tunnel",
+        "mosaic-01", "mosaic-02", "mosaic-03", "mosaic-04", "mosaic-05", "bracketbg", "pageBg2017",
+        "club", "diamond", "heart", "spade", "club2", "diamond2", "heart2", "spade2"]
+GIFS = ["losersurvivorhand", "dancer", "faces", "back", "joker", "blue", "mnf_logo", "mnf02", "abc",
+        "bluegrid", "fopen", "fclosed", "fdoc", "fblank", "lastnode", "mlastnod", "mnode", "node",
+        "plasnode", "pnode", "vertline", "spacer", "cheers", "two-bears", "orangern", "crunch", "winner",
+        "fbanner", "leftrun", "rightrun", "pigskin", "bruised", "touchdn", "tackle", "hptrophy", "ani-td",
+        "cheq", "field-l", "field-r", "hpbar", "hptitle", "hptitle2", "mid-air", "lace", "darkblue",
+        "tanstone", "pool_one", "pool_two", "fire", "light2", "texture2", "domino", "bar2font",
+        "scroll_body", "scroll_bottom", "scroll_bottom_left", "scroll_bottom_right", "scroll_left",
+        "scroll_right", "scroll_top", "scroll_top_left", "scroll_top_right"]
+PNGS = ["printbutton", "Squares", "Bracket", "Conference", "Email", "High5", "History", "Home", "Injurys",
+        "Leaderboard", "Lines", "Margin", "Thisweek", "Monday", "NFLPages", "Payouts", "Picks", "Piksheet",
+        "PoolPages", "Power", "Rankings", "Rules", "Scores", "Season", "Signup", "Spacer", "Standings",
+        "Stats", "Survivor", "Teams", "Text", "Weekly", "Winner", "Combined", "Digit", "Panalyst",
+        "Statpack", "Experts", "Poolroom", "Sportsbox", "Nflteams", "League", "Points", "Favund",
+        "Lowposition"]
+
+TITLES = {"pool_one": "Our Pool", "pool_two": "Our Pool", "hptitle": "NFL Pool", "hptitle2": "NFL",
+          "nflcap2": "NFL", "nflcap3": "NFL", "ourpool2": "Our Pool", "ourpool3": "Our Pool",
+          "winner": "Winner", "hptrophy": "Trophy", "mnf_logo": "MNF", "mnf02": "MNF"}
+TREE = {"fopen", "fclosed", "fdoc", "fblank", "lastnode", "mlastnod", "mnode", "node", "plasnode",
+        "pnode", "vertline", "spacer"}
+
+
+def tree_icon(name):
+    img = Image.new("RGB", (16, 22), "white")
+    d = ImageDraw.Draw(img)
+    if name.startswith("f") and name != "fblank":
+        d.rectangle((2, 6, 14, 16), fill=(230, 200, 80) if name != "fdoc" else (240, 240, 240), outline="black")
+    elif name in ("node", "mnode", "pnode", "lastnode", "mlastnod", "plasnode"):
+        d.line((8, 0, 8, 22 if "last" not in name and "las" not in name else 11), fill="gray")
+        d.line((8, 11, 16, 11), fill="gray")
+        if name.startswith(("m", "p")):
+            d.rectangle((4, 7, 12, 15), fill="white", outline="black")
+            d.line((6, 11, 10, 11), fill="black")
+            if name.startswith("p"):
+                d.line((8, 9, 8, 13), fill="black")
+    elif name == "vertline":
+        d.line((8, 0, 8, 22), fill="gray")
+    return img
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for code in range(1, 35):
+        logo(code, 40, "")
+        logo(code, 60, "h")
+        logo(code, 24, "l")
+    for n in JPGS:
+        if n in ("club", "diamond", "heart", "spade", "club2", "diamond2", "heart2", "spade2"):
+            img = Image.new("RGB", (80, 110), "white" if n.endswith("2") else (250, 245, 225))
+            d = ImageDraw.Draw(img)
+            d.rectangle((1, 1, 78, 108), outline="black", width=2)
+            red = n.startswith(("diamond", "heart"))
+            centred_text(d, (0, 0, 80, 110), n.rstrip("2").title(), 14, (200, 0, 0) if red else "black")
+            save(img, n + ".jpg")
+        elif n in TITLES:
+            save(banner(n, 300, 60, TITLES[n]), n + ".jpg")
+        else:
+            save(texture(n, 128, 128), n + ".jpg")
+    for n in GIFS:
+        if n in TREE:
+            save(tree_icon(n), n + ".gif")
+        elif n in TITLES:
+            save(banner(n, 300, 60, TITLES[n]), n + ".gif")
+        else:
+            save(texture(n, 64, 64), n + ".gif")
+    for n in PNGS:
+        save(button(n, "Print" if n == "printbutton" else n), n + ".png")
+
+
+if __name__ == "__main__":
+    main()
