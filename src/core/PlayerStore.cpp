@@ -1,4 +1,6 @@
 #include "core/PlayerStore.h"
+#include "core/TextHelpers.h"
+#include "platform/PrivateProfile.h"
 #include "core/ByteIO.h"
 
 #include <QFile>
@@ -221,3 +223,23 @@ QVector<MarginEntryRecord> BuildMarginList(const QVector<PlayerRecord>& players,
     }
     return rows;
 }
+
+// ---- Prize settings ---------------------------------------------------------
+
+QString PrizeValueText(const QString& setting)
+{
+    return FormatNumber(LeadingNumber(setting));
+}
+
+namespace {
+QString readPrize(const QString& iniPath, const char* section, const char* key)
+{
+    // At most 9 characters of the setting are read.
+    return PrizeValueText(platform::GetPrivateProfileString(QString::fromLatin1(section), QString::fromLatin1(key),
+                                                            QStringLiteral("000.00"), 10, iniPath));
+}
+} // namespace
+
+QString ReadSurvivorPrize(const QString& iniPath) { return readPrize(iniPath, "Survivor", "Prize"); }
+QString ReadSurvivor2Prize(const QString& iniPath) { return readPrize(iniPath, "Survivor2", "Prize2"); }
+QString ReadMarginPrize(const QString& iniPath) { return readPrize(iniPath, "Margin", "Prize"); }

@@ -237,3 +237,22 @@ TEST(PlayerStore, LargestBoxPlayerId)
     writeAll(path, b);
     EXPECT_EQ(LargestBoxPlayerId(path), 300);
 }
+
+TEST(PlayerStore, PrizeSettingsReadAsTheirNumericValue)
+{
+    const struct {
+        const char* setting;
+        const char* expected;
+    } cases[] = {{"25.50", "25.5"}, {"000.00", "0"}, {"12.50", "12.5"}, {"$5.00", "0"}, {"100", "100"},
+                 {"7.25 dollars", "7.25"}, {"", "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PrizeValueText(c.setting), c.expected) << c.setting;
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Quillbrook2017.ini");
+    EXPECT_EQ(ReadSurvivorPrize(ini), "0");   // no file: the default "000.00"
+    writeAll(ini, "[Survivor]\r\nPrize=12.50\r\n[Survivor2]\r\nPrize2=$20\r\n[Margin]\r\nPrize=1234567890123\r\n");
+    EXPECT_EQ(ReadSurvivorPrize(ini), "12.5");
+    EXPECT_EQ(ReadSurvivor2Prize(ini), "0");
+    EXPECT_EQ(ReadMarginPrize(ini), "123456789");   // nine characters at most
+}
