@@ -1,0 +1,463 @@
+#include "platform/Printout.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SharedPrinter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+constexpr double kTwipsPerInch = 1440.0;
+// Recording page: Letter, a quarter inch of margin all round.
+constexpr double kLetterWidth = 12240.0, kLetterHeight = 15840.0, kRecordMargin = 360.0;
+
+// A device measuring text at 1440 dots per inch: widths come out in twips.
+const QImage& twipDevice()
+{
+    static const QImage img = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int dpm = qRound(kTwipsPerInch / 0.0254);
+        i.setDotsPerMeterX(dpm);
+        i.setDotsPerMeterY(dpm);
+        return i;
+    }();
+    return img;
+}
+
+std::function<std::unique_ptr<Printout>()>& printerMaker()
+{
+    static std::function<std::unique_ptr<Printout>()> maker;
+    return maker;
+}
+} // namespace
+
+QStringList PrintRecording::Texts() const
+{
+    QStringList out;
+    for (const PrintItem& it : items)
+        if (it.kind == PrintItem::Text)
+            out << it.text;
+    return out;
+}
+
+QVector<PrintItem> PrintRecording::PageItems(int page) const
+{
+    QVector<PrintItem> out;
+    for (const PrintItem& it : items)
+        if (it.page == page && it.kind != PrintItem::NewPage && it.kind != PrintItem::EndDoc)
+            out << it;
+    return out;
+}
+
+int PrintRecording::PageCount() const
+{
+    int pages = 0;
+    for (const PrintItem& it : items)
+        pages = std::max(pages, it.page);
+    return pages;
+}
+
+struct Printout::Impl {
+    Target target = Target::Recording;
+    std::shared_ptr<PrintRecording> record;
+    QPrinter* printer = nullptr;            // shared printer or ownPrinter
+    std::unique_ptr<QPrinter> ownPrinter;   // the PDF target's
+    QString pdfPath;
+    QPainter painter;
+
+    bool begun = false;
+    PrintResult error;
+    PageOrientation orientation = PageOrientation::Portrait;
+    int copies = 1;
+    int page = 1;
+
+    double x = 0, y = 0;
+    QString fontName = QStringLiteral("Arial");
+    double fontSize = 10;
+    int fontWeight = 400;
+    bool italic = false, underline = false;
+    QColor fore = Qt::black;
+    int drawWidth = 1;
+
+    QFont font() const
+    {
+        QFont f(fontName);
+        f.setPointSizeF(fontSize > 0 ? fontSize : 1);
+        f.setWeight(static_cast<QFont::Weight>(std::clamp(fontWeight, 100, 900)));
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        return f;
+    }
+
+    double resolution() const { return printer ? printer->resolution() : kTwipsPerInch; }
+    double toDevice(double twips) const { return twips * resolution() / kTwipsPerInch; }
+
+    QFontMetricsF metrics() const
+    {
+        if (printer)
+            return QFontMetricsF(font(), printer);
+        return QFontMetricsF(font(), &twipDevice());
+    }
+    // Metric values of the device turned into twips.
+    double metricToTwips(double v) const { return v * kTwipsPerInch / resolution(); }
+
+    void fail(const QString& description)
+    {
+        if (error.ok)
+            error = PrintResult::Failed(description);
+    }
+
+    void applySetup()
+    {
+        if (!printer)
+            return;
+        printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
+        printer->setCopyCount(std::max(1, copies));
+    }
+
+    bool ensureBegun()
+    {
+        if (!error.ok)
+            return false;
+        if (begun)
+            return true;
+        page = 1;
+        if (target == Target::Recording) {
+            record->orientation = orientation;
+            record->copies = copies;
+            begun = true;
+            return true;
+        }
+        applySetup();
+        if (!painter.begin(printer)) {
+            if (target == Target::PdfFile)
+                fail(QStringLiteral("The printout could not be written to ") +
+                     QDir::toNativeSeparators(pdfPath) + QStringLiteral("."));
+            else if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty())
+                fail(QStringLiteral("No printer is available. Choose a printer in Printer Setup."));
+            else
+                fail(QStringLiteral("The printer \"") + printer->printerName() +
+                     QStringLiteral("\" could not be started."));
+            return false;
+        }
+        begun = true;
+        return true;
+    }
+
+    PrintItem item(PrintItem::Kind kind) const
+    {
+        PrintItem it;
+        it.kind = kind;
+        it.fontName = fontName;
+        it.fontSize = fontSize;
+        it.fontWeight = fontWeight;
+        it.italic = italic;
+        it.underline = underline;
+        it.drawWidth = drawWidth;
+        it.color = fore;
+        it.page = page;
+        return it;
+    }
+
+    QPen pen() const
+    {
+        QPen p(fore);
+        p.setWidthF(std::max(1, drawWidth));
+        return p;
+    }
+
+    void drawText(const QString& text)
+    {
+        if (!ensureBegun())
+            return;
+        const double w = textWidth(text);
+        const double h = textHeight(text);
+        if (target == Target::Recording) {
+            PrintItem it = item(PrintItem::Text);
+            it.x = x;
+            it.y = y;
+            it.x2 = x + w;
+            it.y2 = y + h;
+            it.text = text;
+            record->items << it;
+            return;
+        }
+        painter.setFont(font());
+        painter.setPen(fore);
+        const QFontMetricsF fm(font(), printer);
+        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+        double dy = toDevice(y);
+        for (const QString& line : lines) {
+            painter.drawText(QPointF(toDevice(x), dy + fm.ascent()), line);
+            dy += fm.lineSpacing();
+        }
+    }
+
+    double textWidth(const QString& text) const
+    {
+        const QFontMetricsF fm = metrics();
+        double w = 0;
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+            w = std::max(w, fm.horizontalAdvance(line));
+        return metricToTwips(w);
+    }
+
+    double textHeight(const QString& text) const
+    {
+        const QFontMetricsF fm = metrics();
+        const int lines = text.isEmpty() ? 1
+                                         : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).size();
+        return metricToTwips(fm.lineSpacing()) * lines;
+    }
+
+    double scaleWidth() const
+    {
+        if (target == Target::Recording)
+            return (orientation == PageOrientation::Landscape ? kLetterHeight : kLetterWidth) - 2 * kRecordMargin;
+        return pageRect().width();
+    }
+    double scaleHeight() const
+    {
+        if (target == Target::Recording)
+            return (orientation == PageOrientation::Landscape ? kLetterWidth : kLetterHeight) - 2 * kRecordMargin;
+        return pageRect().height();
+    }
+    QRectF pageRect() const
+    {
+        QPageLayout layout = printer->pageLayout();
+        layout.setOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                        : QPageLayout::Portrait);
+        const QRectF r = layout.paintRect(QPageLayout::Inch);
+        return QRectF(0, 0, r.width() * kTwipsPerInch, r.height() * kTwipsPerInch);
+    }
+};
+
+Printout::Printout(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+Printout::~Printout()
+{
+    if (d->painter.isActive())
+        d->painter.end();
+}
+
+std::unique_ptr<Printout> Printout::ForSharedPrinter()
+{
+    auto impl = std::make_unique<Impl>();
+    impl->target = Target::SharedPrinter;
+    impl->printer = &SharedPrinter();
+    impl->orientation = impl->printer->pageLayout().orientation() == QPageLayout::Landscape
+                            ? PageOrientation::Landscape
+                            : PageOrientation::Portrait;
+    return std::unique_ptr<Printout>(new Printout(std::move(impl)));
+}
+
+std::unique_ptr<Printout> Printout::ForPdfFile(const QString& path)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->target = Target::PdfFile;
+    impl->pdfPath = path;
+    impl->ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    impl->ownPrinter->setOutputFormat(QPrinter::PdfFormat);
+    impl->ownPrinter->setOutputFileName(path);
+    impl->ownPrinter->setPageSize(QPageSize(QPageSize::Letter));
+    impl->ownPrinter->setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+    impl->printer = impl->ownPrinter.get();
+    return std::unique_ptr<Printout>(new Printout(std::move(impl)));
+}
+
+std::unique_ptr<Printout> Printout::ForRecording(std::shared_ptr<PrintRecording> record)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->target = Target::Recording;
+    impl->record = record ? std::move(record) : std::make_shared<PrintRecording>();
+    return std::unique_ptr<Printout>(new Printout(std::move(impl)));
+}
+
+Printout::Target Printout::target() const { return d->target; }
+
+void Printout::SetOrientation(PageOrientation o) { d->orientation = o; }
+PageOrientation Printout::Orientation() const { return d->orientation; }
+void Printout::SetCopies(int copies) { d->copies = std::max(1, copies); }
+int Printout::Copies() const { return d->copies; }
+double Printout::ScaleWidth() const { return d->scaleWidth(); }
+double Printout::ScaleHeight() const { return d->scaleHeight(); }
+
+double Printout::CurrentX() const { return d->x; }
+double Printout::CurrentY() const { return d->y; }
+void Printout::SetCurrentX(double x) { d->x = x; }
+void Printout::SetCurrentY(double y) { d->y = y; }
+void Printout::SetCurrentXY(double x, double y)
+{
+    d->x = x;
+    d->y = y;
+}
+
+void Printout::SetFontName(const QString& name) { d->fontName = name; }
+QString Printout::FontName() const { return d->fontName; }
+void Printout::SetFontSize(double points) { d->fontSize = points; }
+double Printout::FontSize() const { return d->fontSize; }
+void Printout::SetFontBold(bool bold) { d->fontWeight = bold ? 700 : 400; }
+bool Printout::FontBold() const { return d->fontWeight > 550; }
+void Printout::SetFontWeight(int weight) { d->fontWeight = std::clamp(weight, 100, 900); }
+int Printout::FontWeight() const { return d->fontWeight; }
+void Printout::SetFontItalic(bool italic) { d->italic = italic; }
+bool Printout::FontItalic() const { return d->italic; }
+void Printout::SetFontUnderline(bool underline) { d->underline = underline; }
+bool Printout::FontUnderline() const { return d->underline; }
+void Printout::SetForeColor(const QColor& color) { d->fore = color; }
+QColor Printout::ForeColor() const { return d->fore; }
+void Printout::SetDrawWidth(int width) { d->drawWidth = std::max(1, width); }
+int Printout::DrawWidth() const { return d->drawWidth; }
+
+void Printout::Print(const QString& text)
+{
+    if (!text.isEmpty())
+        d->drawText(text);
+    else if (!d->ensureBegun())
+        return;
+    d->y += d->textHeight(text);
+    d->x = 0;
+}
+
+void Printout::PrintInline(const QString& text)
+{
+    d->drawText(text);
+    d->x += d->textWidth(text);
+}
+
+double Printout::TextWidth(const QString& text) const { return d->textWidth(text); }
+double Printout::TextHeight(const QString& text) const { return d->textHeight(text); }
+
+void Printout::Line(double x1, double y1, double x2, double y2)
+{
+    if (!d->ensureBegun())
+        return;
+    if (d->target == Target::Recording) {
+        PrintItem it = d->item(PrintItem::Line);
+        it.x = x1;
+        it.y = y1;
+        it.x2 = x2;
+        it.y2 = y2;
+        d->record->items << it;
+    } else {
+        d->painter.setPen(d->pen());
+        d->painter.drawLine(QPointF(d->toDevice(x1), d->toDevice(y1)),
+                            QPointF(d->toDevice(x2), d->toDevice(y2)));
+    }
+    d->x = x2;
+    d->y = y2;
+}
+
+void Printout::Box(double x1, double y1, double x2, double y2, const QColor& fill)
+{
+    if (!d->ensureBegun())
+        return;
+    if (d->target == Target::Recording) {
+        PrintItem it = d->item(fill.isValid() ? PrintItem::FilledBox : PrintItem::Box);
+        it.x = x1;
+        it.y = y1;
+        it.x2 = x2;
+        it.y2 = y2;
+        if (fill.isValid())
+            it.color = fill;
+        d->record->items << it;
+    } else {
+        const QRectF r(QPointF(d->toDevice(std::min(x1, x2)), d->toDevice(std::min(y1, y2))),
+                       QPointF(d->toDevice(std::max(x1, x2)), d->toDevice(std::max(y1, y2))));
+        d->painter.setPen(d->pen());
+        d->painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+        d->painter.drawRect(r);
+        d->painter.setBrush(Qt::NoBrush);
+    }
+    d->x = x2;
+    d->y = y2;
+}
+
+PrintResult Printout::NewPage()
+{
+    if (!d->ensureBegun())
+        return d->error;
+    if (d->target == Target::Recording) {
+        d->record->items << d->item(PrintItem::NewPage);
+    } else if (!d->printer->newPage()) {
+        d->fail(QStringLiteral("The printer could not start a new page."));
+        return d->error;
+    }
+    ++d->page;
+    d->x = 0;
+    d->y = 0;
+    return d->error;
+}
+
+PrintResult Printout::EndDoc()
+{
+    if (!d->error.ok)
+        return d->error;
+    if (!d->begun)
+        return d->error;
+    if (d->target == Target::Recording) {
+        d->record->items << d->item(PrintItem::EndDoc);
+        ++d->record->documents;
+    } else {
+        d->painter.end();
+        if (d->printer->printerState() == QPrinter::Error)
+            d->fail(QStringLiteral("The printer reported an error while printing."));
+        else if (d->target == Target::PdfFile && !QFileInfo::exists(d->pdfPath))
+            d->fail(QStringLiteral("The printout could not be written to ") +
+                    QDir::toNativeSeparators(d->pdfPath) + QStringLiteral("."));
+    }
+    d->begun = false;
+    d->page = 1;
+    d->x = 0;
+    d->y = 0;
+    return d->error;
+}
+
+void Printout::KillDoc()
+{
+    if (d->begun && d->printer) {
+        d->printer->abort();
+        if (d->painter.isActive())
+            d->painter.end();
+    }
+    d->begun = false;
+    d->page = 1;
+}
+
+PrintResult Printout::Result() const { return d->error; }
+bool Printout::Failed() const { return !d->error.ok; }
+int Printout::Page() const { return d->page; }
+
+std::unique_ptr<Printout> NewPrinterPrintout()
+{
+    if (printerMaker())
+        return printerMaker()();
+    return Printout::ForSharedPrinter();
+}
+
+void SetPrinterPrintoutMaker(std::function<std::unique_ptr<Printout>()> maker)
+{
+    printerMaker() = std::move(maker);
+}
+
+void ShowPrintError(const QString& description, bool picksheetTitle, QWidget* parent)
+{
+    MsgBox(description, OKOnly | Exclamation,
+           QString::fromLatin1(picksheetTitle ? kPicksheetPrintErrorTitle : kPrintErrorTitle), parent);
+}
+
+} // namespace platform
