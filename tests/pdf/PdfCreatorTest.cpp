@@ -979,3 +979,60 @@ TEST_F(PdfCreatorTest, PageCountStopsAtTheLargestSixteenBitNumber)
     EXPECT_TRUE(ObjectText(bytes, 3).contains("/Count 32767\r"));
     EXPECT_EQ(ParseXref(bytes).count, 5 + 3 * 32767);
 }
+
+// A page with text in every standard font, shapes, a form object and a 24-bit
+// picture. Set QB_KEEP_RENDER to a folder to keep the rendered page for a look.
+TEST_F(PdfCreatorTest, ShowcasePageWithEveryStandardFontRenders)
+{
+    if (!HaveTool(QStringLiteral("pdftoppm")))
+        GTEST_SKIP() << "pdftoppm is not installed";
+    const QString bmp = Path(QStringLiteral("quad.bmp"));
+    ASSERT_TRUE(WriteFile(bmp, MakeBmp(2, 2, 24, {},
+                                       QByteArray("\xff\x00\x00\x00\xff\x00\0\0"
+                                                  "\x00\x00\xff\xff\xff\xff\0\0",
+                                                  16))));
+    const QStringList fonts = {"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique",
+                               "Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+                               "Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic",
+                               "Symbol", "ZapfDingbats"};
+    clsPDFcreator pdf;
+    pdf.SetPaperSize(2);
+    pdf.SetTitle(QStringLiteral("Showcase"));
+    const QString path = Open(pdf, QStringLiteral("showcase.pdf"));
+    for (int i = 0; i < fonts.size(); ++i)
+        ASSERT_TRUE(pdf.LoadFontStandard(QStringLiteral("F%1").arg(i), fonts[i], 0));
+    ASSERT_TRUE(pdf.LoadImgFromBMPFile(QStringLiteral("Quad"), bmp, 0));
+    ASSERT_TRUE(pdf.StartObject(QStringLiteral("Footer"), 7));
+    pdf.SetColorFill(8421504);
+    pdf.Rectangle(36, 20, 540, 8, 4, 0);
+    ASSERT_TRUE(pdf.EndObject());
+    ASSERT_EQ(pdf.BeginPage(), 1);
+    pdf.SetColorFill(0);
+    for (int i = 0; i < fonts.size(); ++i)
+        pdf.DrawText(50, 740 - i * 26, fonts[i] + QStringLiteral(": Week 7 Standings 24-17"),
+                     QStringLiteral("F%1").arg(i), 14, 0, 0);
+    pdf.SetColorFill(255);
+    pdf.Rectangle(400, 300, 80, 50, 4, 0);
+    pdf.SetColorStroke(16711680);
+    pdf.SetLineWidth(3);
+    pdf.DrawCircle(500, 150, 40, 1);
+    pdf.Arc(400, 150, 40, 0, 270, 1, true, 0, 5, 5);
+    pdf.DrawImg(QStringLiteral("Quad"), 50, 300, 120, 120);
+    ASSERT_TRUE(pdf.EndPage());
+    ASSERT_TRUE(pdf.ClosePDFFile()) << pdf.ErrorString().toStdString();
+
+    ExpectQpdfCheckPasses(path);
+    const Raster r = RenderPage(path, Path(QStringLiteral("showcase")));
+    ASSERT_TRUE(r.valid());
+    // Ink on every text line of the Latin fonts.
+    for (int i = 0; i < 12; ++i) {
+        int dark = 0;
+        const int row = 792 - (740 - i * 26) - 5;
+        for (int x = 50; x < 300; ++x)
+            dark += r.At(x, row)[0] < 128 ? 1 : 0;
+        EXPECT_GT(dark, 5) << fonts[i].toStdString();
+    }
+    const QByteArray keep = qgetenv("QB_KEEP_RENDER");
+    if (!keep.isEmpty())
+        QFile::copy(Path(QStringLiteral("showcase.pdf")), QString::fromLocal8Bit(keep) + QStringLiteral("/showcase.pdf"));
+}
