@@ -59,8 +59,10 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // Escape does not close the dialog: only its buttons do.
+    void reject() override;
+
 protected:
-    void reject() override;                  // no closing but by the buttons
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -122,8 +124,9 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    void reject() override;   // only the buttons close the dialog
+
 protected:
-    void reject() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -1,0 +1,284 @@
+#include "platform/Dialogs.h"
+#include "platform/Printout.h"
+#include "platform/SharedPrinter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// Text of a PDF by the poppler tool; pages are separated by form feeds.
+QString pdfText(const QString& path, bool layout = false)
+{
+    QProcess p;
+    QStringList args;
+    if (layout)
+        args << "-layout";
+    args << path << "-";
+    p.start("pdftotext", args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString& path)
+{
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool havePoppler()
+{
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty() &&
+           !QStandardPaths::findExecutable("pdfinfo").isEmpty();
+}
+
+// A small report as the display windows draw one: a centred underlined title,
+// lines at fixed columns, a rule, and a second page.
+void drawSample(Printout& p)
+{
+    p.Print();
+    p.SetCurrentXY(720, 720);
+    p.SetFontName("Arial");
+    p.SetFontSize(24);
+    p.SetFontUnderline(true);
+    p.SetFontWeight(600);
+    const QString title = "NFL Results:  Week 5";
+    p.SetCurrentX((p.ScaleWidth() - p.TextWidth(title)) / 2);
+    p.Print(title);
+    p.SetFontUnderline(false);
+    p.SetFontSize(12);
+    p.SetFontWeight(400);
+    p.SetCurrentX(p.ScaleWidth() / 16);
+    p.PrintInline("Carolina");
+    p.SetCurrentX(p.ScaleWidth() / 1.7);
+    p.Print("ATLANTA");
+    p.SetDrawWidth(2);
+    p.Line(0, p.CurrentY() + 50, p.ScaleWidth(), p.CurrentY() + 50);
+    p.NewPage();
+    p.Print("Home teams are in CAPS");
+}
+
+} // namespace
+
+TEST(Printout, PdfFileHoldsTheTextOfEveryPageInOrder)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.pdf");
+    auto p = Printout::ForPdfFile(path);
+    EXPECT_EQ(p->target(), Printout::Target::PdfFile);
+    // Letter less a quarter inch all round.
+    EXPECT_NEAR(p->ScaleWidth(), 11520, 1);
+    EXPECT_NEAR(p->ScaleHeight(), 15120, 1);
+    drawSample(*p);
+    EXPECT_EQ(p->Page(), 2);
+    ASSERT_TRUE(p->EndDoc().ok);
+    ASSERT_TRUE(QFileInfo::exists(path));
+
+    const QString info = pdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2")));
+    EXPECT_TRUE(info.contains("612 x 792")) << info.toStdString();
+
+    const QStringList pages = pdfText(path).split('\f');
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("NFL Results: Week 5") || pages[0].contains("NFL Results:  Week 5"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Carolina"));
+    EXPECT_TRUE(pages[0].contains("ATLANTA"));
+    EXPECT_FALSE(pages[0].contains("Home teams"));
+    EXPECT_TRUE(pages[1].contains("Home teams are in CAPS"));
+    // Carolina and ATLANTA were drawn on one line, Carolina first.
+    const QString laid = pdfText(path, true);
+    const QRegularExpression sameLine("Carolina\\s+ATLANTA");
+    EXPECT_TRUE(laid.contains(sameLine)) << laid.toStdString();
+}
+
+TEST(Printout, LandscapePdfTurnsThePage)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("wide.pdf");
+    auto p = Printout::ForPdfFile(path);
+    p->SetOrientation(PageOrientation::Landscape);
+    EXPECT_NEAR(p->ScaleWidth(), 15120, 1);
+    EXPECT_NEAR(p->ScaleHeight(), 11520, 1);
+    p->SetCurrentXY(p->ScaleWidth() - 2000, 720);
+    p->SetFontName("Courier New");
+    p->Print("RIGHT EDGE");
+    ASSERT_TRUE(p->EndDoc().ok);
+    EXPECT_TRUE(pdfInfo(path).contains("792 x 612"));
+    EXPECT_TRUE(pdfText(path).contains("RIGHT EDGE"));
+}
+
+TEST(Printout, MeasuresTextAlikeOnPdfAndRecording)
+{
+    QTemporaryDir dir;
+    auto pdf = Printout::ForPdfFile(dir.filePath("m.pdf"));
+    auto rec = Printout::ForRecording(std::make_shared<PrintRecording>());
+    for (Printout* p : {pdf.get(), rec.get()}) {
+        p->SetFontName("Courier New");
+        p->SetFontSize(12);
+    }
+    const QString text = "Player Standings:   Week 5";
+    // A fixed-pitch 12-point font is about 0.6 em (144 twips) a character.
+    EXPECT_NEAR(rec->TextWidth(text), 26 * 144, 26 * 144 * 0.1);
+    EXPECT_NEAR(pdf->TextWidth(text), rec->TextWidth(text), rec->TextWidth(text) * 0.05);
+    EXPECT_NEAR(pdf->TextHeight(), rec->TextHeight(), rec->TextHeight() * 0.1);
+    // 12 points is 240 twips; a line is a little more.
+    EXPECT_GE(rec->TextHeight(), 240);
+    EXPECT_LE(rec->TextHeight(), 360);
+    EXPECT_DOUBLE_EQ(rec->TextHeight("a\r\nb"), 2 * rec->TextHeight());
+    rec->SetFontSize(24);
+    const double w24 = rec->TextWidth(text);
+    rec->SetFontSize(12);
+    EXPECT_NEAR(w24, 2 * rec->TextWidth(text), rec->TextWidth(text) * 0.1);
+}
+
+TEST(Printout, RecordingFollowsThePrintPosition)
+{
+    auto record = std::make_shared<PrintRecording>();
+    auto p = Printout::ForRecording(record);
+    EXPECT_NEAR(p->ScaleWidth(), 11520, 0.01);
+    p->SetFontName("Times New Roman");
+    p->SetFontSize(12);
+    p->SetFontWeight(500);
+    const double lineH = p->TextHeight();
+
+    p->SetCurrentXY(360, 1000);
+    p->Print("first");
+    EXPECT_DOUBLE_EQ(p->CurrentX(), 0);
+    EXPECT_DOUBLE_EQ(p->CurrentY(), 1000 + lineH);
+    p->Print();   // an empty line moves down too
+    EXPECT_DOUBLE_EQ(p->CurrentY(), 1000 + 2 * lineH);
+
+    p->SetCurrentX(360);
+    p->PrintInline("left ");
+    EXPECT_DOUBLE_EQ(p->CurrentX(), 360 + p->TextWidth("left "));
+    EXPECT_DOUBLE_EQ(p->CurrentY(), 1000 + 2 * lineH);
+    p->SetFontItalic(true);
+    p->Print("right");
+
+    p->Line(0, 5000, 11520, 5000);
+    EXPECT_DOUBLE_EQ(p->CurrentX(), 11520);
+    EXPECT_DOUBLE_EQ(p->CurrentY(), 5000);
+    p->Box(100, 100, 200, 300, Qt::gray);
+    ASSERT_TRUE(p->NewPage().ok);
+    EXPECT_DOUBLE_EQ(p->CurrentY(), 0);
+    p->Print("second page");
+    ASSERT_TRUE(p->EndDoc().ok);
+
+    EXPECT_EQ(record->Texts(), QStringList({"first", "left ", "right", "second page"}));
+    EXPECT_EQ(record->documents, 1);
+    EXPECT_EQ(record->PageCount(), 2);
+    const QVector<PrintItem> page1 = record->PageItems(1);
+    ASSERT_EQ(page1.size(), 5);
+    EXPECT_EQ(page1[0].fontName, "Times New Roman");
+    EXPECT_EQ(page1[0].fontWeight, 500);
+    EXPECT_DOUBLE_EQ(page1[0].x, 360);
+    EXPECT_DOUBLE_EQ(page1[0].y, 1000);
+    EXPECT_FALSE(page1[1].italic);
+    EXPECT_TRUE(page1[2].italic);
+    EXPECT_DOUBLE_EQ(page1[2].x, page1[1].x2);   // "right" starts where "left " ends
+    EXPECT_EQ(page1[3].kind, PrintItem::Line);
+    EXPECT_EQ(page1[4].kind, PrintItem::FilledBox);
+    EXPECT_EQ(record->PageItems(2).size(), 1);
+}
+
+TEST(Printout, OrientationAndCopiesReachTheRecording)
+{
+    auto record = std::make_shared<PrintRecording>();
+    auto p = Printout::ForRecording(record);
+    p->SetOrientation(PageOrientation::Landscape);
+    p->SetCopies(3);
+    EXPECT_GT(p->ScaleWidth(), p->ScaleHeight());
+    p->Print("x");
+    p->EndDoc();
+    EXPECT_EQ(record->orientation, PageOrientation::Landscape);
+    EXPECT_EQ(record->copies, 3);
+}
+
+TEST(Printout, NothingDrawnEndsNoDocument)
+{
+    auto record = std::make_shared<PrintRecording>();
+    auto p = Printout::ForRecording(record);
+    EXPECT_TRUE(p->EndDoc().ok);
+    EXPECT_EQ(record->documents, 0);
+    EXPECT_TRUE(record->items.isEmpty());
+}
+
+TEST(Printout, UnwritablePdfReportsAnErrorAndDrawsNothingMore)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing-folder/report.pdf");
+    auto p = Printout::ForPdfFile(path);
+    p->Print("line");
+    EXPECT_TRUE(p->Failed());
+    const PrintResult r = p->Result();
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    p->Print("more");
+    EXPECT_FALSE(p->NewPage().ok);
+    EXPECT_EQ(p->EndDoc().error, r.error);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(Printout, SharedPrinterSetToAPdfFilePrintsThere)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    QTemporaryDir dir;
+    QPrinter& printer = SharedPrinter();
+    const QPrinter::OutputFormat oldFormat = printer.outputFormat();
+    const QString oldName = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("shared.pdf"));
+    {
+        auto p = Printout::ForSharedPrinter();
+        EXPECT_EQ(p->target(), Printout::Target::SharedPrinter);
+        EXPECT_GT(p->ScaleWidth(), 0);
+        p->SetCurrentXY(720, 720);
+        p->Print("Shared printer page");
+        EXPECT_TRUE(p->EndDoc().ok);
+    }
+    printer.setOutputFileName(oldName);
+    printer.setOutputFormat(oldFormat);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    EXPECT_TRUE(pdfText(dir.filePath("shared.pdf")).contains("Shared printer page"));
+}
+
+TEST(Printout, PrinterPrintoutMakerCanBeReplacedAndRestored)
+{
+    auto record = std::make_shared<PrintRecording>();
+    SetPrinterPrintoutMaker([record] { return Printout::ForRecording(record); });
+    EXPECT_EQ(NewPrinterPrintout()->target(), Printout::Target::Recording);
+    SetPrinterPrintoutMaker({});
+    EXPECT_EQ(NewPrinterPrintout()->target(), Printout::Target::SharedPrinter);
+}
+
+TEST(Printout, PrintErrorsShowTheDescriptionUnderEitherTitle)
+{
+    ScriptDialogs(true);
+    ClearShownDialogs();
+    ShowPrintError("The printer is out of paper.");
+    ShowPrintError("Paper jam", true);
+    ASSERT_EQ(ShownDialogs().size(), 2);
+    EXPECT_EQ(ShownDialogs()[0].title, "Unable To Print, Please Check Your Printer");
+    EXPECT_EQ(ShownDialogs()[0].prompt, "The printer is out of paper.");
+    EXPECT_EQ(ShownDialogs()[0].style, OKOnly | Exclamation);
+    EXPECT_EQ(ShownDialogs()[1].title, "Unable to Print, Please check your Printer");
+    ClearShownDialogs();
+    ScriptDialogs(false);
+}
