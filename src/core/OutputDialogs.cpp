@@ -1,5 +1,6 @@
 #include "core/OutputDialogs.h"
 
+#include "core/Backgrounds.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
@@ -369,6 +370,9 @@ void ClearQueuedOutputAnswers()
 // frmPoolSorts
 
 namespace {
+// The dark blue cube texture behind the coloured labels.
+constexpr int kPoolSortsPicture = 6;
+
 QLabel* sortLabel(QWidget* parent, const QString& text, const QColor& color, Qt::Alignment align,
                   const QString& name = QString())
 {
@@ -443,10 +447,7 @@ void frmPoolSorts::cmdOK_Click() { hide(); }
 
 void frmPoolSorts::paintEvent(QPaintEvent*)
 {
-    // A dark tiled background behind the coloured labels.
+    // The window's hidden picture, tiled over the whole window.
     QPainter p(this);
-    const int tile = 16;
-    for (int y = 0; y < height(); y += tile)
-        for (int x = 0; x < width(); x += tile)
-            p.fillRect(x, y, tile, tile, ((x + y) / tile) % 2 ? QColor(0, 0, 96) : QColor(0, 0, 112));
+    TilePicture(p, BackgroundPicture(kPoolSortsPicture), size());
 }
