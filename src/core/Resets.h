@@ -23,7 +23,7 @@ struct PoolResetChoice {
     bool IsEmpty() const { return option == PoolResetOption::None && !resetDigitPool && !newSeason; }
 };
 
-// Sets every pick, confidence value and High 5 pick of weeks slots 0..21 and
+// Sets every pick, confidence value and High 5 pick of week slots 0..21 and
 // game slots 0..15 to 0, every over/under pick to " ", and every survivor,
 // survivor II and margin pick and tiebreaker of week slots 0..21 to 0.
 // Identity, password, pool kind, memberships and the low-position week stay.
