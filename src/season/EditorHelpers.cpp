@@ -1,0 +1,87 @@
+#include "season/EditorHelpers.h"
+
+#include "core/AppState.h"
+#include "core/WindowHelpers.h"
+#include "platform/Dialogs.h"
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+
+EntryBoxFilter::EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter)
+    : QObject(box), m_box(box), m_keys(keys), m_onEnter(std::move(onEnter))
+{
+    box->installEventFilter(this);
+}
+
+bool EntryBoxFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_box)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // Deferred, so that the click that gave the focus does not undo it.
+        QPointer<QLineEdit> box = m_box;
+        QTimer::singleShot(0, m_box, [box] {
+            if (box)
+                SelectAllText(box);
+        });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        if (m_onEnter)
+            m_onEnter(m_box);
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace)
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString text = key->text();
+    if (text.isEmpty() || m_keys == AnyKey)
+        return false;
+    for (const QChar c : text) {
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool point = c == QLatin1Char('.') && m_keys == DigitsAndPoint;
+        if (!digit && !point)
+            return true;
+    }
+    return false;
+}
+
+int ShownWeekOf(int currentWeek)
+{
+    return std::clamp(currentWeek, 1, kSeasonWeeks);
+}
+
+bool SaveSeasonAndReport(AppState& state, QWidget* parent)
+{
+    const StoreResult r = SaveSeason(state);
+    if (!r.ok)
+        platform::MsgBox(QStringLiteral("The season file \"") + kSeasonFileName +
+                             QStringLiteral("\" could not be written.\r\n") + r.error,
+                         platform::OKOnly | platform::Exclamation, QString(), parent);
+    return r.ok;
+}
+
+int RunModal(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    int result = QDialog::Rejected;
+    QObject::connect(&dialog, &QDialog::finished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    QObject::connect(&dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog.show();
+    loop.exec(QEventLoop::DialogExec);
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Small window routines shared by the NFL editors.
+#include "core/SeasonStore.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QLineEdit;
+class QWidget;
+struct AppState;
+
+// Watches an entry box: selects its whole text when it gets the focus, lets
+// through only the typed characters allowed (Backspace always, navigation and
+// shortcut keys untouched), and hands Enter to onEnter (the key is swallowed
+// either way).
+class EntryBoxFilter : public QObject {
+public:
+    enum Keys { AnyKey, Digits, DigitsAndPoint };
+    EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter = {});
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* m_box;
+    Keys m_keys;
+    std::function<void(QLineEdit*)> m_onEnter;
+};
+
+// The week a week list opens on: CurrentWeek, brought into 1..21.
+int ShownWeekOf(int currentWeek);
+
+// Writes the season and says so when the file could not be written; the
+// season in memory stays as edited. Returns whether the file was written.
+bool SaveSeasonAndReport(AppState& state, QWidget* parent);
+
+// Shows a dialog modal and waits until it is closed. Unlike exec(), hiding the
+// dialog meanwhile does not end the wait.
+int RunModal(QDialog& dialog);

@@ -1,0 +1,191 @@
+#include "season/frmScores.h"
+
+#include "core/WindowHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "season/EditorHelpers.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+frmScores::frmScores(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("frmScores"));
+    setWindowTitle(QStringLiteral(" Enter  NFL  Game Scores"));
+
+    auto* grid = new QGridLayout;
+    // Pasted text that is not a score is refused like a typed non-digit.
+    auto* digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (int k = 0; k < kGameSlots; ++k) {
+        m_lblAway[k] = new QLabel(this);
+        m_lblAway[k]->setObjectName(QStringLiteral("lblAway(%1)").arg(k));
+        m_lblAway[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_lblAway[k]->setMinimumWidth(110);
+        m_lblHome[k] = new QLabel(this);
+        m_lblHome[k]->setObjectName(QStringLiteral("lblHome(%1)").arg(k));
+        m_lblHome[k]->setMinimumWidth(110);
+        m_txtAway[k] = new QLineEdit(this);
+        m_txtAway[k]->setObjectName(QStringLiteral("txtAway(%1)").arg(k));
+        m_txtHome[k] = new QLineEdit(this);
+        m_txtHome[k]->setObjectName(QStringLiteral("txtHome(%1)").arg(k));
+        for (QLineEdit* box : {m_txtAway[k], m_txtHome[k]}) {
+            box->setMaximumWidth(40);
+            box->setValidator(digitsOnly);
+            new EntryBoxFilter(box, EntryBoxFilter::Digits);
+            connect(box, &QLineEdit::textChanged, this, [this, box] { onBoxChanged(box); });
+        }
+        grid->addWidget(m_lblAway[k], k, 0);
+        grid->addWidget(m_txtAway[k], k, 1);
+        grid->addWidget(m_txtHome[k], k, 2);
+        grid->addWidget(m_lblHome[k], k, 3);
+    }
+
+    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
+    weekCaption->setObjectName(QStringLiteral("lblWeek"));
+    m_cboWeek = new QComboBox(this);
+    m_cboWeek->setObjectName(QStringLiteral("cboWeek"));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* bottom = new QHBoxLayout;
+    auto* week = new QVBoxLayout;
+    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
+    week->addWidget(m_cboWeek);
+    bottom->addLayout(week);
+    bottom->addStretch(1);
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        bottom->addWidget(b, 0, Qt::AlignBottom);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(bottom);
+
+    connect(ok, &QPushButton::clicked, this, &frmScores::onOK);
+    connect(cancel, &QPushButton::clicked, this, &frmScores::reject);
+
+    // Opening.
+    platform::EnterProgramFolder();
+    m_loading = true;
+    m_open = true;
+    m_changed = false;
+    m_edits = CopyScores(m_state.Schedule);
+    m_week = ShownWeekOf(m_state.CurrentWeek);
+    showWeek(m_week);
+    for (int w = 1; w <= kSeasonWeeks; ++w)
+        m_cboWeek->addItem(QString::number(w));
+    m_cboWeek->setCurrentIndex(m_week - 1);
+    connect(m_cboWeek, &QComboBox::currentIndexChanged, this, &frmScores::onWeekChosen);
+    m_loading = false;
+}
+
+void frmScores::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_centred) {
+        m_centred = true;
+        CenterForm(this);
+    }
+}
+
+bool frmScores::hasBothTeams(int week, int k) const
+{
+    const ScoreSlotEdit& slot = m_edits[week - 1][k];
+    return slot.HomeTeam != 0 && slot.AwayTeam != 0;
+}
+
+void frmScores::showWeek(int week)
+{
+    for (int k = 0; k < kGameSlots; ++k) {
+        const GameRecord& g = m_state.Game(week - 1, k);
+        const bool shown = g.HomeTeam != 0 && g.AwayTeam != 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
+            w->setVisible(shown);
+        if (!shown)
+            continue;
+        const ScoreSlotEdit& slot = m_edits[week - 1][k];
+        m_lblAway[k]->setText(g.AwayTeam < kTeamTextCodes ? m_state.TeamLocations[g.AwayTeam] : QString());
+        m_lblHome[k]->setText(g.HomeTeam < kTeamTextCodes ? m_state.TeamLocations[g.HomeTeam] : QString());
+        m_txtAway[k]->setText(QString::number(slot.AwayScore));
+        m_txtHome[k]->setText(QString::number(slot.HomeScore));
+    }
+    if (isVisible() && !m_txtAway[0]->isHidden())
+        m_txtAway[0]->setFocus();
+}
+
+void frmScores::onBoxChanged(QLineEdit* box)
+{
+    const QString text = box->text();
+    const QString cut = CutScoreText(text);
+    if (cut != text) {
+        box->setText(cut);
+        box->setCursorPosition(int(cut.size()));
+    }
+}
+
+void frmScores::takeWeek(int week)
+{
+    for (int k = 0; k < kGameSlots; ++k) {
+        if (!hasBothTeams(week, k))
+            continue;
+        if (TakeScoreSlot(m_edits[week - 1][k], ScoreBoxValue(m_txtHome[k]->text()),
+                          ScoreBoxValue(m_txtAway[k]->text())))
+            m_changed = true;
+    }
+}
+
+void frmScores::onWeekChosen(int index)
+{
+    if (m_loading || index < 0)
+        return;
+    takeWeek(m_week);
+    m_week = index + 1;
+    m_state.CurrentWeek = qint16(m_week);
+    showWeek(m_week);
+}
+
+void frmScores::onOK()
+{
+    takeWeek(m_week);
+    ApplyScoreEdits(m_edits, m_state.Schedule);
+    // The spread results go into the file with the scores they belong to.
+    ComputeSpreadResults(m_state.Schedule);
+    SaveSeasonAndReport(m_state, this);
+    m_open = false;
+    m_changed = false;
+    accept();
+}
+
+void frmScores::reject()
+{
+    if (m_open) {
+        for (int k = 0; k < kGameSlots; ++k) {
+            if (!hasBothTeams(m_week, k))
+                continue;
+            const ScoreSlotEdit& slot = m_edits[m_week - 1][k];
+            if (ScoreBoxValue(m_txtHome[k]->text()) != slot.HomeScore ||
+                ScoreBoxValue(m_txtAway[k]->text()) != slot.AwayScore)
+                m_changed = true;
+        }
+        if (m_changed) {
+            const int answer = platform::MsgBox(
+                QStringLiteral("The NFL Game Scores have been changed.\r\nWould you like to save these changes?"),
+                platform::YesNoCancel | platform::Question, QStringLiteral("Cancel NFL Scores"), this);
+            if (answer == platform::Yes) {
+                onOK();
+                return;
+            }
+            if (answer != platform::No)
+                return;
+        }
+        m_open = false;
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,327 @@
+#include "season/frmSpreads.h"
+
+#include "core/Settings.h"
+#include "core/TextHelpers.h"
+#include "core/WindowGeometry.h"
+#include "core/WindowHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/Net.h"
+#include "platform/PrivateProfile.h"
+#include "platform/ProgramFolder.h"
+#include "season/EditorHelpers.h"
+#include "season/SpreadsFeed.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kSpreadsHelpContext = 1099;
+}
+
+frmSpreads::frmSpreads(AppState& state, QWidget* parent) : frmSpreads(state, parent, QStringLiteral("frmSpreads"))
+{
+}
+
+frmSpreads::frmSpreads(AppState& state, QWidget* parent, const QString& objectName)
+    : QDialog(parent), m_state(state)
+{
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral(" Enter  NFL  Point  Spreads"));
+    build();
+
+    // Opening.
+    platform::EnterProgramFolder();
+    m_loading = true;
+    m_open = true;
+    m_changed = false;
+    m_edits = CopySpreads(m_state.Schedule);
+    m_week = ShownWeekOf(m_state.CurrentWeek);
+    showWeek(m_week);
+    m_lblFavUnd->setText(SpreadSideCaption(m_state.SpreadEntrySide));
+    for (int w = 1; w <= kSeasonWeeks; ++w)
+        m_cboWeek->addItem(QString::number(w));
+    m_cboWeek->setCurrentIndex(m_week - 1);
+    connect(m_cboWeek, &QComboBox::currentIndexChanged, this, &frmSpreads::onWeekChosen);
+    m_loading = false;
+}
+
+void frmSpreads::build()
+{
+    auto* grid = new QGridLayout;
+    m_label1 = new QLabel(QStringLiteral("Over / Under"), this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setVisible(false);
+    grid->addWidget(m_label1, 0, 4, Qt::AlignHCenter);
+    auto* spreadKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), this);
+    for (int k = 0; k < kGameSlots; ++k) {
+        m_lblAway[k] = new QLabel(this);
+        m_lblAway[k]->setObjectName(QStringLiteral("lblAway(%1)").arg(k));
+        m_lblAway[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_lblAway[k]->setMinimumWidth(110);
+        m_lblHome[k] = new QLabel(this);
+        m_lblHome[k]->setObjectName(QStringLiteral("lblHome(%1)").arg(k));
+        m_lblHome[k]->setMinimumWidth(110);
+        m_txtAway[k] = new QLineEdit(this);
+        m_txtAway[k]->setObjectName(QStringLiteral("txtAway(%1)").arg(k));
+        m_txtHome[k] = new QLineEdit(this);
+        m_txtHome[k]->setObjectName(QStringLiteral("txtHome(%1)").arg(k));
+        m_txtOU[k] = new QLineEdit(this);
+        m_txtOU[k]->setObjectName(QStringLiteral("txtOU(%1)").arg(k));
+        m_txtOU[k]->setVisible(false);
+        for (QLineEdit* box : {m_txtAway[k], m_txtHome[k]}) {
+            box->setValidator(spreadKeys);
+            new EntryBoxFilter(box, EntryBoxFilter::DigitsAndPoint);
+        }
+        new EntryBoxFilter(m_txtOU[k], EntryBoxFilter::AnyKey);
+        for (QLineEdit* box : {m_txtAway[k], m_txtHome[k], m_txtOU[k]}) {
+            box->setMaximumWidth(50);
+            connect(box, &QLineEdit::textChanged, this, [this, box] { onBoxChanged(box); });
+        }
+        grid->addWidget(m_lblAway[k], k + 1, 0);
+        grid->addWidget(m_txtAway[k], k + 1, 1);
+        grid->addWidget(m_txtHome[k], k + 1, 2);
+        grid->addWidget(m_lblHome[k], k + 1, 3);
+        grid->addWidget(m_txtOU[k], k + 1, 4);
+    }
+
+    m_lblFavUnd = new QLabel(this);
+    m_lblFavUnd->setObjectName(QStringLiteral("lblFavUnd"));
+    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
+    weekCaption->setObjectName(QStringLiteral("lblWeek"));
+    m_cboWeek = new QComboBox(this);
+    m_cboWeek->setObjectName(QStringLiteral("cboWeek"));
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    auto* week = new QVBoxLayout;
+    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
+    week->addWidget(m_cboWeek);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addLayout(week);
+    m_buttons->addStretch(1);
+    for (QPushButton* b : {help, ok, cancel}) {
+        b->setAutoDefault(false);
+        m_buttons->addWidget(b, 0, Qt::AlignBottom);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(m_lblFavUnd, 0, Qt::AlignHCenter);
+    layout->addLayout(m_buttons);
+
+    connect(help, &QPushButton::clicked, this, [] { platform::ShowHelpContext(kSpreadsHelpContext); });
+    connect(ok, &QPushButton::clicked, this, &frmSpreads::onOK);
+    connect(cancel, &QPushButton::clicked, this, &frmSpreads::reject);
+}
+
+void frmSpreads::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_placed) {
+        m_placed = true;
+        CenterForm(this);
+        move(x(), y() - TwipsToPixelsY(200));
+    }
+}
+
+void frmSpreads::onBoxChanged(QLineEdit* box)
+{
+    const SpreadBoxText r = NormaliseSpreadBox(box->text());
+    if (!r.changed)
+        return;
+    const QSignalBlocker block(box);
+    box->setText(r.text);
+    box->setCursorPosition(r.caret);
+}
+
+void frmSpreads::showWeek(int week)
+{
+    const bool playing = IsPlaying(platform::GetPrivateProfileString(
+        QStringLiteral("Options"), QStringLiteral("OverUnder"), QString(), 255, m_state.IniPath));
+    m_label1->setVisible(playing);
+    for (int k = 0; k < kGameSlots; ++k) {
+        const GameRecord& g = m_state.Game(week - 1, k);
+        if (g.HomeTeam == 0 || g.AwayTeam == 0) {
+            m_rowShown[k] = false;
+            for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k],
+                                                              m_lblHome[k], m_txtOU[k]})
+                w->setVisible(false);
+            continue;
+        }
+        m_rowShown[k] = true;
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
+            w->setVisible(true);
+        m_txtOU[k]->setText(FormatNumber(g.OverUnderLine));
+        if (playing) {
+            m_txtOU[k]->setVisible(true);
+            m_txtOU[k]->setText(FormatNumber(m_edits[week - 1][k].OverUnderLine));
+        } else {
+            m_txtOU[k]->setVisible(false);
+        }
+    }
+    showSpreadRows();
+    focusFirstRow();
+}
+
+void frmSpreads::showSpreadRows()
+{
+    for (int k = 0; k < kGameSlots; ++k) {
+        const GameRecord& g = m_state.Game(m_week - 1, k);
+        if (g.HomeTeam == 0 || g.AwayTeam == 0) {
+            m_rowShown[k] = false;
+            for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k],
+                                                              m_lblHome[k], m_txtOU[k]})
+                w->setVisible(false);
+            continue;
+        }
+        m_rowShown[k] = true;
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
+            w->setVisible(true);
+        m_lblAway[k]->setText(g.AwayTeam < kTeamTextCodes ? m_state.TeamLocations[g.AwayTeam] : QString());
+        m_lblHome[k]->setText(g.HomeTeam < kTeamTextCodes ? m_state.TeamLocations[g.HomeTeam] : QString());
+        const SpreadSlotEdit& slot = m_edits[m_week - 1][k];
+        const SpreadBoxValues v = SpreadsToBoxes(m_state.SpreadEntrySide, slot.AwaySpread, slot.HomeSpread);
+        m_txtAway[k]->setText(SpreadBoxTextOf(v.away));
+        m_txtHome[k]->setText(SpreadBoxTextOf(v.home));
+    }
+}
+
+void frmSpreads::focusFirstRow()
+{
+    if (isVisible() && m_rowShown[0])
+        m_txtAway[0]->setFocus();
+}
+
+bool frmSpreads::rowDiffers(int k) const
+{
+    const SpreadSlotEdit& slot = m_edits[m_week - 1][k];
+    const SpreadBoxValues v = SpreadsToBoxes(m_state.SpreadEntrySide, slot.AwaySpread, slot.HomeSpread);
+    return SpreadBoxValue(m_txtAway[k]->text()) != v.away || SpreadBoxValue(m_txtHome[k]->text()) != v.home ||
+           SpreadBoxValue(m_txtOU[k]->text()) != slot.OverUnderLine;
+}
+
+void frmSpreads::takeWeek(int week)
+{
+    for (int k = 0; k < kGameSlots; ++k) {
+        if (!m_rowShown[k])
+            continue;
+        SpreadSlotEdit& slot = m_edits[week - 1][k];
+        if (rowDiffers(k))
+            m_changed = true;
+        BoxesToSpreads(m_state.SpreadEntrySide, SpreadBoxValue(m_txtAway[k]->text()),
+                       SpreadBoxValue(m_txtHome[k]->text()), slot);
+        slot.OverUnderLine = SpreadBoxValue(m_txtOU[k]->text());
+    }
+}
+
+void frmSpreads::onWeekChosen(int index)
+{
+    if (m_loading || index < 0)
+        return;
+    takeWeek(m_week);
+    m_week = index + 1;
+    m_state.CurrentWeek = qint16(m_week);
+    showWeek(m_week);
+}
+
+void frmSpreads::onOK()
+{
+    takeWeek(m_week);
+    ApplySpreadEdits(m_edits, m_state.Schedule);
+    // The spread results go into the file with the spreads they come from.
+    ComputeSpreadResults(m_state.Schedule);
+    SaveSeasonAndReport(m_state, this);
+    m_open = false;
+    m_changed = false;
+    accept();
+}
+
+void frmSpreads::reject()
+{
+    if (m_open) {
+        for (int k = 0; k < kGameSlots; ++k)
+            if (m_rowShown[k] && rowDiffers(k))
+                m_changed = true;
+        if (m_changed) {
+            const int answer = platform::MsgBox(
+                QStringLiteral("The NFL Point Spreads have been changed.\r\nWould you like to save these changes?"),
+                platform::YesNoCancel | platform::Question, QStringLiteral("Cancel Point Spreads"), this);
+            if (answer == platform::Yes) {
+                onOK();
+                return;
+            }
+            if (answer != platform::No)
+                return;
+        }
+        m_open = false;
+    }
+    QDialog::reject();
+}
+
+// ---------------------------------------------------------------------------
+
+frmnewspreads::frmnewspreads(AppState& state, QWidget* parent)
+    : frmSpreads(state, parent, QStringLiteral("frmnewspreads"))
+{
+    auto* import = new QPushButton(QStringLiteral("Import Spreads"), this);
+    import->setObjectName(QStringLiteral("cmdspreads"));
+    import->setAutoDefault(false);
+    m_buttons->insertWidget(2, import, 0, Qt::AlignBottom);
+    connect(import, &QPushButton::clicked, this, &frmnewspreads::ImportSpreadsFromFeed);
+}
+
+bool frmnewspreads::CheckInternetConnection()
+{
+    return platform::InternetConnected();
+}
+
+void frmnewspreads::ImportSpreadsFromFeed()
+{
+    if (!CheckInternetConnection()) {
+        platform::MsgBox(QStringLiteral("You need to be connected to the Internet"), platform::OKOnly, QString(),
+                         this);
+        return;
+    }
+    platform::EnterProgramFolder();
+    const QString path = platform::ProgramFile(kSpreadsFileName);
+    {
+        // The old copy goes first, so a failed download leaves an empty file.
+        QSaveFile empty(path);
+        if (empty.open(QIODevice::WriteOnly))
+            empty.commit();
+    }
+    const QString url = SpreadsScoresFileUrl(m_state.IniPath);
+    const platform::NetResult got = platform::DownloadUrlToFile(url, path);
+    if (!got.ok) {
+        platform::MsgBox(QStringLiteral("ERROR- didn't get ") + url, platform::OKOnly, QString(), this);
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        platform::MsgBox(QStringLiteral("ERROR- couldn't read ") + kSpreadsFileName + QStringLiteral(": ") +
+                             file.errorString(),
+                         platform::OKOnly, QString(), this);
+        return;
+    }
+    const SpreadsScoresFeed feed = ParseSpreadsScoresFeed(file.readAll());
+    if (feed.problem != FeedProblem::None) {
+        platform::MsgBox(FeedProblemText(feed.problem, url), platform::OKOnly, QString(), this);
+        return;
+    }
+    ImportSpreads(feed.records, m_week - 1, m_edits);
+    showSpreadRows();
+    focusFirstRow();
+}
