@@ -219,3 +219,77 @@ QString HtmlEscape(const QString& text)
     }
     return out;
 }
+
+namespace {
+// digits: the significant digits; pointPos: how many of them stand before the
+// decimal point (may be negative or beyond the digits).
+QString roundDigits(bool negative, const std::string& digits, int pointPos, int decimals)
+{
+    if (decimals < 0)
+        decimals = 0;
+    std::string whole, fraction;
+    if (pointPos <= 0) {
+        whole = "0";
+        fraction = std::string(std::size_t(-pointPos), '0') + digits;
+    } else if (pointPos >= int(digits.size())) {
+        whole = digits + std::string(std::size_t(pointPos) - digits.size(), '0');
+    } else {
+        whole = digits.substr(0, std::size_t(pointPos));
+        fraction = digits.substr(std::size_t(pointPos));
+    }
+    const int next = int(fraction.size()) > decimals ? fraction[std::size_t(decimals)] - '0' : 0;
+    fraction.resize(std::size_t(decimals), '0');
+    std::string kept = whole + fraction;
+    if (next >= 5) {
+        int i = int(kept.size()) - 1;
+        for (; i >= 0 && kept[std::size_t(i)] == '9'; --i)
+            kept[std::size_t(i)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[std::size_t(i)];
+    }
+    whole = kept.substr(0, kept.size() - std::size_t(decimals));
+    fraction = kept.substr(kept.size() - std::size_t(decimals));
+    const auto nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? "0" : whole.substr(nz);
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    std::string out = (negative && !zero) ? "-" : "";
+    out += whole;
+    if (decimals > 0)
+        out += "." + fraction;
+    return QString::fromLatin1(out.c_str());
+}
+
+// Splits scientific text "d.ddde+XX" into its digits and the place of the point.
+template <typename F>
+QString formatFixed(F value, int decimals, int precision)
+{
+    if (!std::isfinite(value))
+        return QString::number(double(value));
+    const bool negative = std::signbit(value);
+    const F magnitude = negative ? -value : value;
+    char buffer[128];
+    const auto r = precision > 0
+        ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, precision)
+        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return QString::number(double(value), 'f', decimals);
+    const std::string text(buffer, r.ptr);
+    const auto e = text.find('e');
+    std::string mantissa = text.substr(0, e);
+    const int exponent = std::stoi(text.substr(e + 1));
+    mantissa.erase(std::remove(mantissa.begin(), mantissa.end(), '.'), mantissa.end());
+    return roundDigits(negative, mantissa, exponent + 1, decimals);
+}
+} // namespace
+
+QString FormatFixed(double value, int decimals)
+{
+    return formatFixed(value, decimals, 14);
+}
+
+QString FormatFixed(float value, int decimals)
+{
+    return formatFixed(value, decimals, 0);
+}

@@ -61,3 +61,11 @@ QString FormatNumber(T value)
 
 // Escapes & < > " ' for text of members written into pages.
 QString HtmlEscape(const QString& text);
+
+// Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats
+// print it: at least one whole digit, '.' always, the printed digits rounded
+// half away from zero (56.25 gives "56.3", 0.125 gives "0.13"). A double is
+// read to its 15 significant digits and a float to its own digits first, so
+// 0.15 gives "0.2". A value that rounds to zero has no sign.
+QString FormatFixed(double value, int decimals);
+QString FormatFixed(float value, int decimals);

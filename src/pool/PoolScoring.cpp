@@ -1,0 +1,648 @@
+#include "pool/PoolScoring.h"
+
+#include "core/TextHelpers.h"
+
+#include <cstdlib>
+
+// ---------------------------------------------------------------------------
+// Options
+
+SortKey WeeklySortKeyOf(const QString& weeklySort)
+{
+    if (weeklySort == QLatin1String("Wins"))
+        return SortKey::Wins;
+    if (weeklySort == QLatin1String("Points"))
+        return SortKey::Points;
+    return SortKey::WinPct;
+}
+
+SortKey SeasonSortKeyOf(const QString& seasonSort)
+{
+    if (seasonSort == QLatin1String("Wins"))
+        return SortKey::Wins;
+    if (seasonSort == QLatin1String("WinPct"))
+        return SortKey::WinPct;
+    return SortKey::Points;
+}
+
+WeeklyTiebreaker WeeklyTiebreakerOf(const QString& text)
+{
+    if (text == QLatin1String("MonGame"))
+        return WeeklyTiebreaker::MonGame;
+    if (text == QLatin1String("Wins"))
+        return WeeklyTiebreaker::Wins;
+    return WeeklyTiebreaker::NotUsed;
+}
+
+SeasonTiebreaker SeasonTiebreakerOf(const QString& text)
+{
+    if (text == QLatin1String("Wins"))
+        return SeasonTiebreaker::Wins;
+    if (text == QLatin1String("MNAvg"))
+        return SeasonTiebreaker::MNAvg;
+    if (text == QLatin1String("WinPct"))
+        return SeasonTiebreaker::WinPct;
+    return SeasonTiebreaker::NotUsed;
+}
+
+TieRuleKind TieRuleOf(const QString& text)
+{
+    if (text == QLatin1String("Win"))
+        return TieRuleKind::Win;
+    if (text == QLatin1String("Loss"))
+        return TieRuleKind::Loss;
+    return TieRuleKind::Tie;
+}
+
+ScoringOptions MakeScoringOptions(const StartupSettings& s, const QString& weeklySortInUse,
+                                  const QString& seasonSortInUse, const QString& overUnderSetting)
+{
+    ScoringOptions o;
+    o.AgainstSpread = s.SpreadsInUse == QLatin1String("Yes");
+    o.TieRule = TieRuleOf(s.TieRule);
+    o.MondayPoints = s.MondayPointsRule == QLatin1String("TotalPoints") ? MondayRule::TotalPoints
+                                                                         : MondayRule::WinningMargin;
+    o.MondayBustIfOver = s.MondayBustIfOver == QLatin1String("Yes");
+    o.UsingMondayTiebreaker = s.UsingMondayTiebreaker;
+    o.WeeklyFirst = WeeklyTiebreakerOf(s.WeeklyFirstTiebreaker);
+    o.WeeklySecond = WeeklyTiebreakerOf(s.WeeklySecondTiebreaker);
+    o.WeeklySort = WeeklySortKeyOf(weeklySortInUse);
+    o.SeasonFirst = SeasonTiebreakerOf(s.SeasonFirstTiebreaker);
+    o.SeasonSecond = SeasonTiebreakerOf(s.SeasonSecondTiebreaker);
+    o.SeasonSort = SeasonSortKeyOf(seasonSortInUse);
+    o.MinSeasonOption = s.MinSeasonOption;
+    o.MinSeasonWeeks = s.MinSeasonWeeks;
+    o.MinSeasonGames = s.MinSeasonGames;
+    o.CurrentWeek = s.CurrentWeek;
+    o.OverUnderPlaying = IsPlaying(overUnderSetting);
+    return o;
+}
+
+// ---------------------------------------------------------------------------
+// Shared pieces
+
+int MondayValue(const SeasonSchedule& schedule, int weekSlot, MondayRule rule)
+{
+    const GameRecord& g = schedule.at(kGameSlots - 1, weekSlot);
+    if (!g.IsPlayed())
+        return 0;
+    if (rule == MondayRule::TotalPoints)
+        return int(g.HomeScore) + int(g.AwayScore);
+    return int(g.WinnerScore) - int(g.LoserScore);
+}
+
+int CountUnplayedGames(const SeasonSchedule& schedule, int weekSlot)
+{
+    int count = 0;
+    for (int game = 0; game < kGameSlots; ++game) {
+        const GameRecord& g = schedule.at(game, weekSlot);
+        if (g.HomeTeam != 0 && g.AwayTeam != 0 && g.HomeScore == 0 && g.AwayScore == 0)
+            ++count;
+    }
+    return count;
+}
+
+float WinningPercentage(int wins, int losses, int ties)
+{
+    const int games = wins + losses + ties;
+    if (games <= 0)
+        return 0.0f;
+    return float((wins + ties / 2.0) / games * 100.0);
+}
+
+namespace {
+
+enum class Outcome { Win, Loss, Tie };
+
+bool IsDecided(const GameRecord& g, bool againstSpread)
+{
+    if (againstSpread)
+        return g.SpreadWinner != kNotDecided;
+    return g.HomeScore != 0 || g.AwayScore != 0;
+}
+
+Outcome SideResult(const GameRecord& g, int pick, bool againstSpread, TieRuleKind tieRule)
+{
+    const int winner = againstSpread ? g.SpreadWinner : g.Winner;
+    const int loser = againstSpread ? g.SpreadLoser : g.Loser;
+    if (pick == winner)
+        return Outcome::Win;
+    if (pick == loser)
+        return Outcome::Loss;
+    switch (tieRule) {
+    case TieRuleKind::Win: return Outcome::Win;
+    case TieRuleKind::Loss: return Outcome::Loss;
+    case TieRuleKind::Tie: break;
+    }
+    return Outcome::Tie;
+}
+
+// An over/under letter: +1 a win, -1 a loss, 0 nothing (a blank never counts).
+int OverUnderResult(char letter, const GameRecord& g)
+{
+    if (letter != 'O' && letter != 'U')
+        return 0;
+    if (letter == g.OverUnderWinner)
+        return 1;
+    if (letter == g.OverUnderLoser)
+        return -1;
+    return 0;
+}
+
+template <typename Counts>
+void AddOverUnder(Counts& c, char letter, const GameRecord& g)
+{
+    const int r = OverUnderResult(letter, g);
+    if (r > 0)
+        ++c.Wins;
+    else if (r < 0)
+        ++c.Losses;
+}
+
+WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
+                          const ScoringOptions& o, int w, bool ats)
+{
+    WeeklyStandings result;
+    const QVector<int> members = RegularPoolMembers(players, playerCount);
+    result.Rows.resize(members.size());
+    const int monday = MondayValue(schedule, w, o.MondayPoints);
+    const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
+    for (int i = 0; i < members.size(); ++i) {
+        const PlayerRecord& p = players[members[i]];
+        WeeklyStandingRow& row = result.Rows[i];
+        row.PlayerIndex = members[i];
+        row.MemberIndex = i;
+        row.PoolKind = p.PoolKind;
+        int decidedPoints = 0;
+        int possible = 0;
+        for (int game = 0; game < kGameSlots; ++game) {
+            const GameRecord& g = schedule.at(game, w);
+            const int points = p.Points[w][game];
+            const int pick = p.Picks[w][game];
+            const char letter = p.OverUnderPicks[w][game];
+            if (!ats)
+                possible += points;
+            if (pick == 0) {
+                if (ouAllSlots)
+                    AddOverUnder(row, letter, g);
+                continue;
+            }
+            if (ats)
+                possible += points;
+            row.Played = true;
+            if (o.OverUnderPlaying)
+                AddOverUnder(row, letter, g);
+            if (!IsDecided(g, ats))
+                continue;
+            switch (SideResult(g, pick, ats, o.TieRule)) {
+            case Outcome::Win:
+                ++row.Wins;
+                row.PointsWon += float(points);
+                decidedPoints += points;
+                break;
+            case Outcome::Loss:
+                ++row.Losses;
+                decidedPoints += points;
+                break;
+            case Outcome::Tie:
+                ++row.Ties;
+                row.PointsWon = float(row.PointsWon + points / 2.0);
+                decidedPoints = int(RoundHalfEven(decidedPoints + points / 2.0));
+                break;
+            }
+        }
+        row.PossiblePoints = possible;
+        row.PointsRemaining = possible - decidedPoints;
+        if (row.Played) {
+            row.TiebreakerGuess = p.Tiebreaker[w];
+            row.TiebreakerError = std::abs(row.TiebreakerGuess - monday);
+            ++result.PlayedCount;
+            if (row.PoolKind != 2)
+                ++result.WeeklyPlayers;
+        }
+    }
+    return result;
+}
+
+SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
+                            const ScoringOptions& o, int first, int last, bool ats)
+{
+    SeasonStandings result;
+    const QVector<int> members = RegularPoolMembers(players, playerCount);
+    result.Rows.resize(members.size());
+    first = qMax(first, 0);
+    last = qMin(last, kWeekSlots - 1);
+    // The over/under letter comes before the decided test, except in the
+    // straight-up scorer, where only games with a score count it.
+    const bool ouBeforeDecided = ats || o.OverUnderOnAllSlots;
+    const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
+    std::array<int, kWeekSlots> mondays{};
+    for (int k = first; k <= last; ++k)
+        mondays[k] = MondayValue(schedule, k, o.MondayPoints);
+
+    for (int i = 0; i < members.size(); ++i) {
+        const PlayerRecord& p = players[members[i]];
+        SeasonStandingRow& row = result.Rows[i];
+        row.PlayerIndex = members[i];
+        row.MemberIndex = i;
+        row.PoolKind = p.PoolKind;
+        for (int k = first; k <= last; ++k) {
+            SeasonWeekEntry& e = row.WeekEntries[k];
+            for (int game = 0; game < kGameSlots; ++game) {
+                const GameRecord& g = schedule.at(game, k);
+                const int pick = p.Picks[k][game];
+                const char letter = p.OverUnderPicks[k][game];
+                if (pick == 0) {
+                    if (ouAllSlots)
+                        AddOverUnder(e, letter, g);
+                    continue;
+                }
+                e.Played = true;
+                row.PlayedAny = true;
+                if (game == kGameSlots - 1 && g.IsPlayed())
+                    e.TiebreakerCounted = true;
+                const bool decided = IsDecided(g, ats);
+                if (o.OverUnderPlaying && (ouBeforeDecided || decided))
+                    AddOverUnder(e, letter, g);
+                if (!decided)
+                    continue;
+                ++row.GamesDecided;
+                const int points = p.Points[k][game];
+                switch (SideResult(g, pick, ats, o.TieRule)) {
+                case Outcome::Win:
+                    ++e.Wins;
+                    e.PointsWon += float(points);
+                    break;
+                case Outcome::Loss:
+                    ++e.Losses;
+                    break;
+                case Outcome::Tie:
+                    ++e.Ties;
+                    e.PointsWon = float(e.PointsWon + points / 2.0);
+                    break;
+                }
+            }
+            if (o.TiebreakerWeeks == SeasonTiebreakerWeeks::EveryPlayedWeek)
+                e.TiebreakerCounted = e.Played;
+            if (e.TiebreakerCounted)
+                e.TiebreakerError = std::abs(int(p.Tiebreaker[k]) - mondays[k]);
+        }
+        if (row.PlayedAny) {
+            ++result.PlayedCount;
+            if (row.PoolKind != 1)
+                ++result.SeasonPlayers;
+        }
+        // Totals of the range.
+        for (int k = first; k <= last; ++k) {
+            const SeasonWeekEntry& e = row.WeekEntries[k];
+            if (e.Played)
+                ++row.WeeksPlayed;
+            if (e.TiebreakerCounted)
+                ++row.TiebreakerWeeks;
+            row.TotalWins += e.Wins;
+            row.TotalLosses += e.Losses;
+            row.TotalTies += e.Ties;
+            row.TotalPointsWon += e.PointsWon;
+            row.TiebreakerSum += e.TiebreakerError;
+        }
+    }
+    return result;
+}
+
+template <typename Row, typename Less>
+void stableSort(QVector<Row>& rows, Less less)
+{
+    std::stable_sort(rows.begin(), rows.end(), less);
+}
+
+void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, WeeklyTiebreaker tb, bool bustStep, int monday,
+                          bool bustMarks)
+{
+    switch (tb) {
+    case WeeklyTiebreaker::MonGame:
+        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
+            return a.TiebreakerError < b.TiebreakerError;
+        });
+        if (bustStep) {
+            if (bustMarks)
+                for (WeeklyStandingRow& r : rows)
+                    r.Busted = r.TiebreakerGuess > monday;
+            std::stable_partition(rows.begin(), rows.end(),
+                                  [](const WeeklyStandingRow& r) { return !r.Busted; });
+        }
+        break;
+    case WeeklyTiebreaker::Wins:
+        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        break;
+    case WeeklyTiebreaker::NotUsed:
+        break;
+    }
+}
+
+void sortSeasonTiebreaker(QVector<SeasonStandingRow>& rows, SeasonTiebreaker tb)
+{
+    switch (tb) {
+    case SeasonTiebreaker::Wins:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+            return a.TotalWins > b.TotalWins;
+        });
+        break;
+    case SeasonTiebreaker::MNAvg:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+            return a.TiebreakerAverage < b.TiebreakerAverage;
+        });
+        break;
+    case SeasonTiebreaker::WinPct:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        break;
+    case SeasonTiebreaker::NotUsed:
+        break;
+    }
+}
+
+template <typename Row, typename Ranked, typename Tie>
+void assignPositions(QVector<Row>& rows, Ranked ranked, Tie tie)
+{
+    int previous = -1;
+    int counter = 2;
+    for (int i = 0; i < rows.size(); ++i) {
+        Row& row = rows[i];
+        if (!ranked(row)) {
+            row.Position = 0;
+            continue;
+        }
+        if (previous < 0) {
+            row.Position = 1;
+        } else {
+            row.Position = tie(rows[previous], row) ? rows[previous].Position : counter;
+            ++counter;
+        }
+        previous = i;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Weekly half
+
+WeeklyStandings ScoreWeekAgainstSpread(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                       int playerCount, const ScoringOptions& options, int weekSlot)
+{
+    return scoreWeek(schedule, players, playerCount, options, weekSlot, true);
+}
+
+WeeklyStandings ScoreWeekStraightUp(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                    int playerCount, const ScoringOptions& options, int weekSlot)
+{
+    return scoreWeek(schedule, players, playerCount, options, weekSlot, false);
+}
+
+WeeklyStandings ScoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
+                          const ScoringOptions& options, int weekSlot)
+{
+    return scoreWeek(schedule, players, playerCount, options, weekSlot, options.AgainstSpread);
+}
+
+void ComputeWeeklyPercentages(QVector<WeeklyStandingRow>& rows)
+{
+    for (WeeklyStandingRow& r : rows)
+        r.WinPct = WinningPercentage(r.Wins, r.Losses, r.Ties);
+}
+
+void RankWeeklyStandings(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& schedule, int weekSlot,
+                         const ScoringOptions& options)
+{
+    const bool bustStep = options.MondayBustIfOver && CountUnplayedGames(schedule, weekSlot) == 0;
+    const int monday = MondayValue(schedule, weekSlot, options.MondayPoints);
+    sortWeeklyTiebreaker(rows, options.WeeklySecond, bustStep, monday, options.BustStepMarks);
+    sortWeeklyTiebreaker(rows, options.WeeklyFirst, bustStep, monday, options.BustStepMarks);
+    switch (options.WeeklySort) {
+    case SortKey::Wins:
+        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        break;
+    case SortKey::Points:
+        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
+            return a.PointsWon > b.PointsWon;
+        });
+        break;
+    case SortKey::WinPct:
+        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.WinPct > b.WinPct; });
+        break;
+    }
+    AssignWeeklyPositions(rows, options);
+}
+
+bool WeeklyRowsTie(const WeeklyStandingRow& a, const WeeklyStandingRow& b, const ScoringOptions& o)
+{
+    const bool mondayEqual = a.TiebreakerError == b.TiebreakerError && a.Busted == b.Busted;
+    switch (o.WeeklySort) {
+    case SortKey::Wins:
+        if (a.Wins != b.Wins)
+            return false;
+        return o.WeeklyFirst == WeeklyTiebreaker::MonGame ? mondayEqual : true;
+    case SortKey::Points:
+        if (a.PointsWon != b.PointsWon)
+            return false;
+        break;
+    case SortKey::WinPct:
+        if (a.WinPct != b.WinPct)
+            return false;
+        break;
+    }
+    switch (o.WeeklyFirst) {
+    case WeeklyTiebreaker::MonGame:
+        return mondayEqual && (o.WeeklySecond != WeeklyTiebreaker::Wins || a.Wins == b.Wins);
+    case WeeklyTiebreaker::Wins:
+        return a.Wins == b.Wins && (o.WeeklySecond != WeeklyTiebreaker::MonGame || mondayEqual);
+    case WeeklyTiebreaker::NotUsed:
+        break;
+    }
+    return true;
+}
+
+void AssignWeeklyPositions(QVector<WeeklyStandingRow>& rows, const ScoringOptions& options)
+{
+    assignPositions(
+        rows, [](const WeeklyStandingRow& r) { return r.Played && r.PoolKind != 2; },
+        [&](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return WeeklyRowsTie(a, b, options); });
+}
+
+WeeklyStandings ComputeWeeklyStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                       int playerCount, const ScoringOptions& options, int weekSlot)
+{
+    WeeklyStandings s = ScoreWeek(schedule, players, playerCount, options, weekSlot);
+    ComputeWeeklyPercentages(s.Rows);
+    RankWeeklyStandings(s.Rows, schedule, weekSlot, options);
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Season half
+
+SeasonStandings ScoreSeasonAgainstSpread(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                         int playerCount, const ScoringOptions& options, int first, int last)
+{
+    return scoreSeason(schedule, players, playerCount, options, first, last, true);
+}
+
+SeasonStandings ScoreSeasonStraightUp(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                      int playerCount, const ScoringOptions& options, int first, int last)
+{
+    return scoreSeason(schedule, players, playerCount, options, first, last, false);
+}
+
+SeasonStandings ScoreSeason(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
+                            const ScoringOptions& options, int first, int last)
+{
+    return scoreSeason(schedule, players, playerCount, options, first, last, options.AgainstSpread);
+}
+
+void ComputeSeasonPercentages(QVector<SeasonStandingRow>& rows)
+{
+    for (SeasonStandingRow& r : rows) {
+        for (SeasonWeekEntry& e : r.WeekEntries)
+            e.WinPct = WinningPercentage(e.Wins, e.Losses, e.Ties);
+        r.WinPct = WinningPercentage(r.TotalWins, r.TotalLosses, r.TotalTies);
+    }
+}
+
+void ComputeTiebreakerAverages(QVector<SeasonStandingRow>& rows)
+{
+    for (SeasonStandingRow& r : rows)
+        r.TiebreakerAverage = r.TiebreakerWeeks > 0 ? float(double(r.TiebreakerSum) / r.TiebreakerWeeks) : 0.0f;
+}
+
+bool SeasonGamesMinimumReached(const QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
+{
+    for (const SeasonStandingRow& r : rows)
+        if (r.GamesDecided >= options.MinSeasonGames)
+            return true;
+    return false;
+}
+
+void RankSeasonStandings(QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
+{
+    sortSeasonTiebreaker(rows, options.SeasonSecond);
+    sortSeasonTiebreaker(rows, options.SeasonFirst);
+    switch (options.SeasonSort) {
+    case SortKey::Wins:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+            return a.TotalWins > b.TotalWins;
+        });
+        break;
+    case SortKey::WinPct:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        break;
+    case SortKey::Points:
+        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+            return a.TotalPointsWon > b.TotalPointsWon;
+        });
+        break;
+    }
+    if (options.MinSeasonOption == 1) {
+        if (options.CurrentWeek >= options.MinSeasonWeeks)
+            std::stable_partition(rows.begin(), rows.end(), [&](const SeasonStandingRow& r) {
+                return r.WeeksPlayed >= options.MinSeasonWeeks;
+            });
+    } else if (options.MinSeasonOption == 2) {
+        if (SeasonGamesMinimumReached(rows, options))
+            std::stable_partition(rows.begin(), rows.end(), [&](const SeasonStandingRow& r) {
+                return r.GamesDecided >= options.MinSeasonGames;
+            });
+    }
+}
+
+bool SeasonRowsTie(const SeasonStandingRow& a, const SeasonStandingRow& b, const ScoringOptions& o)
+{
+    const bool avg = a.TiebreakerAverage == b.TiebreakerAverage;
+    const bool pct = a.WinPct == b.WinPct;
+    const bool wins = a.TotalWins == b.TotalWins;
+    const SeasonTiebreaker second = o.SeasonSecond;
+    switch (o.SeasonSort) {
+    case SortKey::Wins:
+        if (!wins)
+            return false;
+        switch (o.SeasonFirst) {
+        case SeasonTiebreaker::MNAvg: return avg && (second != SeasonTiebreaker::WinPct || pct);
+        case SeasonTiebreaker::WinPct: return pct && (second != SeasonTiebreaker::MNAvg || avg);
+        default: return true;
+        }
+    case SortKey::Points:
+        if (a.TotalPointsWon != b.TotalPointsWon)
+            return false;
+        switch (o.SeasonFirst) {
+        case SeasonTiebreaker::MNAvg:
+            return avg && (second != SeasonTiebreaker::WinPct || pct) && (second != SeasonTiebreaker::Wins || wins);
+        case SeasonTiebreaker::Wins:
+            return wins && (second != SeasonTiebreaker::MNAvg || avg) && (second != SeasonTiebreaker::WinPct || pct);
+        case SeasonTiebreaker::WinPct:
+            return pct && (second != SeasonTiebreaker::MNAvg || avg) && (second != SeasonTiebreaker::Wins || wins);
+        case SeasonTiebreaker::NotUsed: return true;
+        }
+        return true;
+    case SortKey::WinPct:
+        if (!pct)
+            return false;
+        switch (o.SeasonFirst) {
+        case SeasonTiebreaker::MNAvg: return avg && (second != SeasonTiebreaker::Wins || wins);
+        case SeasonTiebreaker::Wins: return wins && (second != SeasonTiebreaker::MNAvg || avg);
+        default: return true;
+        }
+    }
+    return true;
+}
+
+void AssignSeasonPositions(QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
+{
+    assignPositions(
+        rows, [](const SeasonStandingRow& r) { return r.PoolKind != 1; },
+        [&](const SeasonStandingRow& a, const SeasonStandingRow& b) { return SeasonRowsTie(a, b, options); });
+}
+
+SeasonStandings ComputeSeasonStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                       int playerCount, const ScoringOptions& options, int first, int last)
+{
+    SeasonStandings s = ScoreSeason(schedule, players, playerCount, options, first, last);
+    ComputeSeasonPercentages(s.Rows);
+    ComputeTiebreakerAverages(s.Rows);
+    RankSeasonStandings(s.Rows, options);
+    AssignSeasonPositions(s.Rows, options);
+    return s;
+}
+
+QVector<int> BuildPreviousWeekPositions(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+                                        int playerCount, const ScoringOptions& options)
+{
+    const int members = int(RegularPoolMembers(players, playerCount).size());
+    QVector<int> positions(members, 0);
+    if (options.CurrentWeek < 2)
+        return positions;
+    const SeasonStandings previous =
+        ComputeSeasonStandings(schedule, players, playerCount, options, 0, options.CurrentWeek - 2);
+    for (const SeasonStandingRow& r : previous.Rows)
+        positions[r.MemberIndex] = r.Position;
+    return positions;
+}
+
+void ApplyLastWeekChange(QVector<SeasonStandingRow>& rows, const QVector<int>& previousPositions, int currentWeek)
+{
+    const QString none = QStringLiteral("--");
+    for (SeasonStandingRow& r : rows) {
+        if (currentWeek < 2) {
+            r.LastWeekPosition = 0;
+            r.LastWeekText = none;
+            r.ChangeText = none;
+            continue;
+        }
+        r.LastWeekPosition = r.MemberIndex < previousPositions.size() ? previousPositions[r.MemberIndex] : 0;
+        r.LastWeekText = r.LastWeekPosition == 0 ? none : QString::number(r.LastWeekPosition);
+        const int d = r.LastWeekPosition - r.Position;
+        if (d < 0)
+            r.ChangeText = QStringLiteral("- ") + QString::number(-d);
+        else if (d == 0)
+            r.ChangeText = none;
+        else
+            r.ChangeText = QStringLiteral("+ ") + QString::number(d);
+    }
+}

@@ -1,0 +1,41 @@
+// Fixed-decimal number texts: "#0.0" and "#0.00" as reports print them.
+#include "core/QStringPrinter.h"
+#include "core/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class FormatFixedDouble : public ::testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedDouble, RoundsThePrintedDigitsHalfAwayFromZero)
+{
+    EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), QString(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatFixedDouble,
+    ::testing::Values(FixedCase{56.25, 1, "56.3"}, FixedCase{56.35, 1, "56.4"}, FixedCase{0.125, 2, "0.13"},
+                      FixedCase{0.15, 1, "0.2"}, FixedCase{2.675, 2, "2.68"}, FixedCase{0.005, 2, "0.01"},
+                      FixedCase{0.0, 1, "0.0"}, FixedCase{5.0, 2, "5.00"}, FixedCase{100.0, 1, "100.0"},
+                      FixedCase{99.95, 1, "100.0"}, FixedCase{0.95, 1, "1.0"}, FixedCase{0.045, 1, "0.0"},
+                      FixedCase{1e-7, 2, "0.00"}, FixedCase{-1.25, 1, "-1.3"}, FixedCase{-0.04, 1, "0.0"},
+                      FixedCase{1234567.5, 0, "1234568"}, FixedCase{0.5, 0, "1"}, FixedCase{87.5, 1, "87.5"},
+                      FixedCase{1e20, 1, "100000000000000000000.0"}));
+
+TEST(FormatFixedFloat, ReadsTheFloatsOwnDigits)
+{
+    EXPECT_EQ(FormatFixed(1.15f, 1), "1.2");         // 1.14999998 as a double
+    EXPECT_EQ(FormatFixed(59.375f, 1), "59.4");
+    EXPECT_EQ(FormatFixed(float(2.0 / 3.0 * 100.0), 1), "66.7");
+    EXPECT_EQ(FormatFixed(0.0f, 2), "0.00");
+    EXPECT_EQ(FormatFixed(12.5f, 1), "12.5");
+}
+
+} // namespace
