@@ -216,6 +216,8 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
         if (row.Played) {
             row.TiebreakerGuess = p.Tiebreaker[w];
             row.TiebreakerError = std::abs(row.TiebreakerGuess - monday);
+            if (o.MarkBustedWhenScored)
+                row.Busted = row.TiebreakerGuess > monday;
             ++result.PlayedCount;
             if (row.PoolKind != 2)
                 ++result.WeeklyPlayers;

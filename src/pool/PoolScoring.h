@@ -62,6 +62,10 @@ struct ScoringOptions {
     // The bust step marks rows whose guess is over the Monday value before
     // moving them; when false it only moves rows already marked (the history).
     bool BustStepMarks = true;
+    // The weekly scorer marks Busted on every row that played with a guess
+    // over the Monday value, whatever MondayBustIfOver holds and whether or
+    // not the week's games are all played (the history).
+    bool MarkBustedWhenScored = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).
