@@ -1,6 +1,7 @@
 #include "RosterTestSupport.h"
 #include "pool/frmPicks.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -439,4 +441,25 @@ TEST_F(PicksWindow, HintText)
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
     EXPECT_EQ(platform::ShownDialogs()[0].title, "Entering Player Selections");
     EXPECT_EQ(platform::ShownDialogs()[0].style, platform::OKOnly | platform::Information);
+}
+
+TEST_F(PicksWindow, ShownModalForACallerAndSavedByOk)
+{
+    state->SelectedPlayer = 2;   // Ann
+    state->CurrentWeek = 1;
+    QTimer::singleShot(0, [] {
+        auto* w = qobject_cast<frmPicks*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->ShownMember(), 3);
+        w->findChild<QComboBox*>("cboWeek")->setCurrentIndex(1);
+        w->cmdHome_Click();
+        w->cmdOK_Click();
+    });
+    EXPECT_TRUE(ShowPicksWindow(*state, nullptr));
+    EXPECT_EQ(state->SelectedPlayer, 0);
+    EXPECT_EQ(state->CurrentWeek, 2);
+    EXPECT_EQ(PoolFileRecords()[3].Picks[1][0], 2);
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(ShowPicksWindow(*state, nullptr));
 }

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 void RegisterRosterWindows();
 
@@ -416,4 +418,40 @@ TEST(RosterRegistration, TheFourCommandsHaveWindows)
     RegisterRosterWindows();
     for (const char* command : {"InfoItem(0)", "InfoItem(1)", "edititem(6)", "edititem(7)"})
         EXPECT_TRUE(HasWindowOpener(QString::fromLatin1(command))) << command;
+}
+
+TEST_F(RosterWindows, TheModalListLivesOnWhileADialogHidesIt)
+{
+    QPointer<frmPlayer> opened;
+    QTimer::singleShot(0, [&] {
+        opened = qobject_cast<frmPlayer*>(QApplication::activeModalWidget());
+        if (!opened) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "frmPlayer" && w->isVisible())
+                    opened = qobject_cast<frmPlayer*>(w);
+        }
+        ASSERT_TRUE(opened);
+        opened->cmdAdd_Click();   // hides the list, which ends its modal run
+    });
+    OpenPlayerList(*state, nullptr);
+    ASSERT_TRUE(opened);
+    EXPECT_FALSE(opened->isVisible());
+
+    // The add dialog is a window of its own, found by its name as the main window looks for it.
+    QWidget* add = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmAddPlayer")
+            add = w;
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(add->isVisible());
+
+    add->close();
+    flushDeletes();
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_FALSE(opened->isModal());
+
+    EXPECT_TRUE(opened->close());
+    flushDeletes();
+    EXPECT_FALSE(opened);
 }
