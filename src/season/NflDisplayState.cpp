@@ -1,0 +1,7 @@
+#include "season/NflDisplayState.h"
+
+NflDisplayState& NflDisplays()
+{
+    static NflDisplayState state;
+    return state;
+}
