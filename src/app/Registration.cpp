@@ -4,6 +4,7 @@ void RegisterCoreWindows();
 void RegisterSeasonWindows();
 void RegisterRosterWindows();
 void RegisterStandingsWindows();
+void RegisterNflDisplayWindows();
 
 void RegisterAllWindows()
 {
@@ -11,4 +12,5 @@ void RegisterAllWindows()
     RegisterSeasonWindows();
     RegisterRosterWindows();
     RegisterStandingsWindows();
+    RegisterNflDisplayWindows();
 }
