@@ -3,6 +3,8 @@
 #include "core/TextHelpers.h"
 
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Options
@@ -226,6 +228,38 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
     return result;
 }
 
+// How one game slot judges picks, worked out once per scoring run: the
+// outcome of a pick of every team code, and the result of each over/under letter.
+enum : quint8 { kUndecided = 0, kWin = 1, kLoss = 2, kTie = 3 };
+
+struct GameJudgement {
+    std::array<quint8, 256> side{};      // outcome of a pick of each team code
+    std::array<qint8, 3> overUnder{};    // "O", "U", any other letter: +1 a win, -1 a loss, 0 nothing
+    bool hasScore = false;
+};
+
+GameJudgement judgeGame(const GameRecord& g, bool ats, TieRuleKind tieRule)
+{
+    GameJudgement j;
+    j.hasScore = g.IsPlayed();
+    if (IsDecided(g, ats))
+        for (int team = 0; team < 256; ++team) {
+            switch (SideResult(g, team, ats, tieRule)) {
+            case Outcome::Win: j.side[team] = kWin; break;
+            case Outcome::Loss: j.side[team] = kLoss; break;
+            case Outcome::Tie: j.side[team] = kTie; break;
+            }
+        }
+    j.overUnder[0] = qint8(OverUnderResult('O', g));
+    j.overUnder[1] = qint8(OverUnderResult('U', g));
+    return j;
+}
+
+int letterIndex(char letter)
+{
+    return letter == 'O' ? 0 : (letter == 'U' ? 1 : 2);
+}
+
 SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
                             const ScoringOptions& o, int first, int last, bool ats)
 {
@@ -239,8 +273,16 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
     const bool ouBeforeDecided = ats || o.OverUnderOnAllSlots;
     const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
     std::array<int, kWeekSlots> mondays{};
-    for (int k = first; k <= last; ++k)
+    std::vector<std::array<GameJudgement, kGameSlots>> judgements(std::size_t(qMax(0, last - first + 1)));
+    for (int k = first; k <= last; ++k) {
         mondays[k] = MondayValue(schedule, k, o.MondayPoints);
+        for (int game = 0; game < kGameSlots; ++game)
+            judgements[std::size_t(k - first)][game] = judgeGame(schedule.at(game, k), ats, o.TieRule);
+    }
+    std::array<quint8, 256> letters{};
+    for (int c = 0; c < 256; ++c)
+        letters[c] = quint8(letterIndex(char(c)));
+    static constexpr int kHalfPoints[4] = {0, 2, 0, 1};   // points won, in halves, by outcome
 
     for (int i = 0; i < members.size(); ++i) {
         const PlayerRecord& p = players[members[i]];
@@ -250,40 +292,40 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
         row.PoolKind = p.PoolKind;
         for (int k = first; k <= last; ++k) {
             SeasonWeekEntry& e = row.WeekEntries[k];
+            const auto& week = judgements[std::size_t(k - first)];
+            int outcomes[4] = {0, 0, 0, 0};
+            int picked = 0, ouWins = 0, ouLosses = 0, halfPoints = 0;
             for (int game = 0; game < kGameSlots; ++game) {
-                const GameRecord& g = schedule.at(game, k);
+                const GameJudgement& j = week[game];
                 const int pick = p.Picks[k][game];
-                const char letter = p.OverUnderPicks[k][game];
+                const int ou = j.overUnder[letters[quint8(p.OverUnderPicks[k][game])]];
                 if (pick == 0) {
-                    if (ouAllSlots)
-                        AddOverUnder(e, letter, g);
+                    if (ouAllSlots) {
+                        ouWins += ou > 0;
+                        ouLosses += ou < 0;
+                    }
                     continue;
                 }
+                ++picked;
+                if (game == kGameSlots - 1 && j.hasScore)
+                    e.TiebreakerCounted = true;
+                const int outcome = j.side[pick];
+                if (o.OverUnderPlaying && (ouBeforeDecided || outcome != kUndecided)) {
+                    ouWins += ou > 0;
+                    ouLosses += ou < 0;
+                }
+                ++outcomes[outcome];
+                halfPoints += p.Points[k][game] * kHalfPoints[outcome];
+            }
+            if (picked > 0) {
                 e.Played = true;
                 row.PlayedAny = true;
-                if (game == kGameSlots - 1 && g.IsPlayed())
-                    e.TiebreakerCounted = true;
-                const bool decided = IsDecided(g, ats);
-                if (o.OverUnderPlaying && (ouBeforeDecided || decided))
-                    AddOverUnder(e, letter, g);
-                if (!decided)
-                    continue;
-                ++row.GamesDecided;
-                const int points = p.Points[k][game];
-                switch (SideResult(g, pick, ats, o.TieRule)) {
-                case Outcome::Win:
-                    ++e.Wins;
-                    e.PointsWon += float(points);
-                    break;
-                case Outcome::Loss:
-                    ++e.Losses;
-                    break;
-                case Outcome::Tie:
-                    ++e.Ties;
-                    e.PointsWon = float(e.PointsWon + points / 2.0);
-                    break;
-                }
             }
+            e.Wins = outcomes[kWin] + ouWins;
+            e.Losses = outcomes[kLoss] + ouLosses;
+            e.Ties = outcomes[kTie];
+            e.PointsWon = float(halfPoints / 2.0);
+            row.GamesDecided += picked - outcomes[kUndecided];
             if (o.TiebreakerWeeks == SeasonTiebreakerWeeks::EveryPlayedWeek)
                 e.TiebreakerCounted = e.Played;
             if (e.TiebreakerCounted)
@@ -311,51 +353,76 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
     return result;
 }
 
-template <typename Row, typename Less>
-void stableSort(QVector<Row>& rows, Less less)
-{
-    std::stable_sort(rows.begin(), rows.end(), less);
-}
+// The order of the rows while they are sorted: the stable sorts and moves
+// work on row numbers, and the rows are put in that order once at the end.
+template <typename Row>
+class RowOrder {
+public:
+    explicit RowOrder(const QVector<Row>& rows) : m_rows(rows), m_order(std::size_t(rows.size()))
+    {
+        std::iota(m_order.begin(), m_order.end(), 0);
+    }
+    template <typename Less>
+    void sort(Less less)
+    {
+        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) { return less(m_rows[a], m_rows[b]); });
+    }
+    // Rows for which first holds go before the others, each group keeping its order.
+    template <typename Pred>
+    void moveBehind(Pred first)
+    {
+        std::stable_partition(m_order.begin(), m_order.end(), [&](int i) { return first(m_rows[i]); });
+    }
+    void applyTo(QVector<Row>& rows) const
+    {
+        QVector<Row> sorted;
+        sorted.reserve(rows.size());
+        for (int i : m_order)
+            sorted.append(std::move(rows[i]));
+        rows = std::move(sorted);
+    }
 
-void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, WeeklyTiebreaker tb, bool bustStep, int monday,
-                          bool bustMarks)
+private:
+    const QVector<Row>& m_rows;
+    std::vector<int> m_order;
+};
+
+void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, RowOrder<WeeklyStandingRow>& order, WeeklyTiebreaker tb,
+                          bool bustStep, int monday, bool bustMarks)
 {
     switch (tb) {
     case WeeklyTiebreaker::MonGame:
-        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
+        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
             return a.TiebreakerError < b.TiebreakerError;
         });
         if (bustStep) {
             if (bustMarks)
                 for (WeeklyStandingRow& r : rows)
                     r.Busted = r.TiebreakerGuess > monday;
-            std::stable_partition(rows.begin(), rows.end(),
-                                  [](const WeeklyStandingRow& r) { return !r.Busted; });
+            order.moveBehind([](const WeeklyStandingRow& r) { return !r.Busted; });
         }
         break;
     case WeeklyTiebreaker::Wins:
-        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
         break;
     case WeeklyTiebreaker::NotUsed:
         break;
     }
 }
 
-void sortSeasonTiebreaker(QVector<SeasonStandingRow>& rows, SeasonTiebreaker tb)
+void sortSeasonTiebreaker(RowOrder<SeasonStandingRow>& order, SeasonTiebreaker tb)
 {
     switch (tb) {
     case SeasonTiebreaker::Wins:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
-            return a.TotalWins > b.TotalWins;
-        });
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
         break;
     case SeasonTiebreaker::MNAvg:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
             return a.TiebreakerAverage < b.TiebreakerAverage;
         });
         break;
     case SeasonTiebreaker::WinPct:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     case SeasonTiebreaker::NotUsed:
         break;
@@ -417,21 +484,21 @@ void RankWeeklyStandings(QVector<WeeklyStandingRow>& rows, const SeasonSchedule&
 {
     const bool bustStep = options.MondayBustIfOver && CountUnplayedGames(schedule, weekSlot) == 0;
     const int monday = MondayValue(schedule, weekSlot, options.MondayPoints);
-    sortWeeklyTiebreaker(rows, options.WeeklySecond, bustStep, monday, options.BustStepMarks);
-    sortWeeklyTiebreaker(rows, options.WeeklyFirst, bustStep, monday, options.BustStepMarks);
+    RowOrder<WeeklyStandingRow> order(rows);
+    sortWeeklyTiebreaker(rows, order, options.WeeklySecond, bustStep, monday, options.BustStepMarks);
+    sortWeeklyTiebreaker(rows, order, options.WeeklyFirst, bustStep, monday, options.BustStepMarks);
     switch (options.WeeklySort) {
     case SortKey::Wins:
-        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
         break;
     case SortKey::Points:
-        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
-            return a.PointsWon > b.PointsWon;
-        });
+        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.PointsWon > b.PointsWon; });
         break;
     case SortKey::WinPct:
-        stableSort(rows, [](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     }
+    order.applyTo(rows);
     AssignWeeklyPositions(rows, options);
 }
 
@@ -525,34 +592,30 @@ bool SeasonGamesMinimumReached(const QVector<SeasonStandingRow>& rows, const Sco
 
 void RankSeasonStandings(QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
 {
-    sortSeasonTiebreaker(rows, options.SeasonSecond);
-    sortSeasonTiebreaker(rows, options.SeasonFirst);
+    RowOrder<SeasonStandingRow> order(rows);
+    sortSeasonTiebreaker(order, options.SeasonSecond);
+    sortSeasonTiebreaker(order, options.SeasonFirst);
     switch (options.SeasonSort) {
     case SortKey::Wins:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
-            return a.TotalWins > b.TotalWins;
-        });
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
         break;
     case SortKey::WinPct:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     case SortKey::Points:
-        stableSort(rows, [](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
             return a.TotalPointsWon > b.TotalPointsWon;
         });
         break;
     }
     if (options.MinSeasonOption == 1) {
         if (options.CurrentWeek >= options.MinSeasonWeeks)
-            std::stable_partition(rows.begin(), rows.end(), [&](const SeasonStandingRow& r) {
-                return r.WeeksPlayed >= options.MinSeasonWeeks;
-            });
+            order.moveBehind([&](const SeasonStandingRow& r) { return r.WeeksPlayed >= options.MinSeasonWeeks; });
     } else if (options.MinSeasonOption == 2) {
         if (SeasonGamesMinimumReached(rows, options))
-            std::stable_partition(rows.begin(), rows.end(), [&](const SeasonStandingRow& r) {
-                return r.GamesDecided >= options.MinSeasonGames;
-            });
+            order.moveBehind([&](const SeasonStandingRow& r) { return r.GamesDecided >= options.MinSeasonGames; });
     }
+    order.applyTo(rows);
 }
 
 bool SeasonRowsTie(const SeasonStandingRow& a, const SeasonStandingRow& b, const ScoringOptions& o)

@@ -1,0 +1,110 @@
+// Times one weekly standings computation and one season standings
+// computation (weeks 1 to 21) for pools of 1,000 and 10,000 members with a
+// full season of scores and picks, as the standings windows run them on every
+// change of week or sort.
+#include "pool/LastGame.h"
+#include "pool/PoolScoring.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <cstdio>
+
+namespace {
+
+SeasonSchedule FullSeason(QRandomGenerator& rng)
+{
+    SeasonSchedule s{};
+    for (int w = 0; w < kSeasonWeeks; ++w) {
+        for (int g = 0; g < kGameSlots; ++g) {
+            GameRecord& r = s.games[g][w];
+            r.HomeTeam = quint8(1 + 2 * g);
+            r.AwayTeam = quint8(2 + 2 * g);
+            r.HomeScore = quint8(rng.bounded(3, 45));
+            r.AwayScore = quint8(rng.bounded(3, 45));
+            r.HomeSpread = -3.5f;
+            r.AwaySpread = 3.5f;
+            const bool homeWon = r.HomeScore > r.AwayScore;
+            r.Winner = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.HomeTeam : r.AwayTeam);
+            r.Loser = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.AwayTeam : r.HomeTeam);
+            r.WinnerScore = quint8(qMax(r.HomeScore, r.AwayScore));
+            r.LoserScore = quint8(qMin(r.HomeScore, r.AwayScore));
+            r.OverUnderWinner = r.HomeScore + r.AwayScore > 44 ? 'O' : 'U';
+            r.OverUnderLoser = r.OverUnderWinner == 'O' ? 'U' : 'O';
+            ComputeSpreadResult(r);
+        }
+    }
+    return s;
+}
+
+QVector<PlayerRecord> Pool(int members, QRandomGenerator& rng)
+{
+    QVector<PlayerRecord> players(members);
+    for (int i = 0; i < members; ++i) {
+        PlayerRecord& p = players[i];
+        p.PlayingName = FixedText(QStringLiteral("Player %1").arg(i), kPlayingNameWidth);
+        p.PoolKind = quint8(i % 10 == 0 ? 1 : (i % 10 == 1 ? 2 : 0));
+        for (int w = 0; w < kSeasonWeeks; ++w) {
+            for (int g = 0; g < kGameSlots; ++g) {
+                p.Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
+                p.Points[w][g] = quint8(1 + (g + i) % 16);
+                p.OverUnderPicks[w][g] = rng.bounded(2) ? 'O' : 'U';
+            }
+            p.Tiebreaker[w] = quint8(rng.bounded(20, 70));
+        }
+    }
+    return players;
+}
+
+double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+int main()
+{
+    QRandomGenerator rng(2017);
+    const SeasonSchedule schedule = FullSeason(rng);
+    QString abbrs[kTeamTextCodes];
+    for (int members : {1000, 10000}) {
+        const QVector<PlayerRecord> players = Pool(members, rng);
+        ScoringOptions o;
+        o.WeeklySort = SortKey::Points;
+        o.WeeklyFirst = WeeklyTiebreaker::MonGame;
+        o.WeeklySecond = WeeklyTiebreaker::Wins;
+        o.MondayBustIfOver = true;
+        o.UsingMondayTiebreaker = true;
+        o.SeasonSort = SortKey::Points;
+        o.SeasonFirst = SeasonTiebreaker::MNAvg;
+        o.SeasonSecond = SeasonTiebreaker::WinPct;
+        o.MinSeasonOption = 1;
+        o.MinSeasonWeeks = 12;
+        o.OverUnderPlaying = true;
+        o.CurrentWeek = kSeasonWeeks;
+        constexpr int kRuns = 5;
+
+        double weekly = 1e9, season = 1e9, seasonWindow = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            WeeklyStandings w = ComputeWeeklyStandings(schedule, players, members, o, 9);
+            ApplyWeeklyResults(w.Rows, schedule, players, 9, o, abbrs);
+            weekly = qMin(weekly, Millis(t));
+
+            t.restart();
+            SeasonStandings s = ComputeSeasonStandings(schedule, players, members, o, 0, kSeasonWeeks - 1);
+            season = qMin(season, Millis(t));
+
+            // The season window also ranks the week before for "Last Wk".
+            t.restart();
+            const QVector<int> previous = BuildPreviousWeekPositions(schedule, players, members, o);
+            SeasonStandings s2 = ComputeSeasonStandings(schedule, players, members, o, 0, kSeasonWeeks - 1);
+            ApplyLastWeekChange(s2.Rows, previous, o.CurrentWeek);
+            seasonWindow = qMin(seasonWindow, Millis(t));
+            if (w.Rows.isEmpty() || s.Rows.isEmpty())
+                return 1;
+        }
+        std::printf("%6d members: weekly standings %.2f ms, season standings (weeks 1-21) %.2f ms, "
+                    "season window with last week %.2f ms\n",
+                    members, weekly, season, seasonWindow);
+    }
+    return 0;
+}
