@@ -9,6 +9,7 @@
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
 #include "pool/StandingsPages.h"
+#include "pool/StandingsWindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,8 +79,9 @@ frmPSeason::frmPSeason(AppState& s, QWidget* parent) : QDialog(parent), OpenStat
     lblLeft = named(frStandings, QStringLiteral("lblLeft"));
     lblPrimaryTB = named(frStandings, QStringLiteral("lblPrimaryTB"));
     lblSecondaryTB = named(frStandings, QStringLiteral("lblSecondaryTB"));
+    const QFont normal(QApplication::font().family(), QApplication::font().pointSize());
     for (QLabel* l : {lblLeft, lblPrimaryTB, lblSecondaryTB})
-        l->setFont(font());
+        l->setFont(normal);
     auto* frameLayout = new QVBoxLayout(frStandings);
     frameLayout->addWidget(lblLeft, 0, Qt::AlignHCenter);
     frameLayout->addWidget(lstPlayer, 1);
@@ -88,6 +90,7 @@ frmPSeason::frmPSeason(AppState& s, QWidget* parent) : QDialog(parent), OpenStat
     tbRow->addStretch(1);
     tbRow->addWidget(lblSecondaryTB);
     frameLayout->addLayout(tbRow);
+    AlignCaptionWithList(frStandings, lstPlayer);
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));

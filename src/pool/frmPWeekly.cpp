@@ -8,6 +8,7 @@
 #include "platform/PrivateProfile.h"
 #include "pool/LastGame.h"
 #include "pool/StandingsPages.h"
+#include "pool/StandingsWindowHelpers.h"
 #include "pool/frmPicks.h"
 
 #include <QApplication>
@@ -57,8 +58,9 @@ frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPick
     lblLeft = named(frStandings, QStringLiteral("lblLeft"));
     lblPrimaryTB = named(frStandings, QStringLiteral("lblPrimaryTB"));
     lblSecondaryTB = named(frStandings, QStringLiteral("lblSecondaryTB"));
+    const QFont normal(QApplication::font().family(), QApplication::font().pointSize());
     for (QLabel* l : {lblLeft, lblPrimaryTB, lblSecondaryTB})
-        l->setFont(font());
+        l->setFont(normal);
     auto* frameLayout = new QVBoxLayout(frStandings);
     frameLayout->addWidget(lblLeft, 0, Qt::AlignHCenter);
     frameLayout->addWidget(lstPlayer, 1);
@@ -67,6 +69,7 @@ frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPick
     tbRow->addStretch(1);
     tbRow->addWidget(lblSecondaryTB);
     frameLayout->addLayout(tbRow);
+    AlignCaptionWithList(frStandings, lstPlayer);
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
