@@ -84,6 +84,7 @@ void atLine(platform::Printout& p, double x, const QString& left, const QString&
     p.Print(right);
 }
 
+// 50 twips lower, a line of width 2 across the page.
 void ruleAcross(platform::Printout& p)
 {
     p.SetDrawWidth(2);
@@ -150,8 +151,11 @@ platform::PrintResult PrintSeasonStandings(platform::Printout& p, const Standing
     p.SetCurrentXY(p.ScaleWidth() * 0.4, y);
     p.Print(t.webAddress);
     p.Print();
-    ruleAcross(p);
-    p.Print();
+    p.SetDrawWidth(2);
+    const double lineY = p.CurrentY();
+    p.Line(0, lineY, p.ScaleWidth(), lineY);
+    p.SetDrawWidth(1);
+    p.SetCurrentXY(0, lineY + 50);
     ruleFont(p, false);
     atLine(p, 360, t.ruleLines.value(0), t.ruleLines.value(4));
     atLine(p, 360, t.ruleLines.value(1));
