@@ -5,6 +5,7 @@ void RegisterSeasonWindows();
 void RegisterRosterWindows();
 void RegisterStandingsWindows();
 void RegisterNflDisplayWindows();
+void RegisterCombinedWindows();
 
 void RegisterAllWindows()
 {
@@ -13,4 +14,5 @@ void RegisterAllWindows()
     RegisterRosterWindows();
     RegisterStandingsWindows();
     RegisterNflDisplayWindows();
+    RegisterCombinedWindows();
 }
