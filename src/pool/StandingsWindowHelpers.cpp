@@ -1,9 +1,31 @@
 #include "pool/StandingsWindowHelpers.h"
 
+#include "core/PageHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Help.h"
+#include "platform/PrivateProfile.h"
+#include "pool/StandingsPages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kHelpContext = 1010;
+} // namespace
 
 void AlignCaptionWithList(QGroupBox* frame, QListWidget* list)
 {
@@ -13,4 +35,174 @@ void AlignCaptionWithList(QGroupBox* frame, QListWidget* list)
     frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { subcontrol-origin: margin; left: %2px; }")
                              .arg(frame->objectName())
                              .arg(left));
+}
+
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+StandingsWindow::StandingsWindow(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
+{
+    m_overUnder = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("OverUnder"),
+                                                    QStringLiteral("0"), 25, m_s.IniPath);
+}
+
+void StandingsWindow::createStandingsFrame(int listPointSize)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(listPointSize);
+
+    frStandings = new QGroupBox(this);
+    frStandings->setObjectName(QStringLiteral("frStandings"));
+    frStandings->setFont(fixed);
+    lstPlayer = new QListWidget(frStandings);
+    lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
+    lstPlayer->setFont(fixed);
+    lblLeft = NamedLabel(frStandings, QStringLiteral("lblLeft"));
+    lblPrimaryTB = NamedLabel(frStandings, QStringLiteral("lblPrimaryTB"));
+    lblSecondaryTB = NamedLabel(frStandings, QStringLiteral("lblSecondaryTB"));
+    const QFont normal(QApplication::font().family(), QApplication::font().pointSize());
+    for (QLabel* l : {lblLeft, lblPrimaryTB, lblSecondaryTB})
+        l->setFont(normal);
+    auto* frameLayout = new QVBoxLayout(frStandings);
+    frameLayout->addWidget(lblLeft, 0, Qt::AlignHCenter);
+    frameLayout->addWidget(lstPlayer, 1);
+    auto* tbRow = new QHBoxLayout;
+    tbRow->addWidget(lblPrimaryTB);
+    tbRow->addStretch(1);
+    tbRow->addWidget(lblSecondaryTB);
+    frameLayout->addLayout(tbRow);
+    AlignCaptionWithList(frStandings, lstPlayer);
+}
+
+void StandingsWindow::createTotalsBox()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    auto* totals = new QGridLayout(Picture1);
+    totals->addWidget(new QLabel(QStringLiteral("Won"), Picture1), 0, 1, Qt::AlignHCenter);
+    totals->addWidget(new QLabel(QStringLiteral("Lost"), Picture1), 0, 2, Qt::AlignHCenter);
+    totals->addWidget(new QLabel(QStringLiteral("Tied"), Picture1), 0, 3, Qt::AlignHCenter);
+    totals->addWidget(new QLabel(QStringLiteral("Pool Tot."), Picture1), 1, 0);
+    totals->addWidget(new QLabel(QStringLiteral("Pool Avg."), Picture1), 2, 0);
+    lblTotW = NamedLabel(Picture1, QStringLiteral("lblTotW"));
+    lblTotL = NamedLabel(Picture1, QStringLiteral("lblTotL"));
+    lblTotT = NamedLabel(Picture1, QStringLiteral("lblTotT"));
+    lblAvgW = NamedLabel(Picture1, QStringLiteral("lblAvgW"));
+    lblAvgL = NamedLabel(Picture1, QStringLiteral("lblAvgL"));
+    lblAvgT = NamedLabel(Picture1, QStringLiteral("lblAvgT"));
+    QLabel* cells[2][3] = {{lblTotW, lblTotL, lblTotT}, {lblAvgW, lblAvgL, lblAvgT}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            totals->addWidget(cells[r][c], r + 1, c + 1, Qt::AlignRight);
+}
+
+QGridLayout* StandingsWindow::createCounts(const QString& playersCaption)
+{
+    lblPool[0] = NamedLabel(this, QStringLiteral("lblPool(0)"), QStringLiteral("Pool Size"));
+    lblPool[1] = NamedLabel(this, QStringLiteral("lblPool(1)"), playersCaption);
+    lblPoolNum = NamedLabel(this, QStringLiteral("lblPoolNum"));
+    lblActiveNum = NamedLabel(this, QStringLiteral("lblActiveNum"));
+    auto* counts = new QGridLayout;
+    counts->addWidget(lblPool[0], 0, 0);
+    counts->addWidget(lblPoolNum, 0, 1, Qt::AlignRight);
+    counts->addWidget(lblPool[1], 1, 0);
+    counts->addWidget(lblActiveNum, 1, 1, Qt::AlignRight);
+    return counts;
+}
+
+QVBoxLayout* StandingsWindow::createButtons()
+{
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {cmdPrint, cmdOK, cmdHelp}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    return buttons;
+}
+
+void StandingsWindow::fillWeekList()
+{
+    m_s.CurrentWeek = qint16(std::clamp<int>(m_s.CurrentWeek, 1, m_s.SeasonWeeks));
+    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
+        cboWeek->addItem(QString::number(w));
+    cboWeek->setCurrentIndex(m_s.CurrentWeek - 1);
+}
+
+ScoringOptions StandingsWindow::options() const
+{
+    return MakeScoringOptions(m_s, m_s.WeeklySortInUse, m_s.SeasonSortInUse, m_overUnder);
+}
+
+void StandingsWindow::showList(const QVector<StandingsLine>& lines, int players, const QString& playersCaption)
+{
+    if (m_showAll) {
+        lblActiveNum->setText(QString::number(m_playedCount));
+        lblPool[1]->setText(QStringLiteral("All Players"));
+    } else {
+        lblActiveNum->setText(QString::number(players));
+        lblPool[1]->setText(playersCaption);
+    }
+    lblLeft->setText(QStringLiteral(" Week ") + QString::number(m_s.CurrentWeek) + QStringLiteral(" "));
+    lstPlayer->clear();
+    m_lines.clear();
+    for (const StandingsLine& line : lines) {
+        auto* item = new QListWidgetItem(line.text, lstPlayer);
+        item->setData(Qt::UserRole, line.memberIndex);
+        m_lines << line.text;
+    }
+}
+
+void StandingsWindow::showTotals(const PoolTotalsText& t)
+{
+    lblTotW->setText(t.wins);
+    lblTotL->setText(t.losses);
+    lblTotT->setText(t.ties);
+    lblAvgW->setText(t.avgWins);
+    lblAvgL->setText(t.avgLosses);
+    lblAvgT->setText(t.avgTies);
+}
+
+ReportJob StandingsWindow::standingsReport(const QStringList& rules, const QString& heading, const QStringList& lines,
+                                           const QString& textFileName)
+{
+    ReportJob job;
+    job.lines = StandingsTextFileLines(rules, heading, lines);
+    job.textFileName = textFileName;
+    job.textFileTitle = QStringLiteral("Player Standings Text File");
+    job.clipboardText = StandingsClipboardText(rules, heading, lines);
+    job.clipboardTitle = QStringLiteral("Player Standings");
+    job.clipboardPrompt = QStringLiteral("Player Standings are now on the Clipboard");
+    return job;
+}
+
+bool StandingsWindow::savePage(const PageWriter& page, const QString& pageName, const QString& title,
+                               const QString& createdText, bool showMessage)
+{
+    const QString path = WebPagePath(m_s, pageName);
+    const StoreResult r = page.Save(path);
+    if (!r.ok) {
+        if (showMessage)
+            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
+                             platform::OKOnly | platform::Exclamation, title, this);
+        return false;
+    }
+    if (showMessage)
+        OfferToViewPage(path, createdText, title, this);
+    return true;
+}
+
+void StandingsWindow::cmdHelp_Click()
+{
+    platform::ShowHelpContext(kHelpContext);
 }

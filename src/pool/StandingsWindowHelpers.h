@@ -1,8 +1,108 @@
 #pragma once
-// Small layout helpers shared by the standings windows.
+// What the weekly and season standings windows share: layout helpers and
+// StandingsWindow, the window part both are built on (the standings frame
+// with its list, the pool totals, the week list, the pool counts, the Print,
+// OK and Help buttons, and the list, totals and page routines behind them).
+#include "core/AppState.h"
+#include "core/ReportOutput.h"
+#include "pool/PoolScoring.h"
+#include "pool/StandingsText.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class PageWriter;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QLabel;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
 
 // Places the frame's caption (the column heading) so that it starts where
 // the text of the list's lines starts, both in the same fixed-pitch font.
 void AlignCaptionWithList(QGroupBox* frame, QListWidget* list);
+
+// A label with its object name.
+QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = QString());
+
+class StandingsWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Controls, named as the windows name them.
+    QGroupBox* frStandings = nullptr;     // caption: the list heading
+    QListWidget* lstPlayer = nullptr;
+    QLabel* lblPrimaryTB = nullptr;
+    QLabel* lblSecondaryTB = nullptr;
+    QLabel* lblLeft = nullptr;
+    QFrame* Picture1 = nullptr;
+    QLabel* lblTotW = nullptr;
+    QLabel* lblTotL = nullptr;
+    QLabel* lblTotT = nullptr;
+    QLabel* lblAvgW = nullptr;
+    QLabel* lblAvgL = nullptr;
+    QLabel* lblAvgT = nullptr;
+    QComboBox* cboWeek = nullptr;
+    QComboBox* cboSort = nullptr;
+    QCheckBox* ckShowAll = nullptr;
+    QLabel* lblPool[2] = {};
+    QLabel* lblPoolNum = nullptr;
+    QLabel* lblActiveNum = nullptr;
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QPushButton* cmdHelp = nullptr;
+
+    // What the window holds, for its outputs and for tests.
+    const QStringList& ListLines() const { return m_lines; }
+    QString Heading() const { return m_heading; }
+    int PlayedCount() const { return m_playedCount; }
+
+public slots:
+    void cmdHelp_Click();
+
+protected:
+    // Reads the over/under setting; the controls are made by the builders
+    // below, called where each window makes them.
+    explicit StandingsWindow(AppState& s, QWidget* parent);
+
+    // frStandings with lblLeft, lstPlayer (fixed pitch, listPointSize) and
+    // the two tiebreaker captions.
+    void createStandingsFrame(int listPointSize);
+    // Picture1 with the pool's won, lost and tied totals and averages.
+    void createTotalsBox();
+    // lblPool(0) "Pool Size" and lblPool(1) (playersCaption) with their numbers.
+    QGridLayout* createCounts(const QString& playersCaption);
+    // cmdPrint, cmdOK and cmdHelp, one under the other.
+    QVBoxLayout* createButtons();
+
+    // Keeps CurrentWeek within the season and lists weeks 1 to SeasonWeeks
+    // with it selected.
+    void fillWeekList();
+    ScoringOptions options() const;
+
+    // Shows the list lines, the count of the players listed ("All Players"
+    // with Show All, else playersCaption with players) and the week.
+    void showList(const QVector<StandingsLine>& lines, int players, const QString& playersCaption);
+    void showTotals(const PoolTotalsText& t);
+
+    // The text file and clipboard parts of the Print button's report.
+    static ReportJob standingsReport(const QStringList& rules, const QString& heading, const QStringList& lines,
+                                     const QString& textFileName);
+    // Saves the standings page pageName into the Webpages folder; with
+    // showMessage, reports a failure or offers to open the page with
+    // createdText. Returns whether it was written.
+    bool savePage(const PageWriter& page, const QString& pageName, const QString& title, const QString& createdText,
+                  bool showMessage);
+
+    AppState& m_s;
+    QString m_overUnder;
+    bool m_busy = false;
+    bool m_byName = false;
+    bool m_showAll = false;
+    int m_playedCount = 0;
+    QString m_heading;
+    QStringList m_lines;
+};

@@ -1,22 +1,15 @@
 #include "pool/frmPSeason.h"
 
 #include "core/OutputDialogs.h"
-#include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowRegistry.h"
 #include "core/frmOptions.h"
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
 #include "platform/PrivateProfile.h"
 #include "pool/StandingsPages.h"
-#include "pool/StandingsWindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFontDatabase>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,14 +25,6 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmPSeason3");
 const QString kSeasonCols = QStringLiteral("SeasonCols");
 constexpr int kDesignWidth = 10740, kDesignHeight = 7020, kRaise = 300;
-constexpr int kHelpContext = 1010;
-
-QLabel* named(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QCheckBox* box(QWidget* parent, const QString& name, const QString& text)
 {
@@ -62,86 +47,25 @@ void openRegisteredStatPak(AppState& s, QWidget* parent)
 }
 } // namespace
 
-frmPSeason::frmPSeason(AppState& s, QWidget* parent) : QDialog(parent), OpenStatPak(openRegisteredStatPak), m_s(s)
+frmPSeason::frmPSeason(AppState& s, QWidget* parent) : StandingsWindow(s, parent), OpenStatPak(openRegisteredStatPak)
 {
     setObjectName(QStringLiteral("frmPSeason"));
     setWindowTitle(QStringLiteral("Tipwright Season Standings"));
 
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-
-    frStandings = new QGroupBox(this);
-    frStandings->setObjectName(QStringLiteral("frStandings"));
-    frStandings->setFont(fixed);
-    lstPlayer = new QListWidget(frStandings);
-    lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
-    lstPlayer->setFont(fixed);
-    lblLeft = named(frStandings, QStringLiteral("lblLeft"));
-    lblPrimaryTB = named(frStandings, QStringLiteral("lblPrimaryTB"));
-    lblSecondaryTB = named(frStandings, QStringLiteral("lblSecondaryTB"));
-    const QFont normal(QApplication::font().family(), QApplication::font().pointSize());
-    for (QLabel* l : {lblLeft, lblPrimaryTB, lblSecondaryTB})
-        l->setFont(normal);
-    auto* frameLayout = new QVBoxLayout(frStandings);
-    frameLayout->addWidget(lblLeft, 0, Qt::AlignHCenter);
-    frameLayout->addWidget(lstPlayer, 1);
-    auto* tbRow = new QHBoxLayout;
-    tbRow->addWidget(lblPrimaryTB);
-    tbRow->addStretch(1);
-    tbRow->addWidget(lblSecondaryTB);
-    frameLayout->addLayout(tbRow);
-    AlignCaptionWithList(frStandings, lstPlayer);
-
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Box);
-    auto* totals = new QGridLayout(Picture1);
-    totals->addWidget(new QLabel(QStringLiteral("Won"), Picture1), 0, 1, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Lost"), Picture1), 0, 2, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Tied"), Picture1), 0, 3, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Pool Tot."), Picture1), 1, 0);
-    totals->addWidget(new QLabel(QStringLiteral("Pool Avg."), Picture1), 2, 0);
-    lblTotW = named(Picture1, QStringLiteral("lblTotW"));
-    lblTotL = named(Picture1, QStringLiteral("lblTotL"));
-    lblTotT = named(Picture1, QStringLiteral("lblTotT"));
-    lblAvgW = named(Picture1, QStringLiteral("lblAvgW"));
-    lblAvgL = named(Picture1, QStringLiteral("lblAvgL"));
-    lblAvgT = named(Picture1, QStringLiteral("lblAvgT"));
-    QLabel* cells[2][3] = {{lblTotW, lblTotL, lblTotT}, {lblAvgW, lblAvgL, lblAvgT}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            totals->addWidget(cells[r][c], r + 1, c + 1, Qt::AlignRight);
+    createStandingsFrame(9);
+    createTotalsBox();
 
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
-    lblSort = named(this, QStringLiteral("lblSort"), QStringLiteral("Sort By:"));
+    lblSort = NamedLabel(this, QStringLiteral("lblSort"), QStringLiteral("Sort By:"));
     cboSort = new QComboBox(this);
     cboSort->setObjectName(QStringLiteral("cboSort"));
     ckShowMNAvg = box(this, QStringLiteral("ckShowMNAvg"), QStringLiteral("Show MN Avg."));
     ckViewWeeks = box(this, QStringLiteral("ckViewWeeks"), QStringLiteral("Show Weeks Played"));
     ckViewGames = box(this, QStringLiteral("ckViewGames"), QStringLiteral("Show Games Played"));
     ckShowAll = box(this, QStringLiteral("ckShowAll"), QStringLiteral("Show All Players"));
-    lblPool[0] = named(this, QStringLiteral("lblPool(0)"), QStringLiteral("Pool Size"));
-    lblPool[1] = named(this, QStringLiteral("lblPool(1)"), QStringLiteral("Season Players"));
-    lblPoolNum = named(this, QStringLiteral("lblPoolNum"));
-    lblActiveNum = named(this, QStringLiteral("lblActiveNum"));
-    auto* counts = new QGridLayout;
-    counts->addWidget(lblPool[0], 0, 0);
-    counts->addWidget(lblPoolNum, 0, 1, Qt::AlignRight);
-    counts->addWidget(lblPool[1], 1, 0);
-    counts->addWidget(lblActiveNum, 1, 1, Qt::AlignRight);
-
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdPrint, cmdOK, cmdHelp}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    QGridLayout* counts = createCounts(QStringLiteral("Season Players"));
+    QVBoxLayout* buttons = createButtons();
 
     auto* choices = new QVBoxLayout;
     choices->addWidget(cboWeek);
@@ -179,10 +103,7 @@ frmPSeason::frmPSeason(AppState& s, QWidget* parent) : QDialog(parent), OpenStat
     tiebreakerTexts();
     RestoreWindowGeometry(this, kSettingsKey, kDesignWidth, kDesignHeight, kRaise);
     m_byName = false;
-    m_s.CurrentWeek = qint16(std::clamp<int>(m_s.CurrentWeek, 1, m_s.SeasonWeeks));
-    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
-    cboWeek->setCurrentIndex(m_s.CurrentWeek - 1);
+    fillWeekList();
     m_firstWeekSlot = 0;
     lblPoolNum->setText(QString::number(m_s.RegularPoolCount));
     m_showAll = false;
@@ -204,17 +125,10 @@ frmPSeason::frmPSeason(AppState& s, QWidget* parent) : QDialog(parent), OpenStat
     ckShowMNAvg->setChecked(column(QStringLiteral("MNAvg")));
     ckViewWeeks->setChecked(column(QStringLiteral("Weeks")));
     ckViewGames->setChecked(column(QStringLiteral("Games")));
-    m_overUnder = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("OverUnder"),
-                                                    QStringLiteral("0"), 25, m_s.IniPath);
     buildHeading();
     buildStandings();
     m_busy = false;
     QApplication::restoreOverrideCursor();
-}
-
-ScoringOptions frmPSeason::options() const
-{
-    return MakeScoringOptions(m_s, m_s.WeeklySortInUse, m_s.SeasonSortInUse, m_overUnder);
 }
 
 SeasonColumns frmPSeason::columns() const
@@ -260,32 +174,13 @@ void frmPSeason::buildStandings()
 
 void frmPSeason::fillList()
 {
-    if (m_showAll) {
-        lblActiveNum->setText(QString::number(m_playedCount));
-        lblPool[1]->setText(QStringLiteral("All Players"));
-    } else {
-        lblActiveNum->setText(QString::number(m_seasonPlayers));
-        lblPool[1]->setText(QStringLiteral("Season Players"));
-    }
-    lblLeft->setText(QStringLiteral(" Week ") + QString::number(m_s.CurrentWeek) + QStringLiteral(" "));
-    lstPlayer->clear();
-    m_lines.clear();
-    for (const StandingsLine& line : SeasonListLines(m_rows, m_s.Players, m_showAll, columns(), options())) {
-        auto* item = new QListWidgetItem(line.text, lstPlayer);
-        item->setData(Qt::UserRole, line.memberIndex);
-        m_lines << line.text;
-    }
+    showList(SeasonListLines(m_rows, m_s.Players, m_showAll, columns(), options()), m_seasonPlayers,
+             QStringLiteral("Season Players"));
 }
 
 void frmPSeason::poolTotals()
 {
-    const PoolTotalsText t = SeasonPoolTotals(m_rows, m_showAll, m_showAll ? m_playedCount : m_seasonPlayers);
-    lblTotW->setText(t.wins);
-    lblTotL->setText(t.losses);
-    lblTotT->setText(t.ties);
-    lblAvgW->setText(t.avgWins);
-    lblAvgL->setText(t.avgLosses);
-    lblAvgT->setText(t.avgTies);
+    showTotals(SeasonPoolTotals(m_rows, m_showAll, m_showAll ? m_playedCount : m_seasonPlayers));
 }
 
 void frmPSeason::tiebreakerTexts()
@@ -367,13 +262,8 @@ void frmPSeason::cmdPrint_Click()
 
     const QStringList rules = RuleLines();
     const QString heading = m_heading.trimmed();
-    ReportJob job;
-    job.lines = StandingsTextFileLines(rules, heading, m_lines);
-    job.textFileName = QStringLiteral("Season") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt");
-    job.textFileTitle = QStringLiteral("Player Standings Text File");
-    job.clipboardText = StandingsClipboardText(rules, heading, m_lines);
-    job.clipboardTitle = QStringLiteral("Player Standings");
-    job.clipboardPrompt = QStringLiteral("Player Standings are now on the Clipboard");
+    const QString textFile = QStringLiteral("Season") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt");
+    ReportJob job = standingsReport(rules, heading, m_lines, textFile);
     StandingsPrintText t;
     t.ruleLines = rules;
     t.firstTiebreaker = SeasonPrintTiebreaker(true, m_s.SeasonFirstTiebreaker);
@@ -390,33 +280,16 @@ void frmPSeason::cmdPrint_Click()
 
 bool frmPSeason::OutputWeb(bool showMessage)
 {
-    const QString title = QStringLiteral("Vededu Zodo Standings Web Page");
-    const PageWriter page =
-        BuildSeasonPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines);
-    const QString path = WebPagePath(m_s, kSeasonPageName);
-    const StoreResult r = page.Save(path);
-    if (!r.ok) {
-        if (showMessage)
-            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                             platform::OKOnly | platform::Exclamation, title, this);
-        return false;
-    }
-    if (showMessage)
-        OfferToViewPage(path,
-                        QStringLiteral("A Seasons Standings Web Page named ") + kSeasonPageName
-                            + QStringLiteral(" was created.\r\nDon't forget to update your Pool Home Page."),
-                        title, this);
-    return true;
+    return savePage(BuildSeasonPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines),
+                    kSeasonPageName, QStringLiteral("Vededu Zodo Standings Web Page"),
+                    QStringLiteral("A Seasons Standings Web Page named ") + kSeasonPageName
+                        + QStringLiteral(" was created.\r\nDon't forget to update your Pool Home Page."),
+                    showMessage);
 }
 
 void frmPSeason::cmdOK_Click()
 {
     accept();
-}
-
-void frmPSeason::cmdHelp_Click()
-{
-    platform::ShowHelpContext(kHelpContext);
 }
 
 void frmPSeason::done(int result)

@@ -1,22 +1,14 @@
 #include "pool/frmPWeekly.h"
 
 #include "core/OutputDialogs.h"
-#include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
-#include "platform/Dialogs.h"
-#include "platform/Help.h"
-#include "platform/PrivateProfile.h"
 #include "pool/LastGame.h"
 #include "pool/StandingsPages.h"
-#include "pool/StandingsWindowHelpers.h"
 #include "pool/frmPicks.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFontDatabase>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,65 +23,15 @@
 namespace {
 const QString kSettingsKey = QStringLiteral("frmPoolStn");
 constexpr int kDesignWidth = 9450, kDesignHeight = 6630, kRaise = 300;
-constexpr int kHelpContext = 1010;
-
-QLabel* named(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 } // namespace
 
-frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPicks(ShowPicksWindow), m_s(s)
+frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : StandingsWindow(s, parent), OpenPicks(ShowPicksWindow)
 {
     setObjectName(QStringLiteral("frmPWeekly"));
     setWindowTitle(QStringLiteral(" Tipwright Weekly Standings"));
 
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(10);
-
-    frStandings = new QGroupBox(this);
-    frStandings->setObjectName(QStringLiteral("frStandings"));
-    frStandings->setFont(fixed);
-    lstPlayer = new QListWidget(frStandings);
-    lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
-    lstPlayer->setFont(fixed);
-    lblLeft = named(frStandings, QStringLiteral("lblLeft"));
-    lblPrimaryTB = named(frStandings, QStringLiteral("lblPrimaryTB"));
-    lblSecondaryTB = named(frStandings, QStringLiteral("lblSecondaryTB"));
-    const QFont normal(QApplication::font().family(), QApplication::font().pointSize());
-    for (QLabel* l : {lblLeft, lblPrimaryTB, lblSecondaryTB})
-        l->setFont(normal);
-    auto* frameLayout = new QVBoxLayout(frStandings);
-    frameLayout->addWidget(lblLeft, 0, Qt::AlignHCenter);
-    frameLayout->addWidget(lstPlayer, 1);
-    auto* tbRow = new QHBoxLayout;
-    tbRow->addWidget(lblPrimaryTB);
-    tbRow->addStretch(1);
-    tbRow->addWidget(lblSecondaryTB);
-    frameLayout->addLayout(tbRow);
-    AlignCaptionWithList(frStandings, lstPlayer);
-
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Box);
-    auto* totals = new QGridLayout(Picture1);
-    totals->addWidget(new QLabel(QStringLiteral("Won"), Picture1), 0, 1, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Lost"), Picture1), 0, 2, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Tied"), Picture1), 0, 3, Qt::AlignHCenter);
-    totals->addWidget(new QLabel(QStringLiteral("Pool Tot."), Picture1), 1, 0);
-    totals->addWidget(new QLabel(QStringLiteral("Pool Avg."), Picture1), 2, 0);
-    lblTotW = named(Picture1, QStringLiteral("lblTotW"));
-    lblTotL = named(Picture1, QStringLiteral("lblTotL"));
-    lblTotT = named(Picture1, QStringLiteral("lblTotT"));
-    lblAvgW = named(Picture1, QStringLiteral("lblAvgW"));
-    lblAvgL = named(Picture1, QStringLiteral("lblAvgL"));
-    lblAvgT = named(Picture1, QStringLiteral("lblAvgT"));
-    QLabel* cells[2][3] = {{lblTotW, lblTotL, lblTotT}, {lblAvgW, lblAvgL, lblAvgT}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            totals->addWidget(cells[r][c], r + 1, c + 1, Qt::AlignRight);
+    createStandingsFrame(10);
+    createTotalsBox();
 
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
@@ -100,27 +42,8 @@ frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPick
     (new QVBoxLayout(fraSort))->addWidget(cboSort);
     ckShowAll = new QCheckBox(QStringLiteral("Show All Players"), this);
     ckShowAll->setObjectName(QStringLiteral("ckShowAll"));
-    lblPool[0] = named(this, QStringLiteral("lblPool(0)"), QStringLiteral("Pool Size"));
-    lblPool[1] = named(this, QStringLiteral("lblPool(1)"));
-    lblPoolNum = named(this, QStringLiteral("lblPoolNum"));
-    lblActiveNum = named(this, QStringLiteral("lblActiveNum"));
-    auto* counts = new QGridLayout;
-    counts->addWidget(lblPool[0], 0, 0);
-    counts->addWidget(lblPoolNum, 0, 1, Qt::AlignRight);
-    counts->addWidget(lblPool[1], 1, 0);
-    counts->addWidget(lblActiveNum, 1, 1, Qt::AlignRight);
-
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdPrint, cmdOK, cmdHelp}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
+    QGridLayout* counts = createCounts(QString());
+    QVBoxLayout* buttons = createButtons();
 
     auto* choices = new QVBoxLayout;
     choices->addWidget(cboWeek);
@@ -145,16 +68,11 @@ frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPick
     connect(cmdHelp, &QPushButton::clicked, this, &frmPWeekly::cmdHelp_Click);
 
     // Load.
-    m_overUnder = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("OverUnder"),
-                                                    QStringLiteral("0"), 25, m_s.IniPath);
     m_busy = true;
     m_showAll = false;
     m_byName = false;
     RestoreWindowGeometry(this, kSettingsKey, kDesignWidth, kDesignHeight, kRaise);
-    m_s.CurrentWeek = qint16(std::clamp<int>(m_s.CurrentWeek, 1, m_s.SeasonWeeks));
-    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
-    cboWeek->setCurrentIndex(m_s.CurrentWeek - 1);
+    fillWeekList();
     lblPoolNum->setText(QString::number(m_s.RegularPoolCount));
     m_s.WeeklySortInUse = m_s.WeeklySortOrder;
     cboSort->addItem(QStringLiteral("Wins"), 1);
@@ -176,11 +94,6 @@ frmPWeekly::frmPWeekly(AppState& s, QWidget* parent) : QDialog(parent), OpenPick
     tiebreakerTexts();
     QApplication::restoreOverrideCursor();
     writeWinnersPage(false);
-}
-
-ScoringOptions frmPWeekly::options() const
-{
-    return MakeScoringOptions(m_s, m_s.WeeklySortInUse, m_s.SeasonSortInUse, m_overUnder);
 }
 
 QStringList frmPWeekly::RuleLines() const
@@ -214,32 +127,13 @@ void frmPWeekly::rank()
 
 void frmPWeekly::fillList()
 {
-    if (m_showAll) {
-        lblActiveNum->setText(QString::number(m_playedCount));
-        lblPool[1]->setText(QStringLiteral("All Players"));
-    } else {
-        lblActiveNum->setText(QString::number(m_weeklyPlayers));
-        lblPool[1]->setText(QStringLiteral("Weekly Players"));
-    }
-    lblLeft->setText(QStringLiteral(" Week ") + QString::number(m_s.CurrentWeek) + QStringLiteral(" "));
-    lstPlayer->clear();
-    m_lines.clear();
-    for (const StandingsLine& line : WeeklyListLines(m_rows, m_s.Players, m_showAll, options())) {
-        auto* item = new QListWidgetItem(line.text, lstPlayer);
-        item->setData(Qt::UserRole, line.memberIndex);
-        m_lines << line.text;
-    }
+    showList(WeeklyListLines(m_rows, m_s.Players, m_showAll, options()), m_weeklyPlayers,
+             QStringLiteral("Weekly Players"));
 }
 
 void frmPWeekly::poolTotals()
 {
-    const PoolTotalsText t = WeeklyPoolTotals(m_rows, m_showAll, m_showAll ? m_playedCount : m_weeklyPlayers);
-    lblTotW->setText(t.wins);
-    lblTotL->setText(t.losses);
-    lblTotT->setText(t.ties);
-    lblAvgW->setText(t.avgWins);
-    lblAvgL->setText(t.avgLosses);
-    lblAvgT->setText(t.avgTies);
+    showTotals(WeeklyPoolTotals(m_rows, m_showAll, m_showAll ? m_playedCount : m_weeklyPlayers));
 }
 
 void frmPWeekly::tiebreakerTexts()
@@ -306,13 +200,8 @@ void frmPWeekly::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
 
     const QStringList rules = RuleLines();
-    ReportJob job;
-    job.lines = StandingsTextFileLines(rules, m_heading, m_lines);
-    job.textFileName = QStringLiteral("Week") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt");
-    job.textFileTitle = QStringLiteral("Player Standings Text File");
-    job.clipboardText = StandingsClipboardText(rules, m_heading, m_lines);
-    job.clipboardTitle = QStringLiteral("Player Standings");
-    job.clipboardPrompt = QStringLiteral("Player Standings are now on the Clipboard");
+    ReportJob job = standingsReport(rules, m_heading, m_lines,
+                                    QStringLiteral("Week") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt"));
     StandingsPrintText t;
     t.ruleLines = rules;
     t.firstTiebreaker = WeeklyPrintTiebreaker(true, m_s.WeeklyFirstTiebreaker, m_s.MondayPointsRule);
@@ -327,23 +216,11 @@ void frmPWeekly::cmdPrint_Click()
 
 bool frmPWeekly::OutputWeb(bool showMessage)
 {
-    const QString title = QStringLiteral("Weekly Pool Standings Web Page");
-    const PageWriter page =
-        BuildWeeklyPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines);
-    const QString path = WebPagePath(m_s, kWeeklyPageName);
-    const StoreResult r = page.Save(path);
-    if (!r.ok) {
-        if (showMessage)
-            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                             platform::OKOnly | platform::Exclamation, title, this);
-        return false;
-    }
-    if (showMessage)
-        OfferToViewPage(path,
-                        PageCreatedText(QStringLiteral("A Weekly Standings Web Page named ") + kWeeklyPageName
-                                        + QStringLiteral(" was created.")),
-                        title, this);
-    return true;
+    return savePage(BuildWeeklyPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines),
+                    kWeeklyPageName, QStringLiteral("Weekly Pool Standings Web Page"),
+                    PageCreatedText(QStringLiteral("A Weekly Standings Web Page named ") + kWeeklyPageName
+                                    + QStringLiteral(" was created.")),
+                    showMessage);
 }
 
 void frmPWeekly::writeWinnersPage(bool onOK)
@@ -355,11 +232,6 @@ void frmPWeekly::cmdOK_Click()
 {
     writeWinnersPage(true);
     accept();
-}
-
-void frmPWeekly::cmdHelp_Click()
-{
-    platform::ShowHelpContext(kHelpContext);
 }
 
 void frmPWeekly::done(int result)
