@@ -1,9 +1,6 @@
 #include "season/frmSchedule.h"
 
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
-#include "season/EditorHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,7 +24,10 @@ QLabel* verticalCaption(const QString& text, QWidget* parent)
 
 } // namespace
 
-frmSchedule::frmSchedule(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmSchedule::frmSchedule(AppState& state, QWidget* parent)
+    : SeasonEditor(state, parent,
+                   QStringLiteral("The NFL Schedule has been changed.\r\nWould you like to save these changes?"),
+                   QStringLiteral("Cancel NFL Schedule Setup"))
 {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("     SETUP  NFL  SCHEDULE"));
@@ -83,10 +83,6 @@ frmSchedule::frmSchedule(AppState& state, QWidget* parent) : QDialog(parent), m_
     connect(cancel, &QPushButton::clicked, this, &frmSchedule::reject);
 
     // Opening.
-    platform::EnterProgramFolder();
-    m_loading = true;
-    m_open = true;
-    m_changed = false;
     const QVector<int> order = SortedTeamCodes(m_state);
     for (QComboBox* c : m_combo)
         for (int code : order)
@@ -94,22 +90,7 @@ frmSchedule::frmSchedule(AppState& state, QWidget* parent) : QDialog(parent), m_
     m_edits = CopyScheduleTeams(m_state.Schedule);
     for (int p = 0; p < m_combo[0]->count(); ++p)
         m_position[m_combo[0]->itemData(p).toInt()] = p;
-    m_week = ShownWeekOf(m_state.CurrentWeek);
-    showWeek(m_week);
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        m_cboWeek->addItem(QString::number(w));
-    m_cboWeek->setCurrentIndex(m_week - 1);
-    connect(m_cboWeek, &QComboBox::currentIndexChanged, this, &frmSchedule::onWeekChosen);
-    m_loading = false;
-}
-
-void frmSchedule::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
+    openOnCurrentWeek(m_cboWeek);
 }
 
 int frmSchedule::selectedCode(int list) const
@@ -129,21 +110,17 @@ void frmSchedule::showWeek(int week)
     }
 }
 
-void frmSchedule::takeWeek(int week)
+bool frmSchedule::takeWeek(int week)
 {
+    bool changed = false;
     for (int k = 0; k < kGameSlots; ++k)
         if (TakeScheduleSlot(m_edits[week - 1][k], selectedCode(2 * k), selectedCode(2 * k + 1)))
-            m_changed = true;
+            changed = true;
+    return changed;
 }
 
-void frmSchedule::onWeekChosen(int index)
+void frmSchedule::weekChosen()
 {
-    if (m_loading || index < 0)
-        return;
-    takeWeek(m_week);
-    m_week = index + 1;
-    m_state.CurrentWeek = qint16(m_week);
-    showWeek(m_week);
     m_combo[0]->setFocus();
 }
 
@@ -156,36 +133,17 @@ void frmSchedule::onBye()
                      platform::OKOnly | platform::Information, QStringLiteral("Resting Up This Week"), this);
 }
 
-void frmSchedule::onOK()
+void frmSchedule::applyEdits()
 {
-    takeWeek(m_week);
     ApplyScheduleEdits(m_edits, m_state.Schedule);
-    SaveSeasonAndReport(m_state, this);
-    m_open = false;
-    m_changed = false;
-    accept();
 }
 
-void frmSchedule::reject()
+bool frmSchedule::shownWeekDiffers() const
 {
-    if (m_open) {
-        for (int k = 0; k < kGameSlots; ++k) {
-            const ScheduleSlotEdit& slot = m_edits[m_week - 1][k];
-            if (selectedCode(2 * k) != slot.AwayTeam || selectedCode(2 * k + 1) != slot.HomeTeam)
-                m_changed = true;
-        }
-        if (m_changed) {
-            const int answer = platform::MsgBox(
-                QStringLiteral("The NFL Schedule has been changed.\r\nWould you like to save these changes?"),
-                platform::YesNoCancel | platform::Question, QStringLiteral("Cancel NFL Schedule Setup"), this);
-            if (answer == platform::Yes) {
-                onOK();
-                return;
-            }
-            if (answer != platform::No)
-                return;
-        }
-        m_open = false;
+    for (int k = 0; k < kGameSlots; ++k) {
+        const ScheduleSlotEdit& slot = m_edits[m_week - 1][k];
+        if (selectedCode(2 * k) != slot.AwayTeam || selectedCode(2 * k + 1) != slot.HomeTeam)
+            return true;
     }
-    QDialog::reject();
+    return false;
 }

@@ -1,8 +1,5 @@
 #include "season/frmScores.h"
 
-#include "core/WindowHelpers.h"
-#include "platform/Dialogs.h"
-#include "platform/ProgramFolder.h"
 #include "season/EditorHelpers.h"
 
 #include <QComboBox>
@@ -14,7 +11,10 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-frmScores::frmScores(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmScores::frmScores(AppState& state, QWidget* parent)
+    : SeasonEditor(state, parent,
+                   QStringLiteral("The NFL Game Scores have been changed.\r\nWould you like to save these changes?"),
+                   QStringLiteral("Cancel NFL Scores"))
 {
     setObjectName(QStringLiteral("frmScores"));
     setWindowTitle(QStringLiteral(" Enter  NFL  Game Scores"));
@@ -72,27 +72,8 @@ frmScores::frmScores(AppState& state, QWidget* parent) : QDialog(parent), m_stat
     connect(cancel, &QPushButton::clicked, this, &frmScores::reject);
 
     // Opening.
-    platform::EnterProgramFolder();
-    m_loading = true;
-    m_open = true;
-    m_changed = false;
     m_edits = CopyScores(m_state.Schedule);
-    m_week = ShownWeekOf(m_state.CurrentWeek);
-    showWeek(m_week);
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        m_cboWeek->addItem(QString::number(w));
-    m_cboWeek->setCurrentIndex(m_week - 1);
-    connect(m_cboWeek, &QComboBox::currentIndexChanged, this, &frmScores::onWeekChosen);
-    m_loading = false;
-}
-
-void frmScores::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
+    openOnCurrentWeek(m_cboWeek);
 }
 
 bool frmScores::hasBothTeams(int week, int k) const
@@ -130,62 +111,35 @@ void frmScores::onBoxChanged(QLineEdit* box)
     }
 }
 
-void frmScores::takeWeek(int week)
+bool frmScores::takeWeek(int week)
 {
+    bool changed = false;
     for (int k = 0; k < kGameSlots; ++k) {
         if (!hasBothTeams(week, k))
             continue;
         if (TakeScoreSlot(m_edits[week - 1][k], ScoreBoxValue(m_txtHome[k]->text()),
                           ScoreBoxValue(m_txtAway[k]->text())))
-            m_changed = true;
+            changed = true;
     }
+    return changed;
 }
 
-void frmScores::onWeekChosen(int index)
+void frmScores::applyEdits()
 {
-    if (m_loading || index < 0)
-        return;
-    takeWeek(m_week);
-    m_week = index + 1;
-    m_state.CurrentWeek = qint16(m_week);
-    showWeek(m_week);
-}
-
-void frmScores::onOK()
-{
-    takeWeek(m_week);
     ApplyScoreEdits(m_edits, m_state.Schedule);
     // The spread results go into the file with the scores they belong to.
     ComputeSpreadResults(m_state.Schedule);
-    SaveSeasonAndReport(m_state, this);
-    m_open = false;
-    m_changed = false;
-    accept();
 }
 
-void frmScores::reject()
+bool frmScores::shownWeekDiffers() const
 {
-    if (m_open) {
-        for (int k = 0; k < kGameSlots; ++k) {
-            if (!hasBothTeams(m_week, k))
-                continue;
-            const ScoreSlotEdit& slot = m_edits[m_week - 1][k];
-            if (ScoreBoxValue(m_txtHome[k]->text()) != slot.HomeScore ||
-                ScoreBoxValue(m_txtAway[k]->text()) != slot.AwayScore)
-                m_changed = true;
-        }
-        if (m_changed) {
-            const int answer = platform::MsgBox(
-                QStringLiteral("The NFL Game Scores have been changed.\r\nWould you like to save these changes?"),
-                platform::YesNoCancel | platform::Question, QStringLiteral("Cancel NFL Scores"), this);
-            if (answer == platform::Yes) {
-                onOK();
-                return;
-            }
-            if (answer != platform::No)
-                return;
-        }
-        m_open = false;
+    for (int k = 0; k < kGameSlots; ++k) {
+        if (!hasBothTeams(m_week, k))
+            continue;
+        const ScoreSlotEdit& slot = m_edits[m_week - 1][k];
+        if (ScoreBoxValue(m_txtHome[k]->text()) != slot.HomeScore ||
+            ScoreBoxValue(m_txtAway[k]->text()) != slot.AwayScore)
+            return true;
     }
-    QDialog::reject();
+    return false;
 }

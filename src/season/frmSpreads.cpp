@@ -33,26 +33,18 @@ frmSpreads::frmSpreads(AppState& state, QWidget* parent) : frmSpreads(state, par
 }
 
 frmSpreads::frmSpreads(AppState& state, QWidget* parent, const QString& objectName)
-    : QDialog(parent), m_state(state)
+    : SeasonEditor(state, parent,
+                   QStringLiteral("The NFL Point Spreads have been changed.\r\nWould you like to save these changes?"),
+                   QStringLiteral("Cancel Point Spreads"))
 {
     setObjectName(objectName);
     setWindowTitle(QStringLiteral(" Enter  NFL  Point  Spreads"));
     build();
 
     // Opening.
-    platform::EnterProgramFolder();
-    m_loading = true;
-    m_open = true;
-    m_changed = false;
     m_edits = CopySpreads(m_state.Schedule);
-    m_week = ShownWeekOf(m_state.CurrentWeek);
-    showWeek(m_week);
     m_lblFavUnd->setText(SpreadSideCaption(m_state.SpreadEntrySide));
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        m_cboWeek->addItem(QString::number(w));
-    m_cboWeek->setCurrentIndex(m_week - 1);
-    connect(m_cboWeek, &QComboBox::currentIndexChanged, this, &frmSpreads::onWeekChosen);
-    m_loading = false;
+    openOnCurrentWeek(m_cboWeek);
 }
 
 void frmSpreads::build()
@@ -127,14 +119,10 @@ void frmSpreads::build()
     connect(cancel, &QPushButton::clicked, this, &frmSpreads::reject);
 }
 
-void frmSpreads::showEvent(QShowEvent* e)
+void frmSpreads::placeOnFirstShow()
 {
-    QDialog::showEvent(e);
-    if (!m_placed) {
-        m_placed = true;
-        CenterForm(this);
-        move(x(), y() - TwipsToPixelsY(200));
-    }
+    CenterForm(this);
+    move(x(), y() - TwipsToPixelsY(200));
 }
 
 void frmSpreads::onBoxChanged(QLineEdit* box)
@@ -213,62 +201,35 @@ bool frmSpreads::rowDiffers(int k) const
            SpreadBoxValue(m_txtOU[k]->text()) != slot.OverUnderLine;
 }
 
-void frmSpreads::takeWeek(int week)
+bool frmSpreads::takeWeek(int week)
 {
+    bool changed = false;
     for (int k = 0; k < kGameSlots; ++k) {
         if (!m_rowShown[k])
             continue;
         SpreadSlotEdit& slot = m_edits[week - 1][k];
         if (rowDiffers(k))
-            m_changed = true;
+            changed = true;
         BoxesToSpreads(m_state.SpreadEntrySide, SpreadBoxValue(m_txtAway[k]->text()),
                        SpreadBoxValue(m_txtHome[k]->text()), slot);
         slot.OverUnderLine = SpreadBoxValue(m_txtOU[k]->text());
     }
+    return changed;
 }
 
-void frmSpreads::onWeekChosen(int index)
+bool frmSpreads::shownWeekDiffers() const
 {
-    if (m_loading || index < 0)
-        return;
-    takeWeek(m_week);
-    m_week = index + 1;
-    m_state.CurrentWeek = qint16(m_week);
-    showWeek(m_week);
+    for (int k = 0; k < kGameSlots; ++k)
+        if (m_rowShown[k] && rowDiffers(k))
+            return true;
+    return false;
 }
 
-void frmSpreads::onOK()
+void frmSpreads::applyEdits()
 {
-    takeWeek(m_week);
     ApplySpreadEdits(m_edits, m_state.Schedule);
     // The spread results go into the file with the spreads they come from.
     ComputeSpreadResults(m_state.Schedule);
-    SaveSeasonAndReport(m_state, this);
-    m_open = false;
-    m_changed = false;
-    accept();
-}
-
-void frmSpreads::reject()
-{
-    if (m_open) {
-        for (int k = 0; k < kGameSlots; ++k)
-            if (m_rowShown[k] && rowDiffers(k))
-                m_changed = true;
-        if (m_changed) {
-            const int answer = platform::MsgBox(
-                QStringLiteral("The NFL Point Spreads have been changed.\r\nWould you like to save these changes?"),
-                platform::YesNoCancel | platform::Question, QStringLiteral("Cancel Point Spreads"), this);
-            if (answer == platform::Yes) {
-                onOK();
-                return;
-            }
-            if (answer != platform::No)
-                return;
-        }
-        m_open = false;
-    }
-    QDialog::reject();
 }
 
 // ---------------------------------------------------------------------------

@@ -3,10 +3,8 @@
 // week's games, on a copy of every week's values; OK writes them and
 // recomputes the spread results. frmnewspreads is the same window with the
 // spreads import.
-#include "core/AppState.h"
+#include "season/SeasonEditor.h"
 #include "season/SpreadEntry.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QHBoxLayout;
@@ -14,43 +12,34 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmSpreads : public QDialog {
+class frmSpreads : public SeasonEditor {
     Q_OBJECT
 public:
     explicit frmSpreads(AppState& state = App(), QWidget* parent = nullptr);
 
     const SpreadEdits& WorkingCopy() const { return m_edits; }
-    bool Changed() const { return m_changed; }
-    int ShownWeek() const { return m_week; }
-
-    // Cancel and the close box: the closing check.
-    void reject() override;
 
 protected:
     frmSpreads(AppState& state, QWidget* parent, const QString& objectName);
-    void showEvent(QShowEvent* e) override;
 
     // Shows the spreads of the shown week's rows again from the working copy
     // (labels and spread boxes; the line boxes stay as they are).
     void showSpreadRows();
     void focusFirstRow();
 
-    AppState& m_state;
     SpreadEdits m_edits{};
-    int m_week = 1;
     QHBoxLayout* m_buttons = nullptr;
 
 private:
     void build();
-    void showWeek(int week);
-    void takeWeek(int week);
+    void showWeek(int week) override;
+    bool takeWeek(int week) override;
+    bool shownWeekDiffers() const override;
+    void applyEdits() override;
+    void placeOnFirstShow() override;
     bool rowDiffers(int k) const;
     void onBoxChanged(QLineEdit* box);
-    void onWeekChosen(int index);
-    void onOK();
 
-    bool m_loading = false, m_changed = false, m_open = false;
-    bool m_placed = false;
     bool m_rowShown[kGameSlots] = {};
     QLabel* m_lblAway[kGameSlots] = {};
     QLineEdit* m_txtAway[kGameSlots] = {};

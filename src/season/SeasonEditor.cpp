@@ -1,0 +1,85 @@
+#include "season/SeasonEditor.h"
+
+#include "core/WindowHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "season/EditorHelpers.h"
+
+#include <QComboBox>
+
+SeasonEditor::SeasonEditor(AppState& state, QWidget* parent, const QString& changedPrompt,
+                           const QString& cancelTitle)
+    : QDialog(parent), m_state(state), m_changedPrompt(changedPrompt), m_cancelTitle(cancelTitle)
+{
+}
+
+void SeasonEditor::openOnCurrentWeek(QComboBox* weekList)
+{
+    platform::EnterProgramFolder();
+    m_loading = true;
+    m_open = true;
+    m_changed = false;
+    m_week = ShownWeekOf(m_state.CurrentWeek);
+    showWeek(m_week);
+    for (int w = 1; w <= kSeasonWeeks; ++w)
+        weekList->addItem(QString::number(w));
+    weekList->setCurrentIndex(m_week - 1);
+    connect(weekList, &QComboBox::currentIndexChanged, this, &SeasonEditor::onWeekChosen);
+    m_loading = false;
+}
+
+void SeasonEditor::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_placed) {
+        m_placed = true;
+        placeOnFirstShow();
+    }
+}
+
+void SeasonEditor::placeOnFirstShow()
+{
+    CenterForm(this);
+}
+
+void SeasonEditor::onWeekChosen(int index)
+{
+    if (m_loading || index < 0)
+        return;
+    if (takeWeek(m_week))
+        m_changed = true;
+    m_week = index + 1;
+    m_state.CurrentWeek = qint16(m_week);
+    showWeek(m_week);
+    weekChosen();
+}
+
+void SeasonEditor::onOK()
+{
+    takeWeek(m_week);
+    applyEdits();
+    SaveSeasonAndReport(m_state, this);
+    m_open = false;
+    m_changed = false;
+    accept();
+}
+
+void SeasonEditor::reject()
+{
+    if (m_open) {
+        if (shownWeekDiffers())
+            m_changed = true;
+        if (m_changed) {
+            const int answer = platform::MsgBox(m_changedPrompt, platform::YesNoCancel | platform::Question,
+                                                m_cancelTitle, this);
+            if (answer == platform::Yes) {
+                onOK();
+                return;
+            }
+            if (answer != platform::No)
+                return;
+        }
+        m_open = false;
+    }
+    QDialog::reject();
+}
