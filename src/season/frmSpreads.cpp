@@ -142,16 +142,8 @@ void frmSpreads::showWeek(int week)
     m_label1->setVisible(playing);
     for (int k = 0; k < kGameSlots; ++k) {
         const GameRecord& g = m_state.Game(week - 1, k);
-        if (g.HomeTeam == 0 || g.AwayTeam == 0) {
-            m_rowShown[k] = false;
-            for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k],
-                                                              m_lblHome[k], m_txtOU[k]})
-                w->setVisible(false);
+        if (!showRow(k, g))
             continue;
-        }
-        m_rowShown[k] = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
-            w->setVisible(true);
         m_txtOU[k]->setText(FormatNumber(g.OverUnderLine));
         if (playing) {
             m_txtOU[k]->setVisible(true);
@@ -164,20 +156,26 @@ void frmSpreads::showWeek(int week)
     focusFirstRow();
 }
 
+bool frmSpreads::showRow(int k, const GameRecord& g)
+{
+    m_rowShown[k] = g.HomeTeam != 0 && g.AwayTeam != 0;
+    if (!m_rowShown[k]) {
+        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k],
+                                                          m_txtOU[k]})
+            w->setVisible(false);
+        return false;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
+        w->setVisible(true);
+    return true;
+}
+
 void frmSpreads::showSpreadRows()
 {
     for (int k = 0; k < kGameSlots; ++k) {
         const GameRecord& g = m_state.Game(m_week - 1, k);
-        if (g.HomeTeam == 0 || g.AwayTeam == 0) {
-            m_rowShown[k] = false;
-            for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k],
-                                                              m_lblHome[k], m_txtOU[k]})
-                w->setVisible(false);
+        if (!showRow(k, g))
             continue;
-        }
-        m_rowShown[k] = true;
-        for (QWidget* w : std::initializer_list<QWidget*>{m_lblAway[k], m_txtAway[k], m_txtHome[k], m_lblHome[k]})
-            w->setVisible(true);
         m_lblAway[k]->setText(g.AwayTeam < kTeamTextCodes ? m_state.TeamLocations[g.AwayTeam] : QString());
         m_lblHome[k]->setText(g.HomeTeam < kTeamTextCodes ? m_state.TeamLocations[g.HomeTeam] : QString());
         const SpreadSlotEdit& slot = m_edits[m_week - 1][k];

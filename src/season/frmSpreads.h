@@ -37,6 +37,9 @@ private:
     bool shownWeekDiffers() const override;
     void applyEdits() override;
     void placeOnFirstShow() override;
+    // Shows row k when game g has both teams, hides it otherwise; returns
+    // whether it is shown.
+    bool showRow(int k, const GameRecord& g);
     bool rowDiffers(int k) const;
     void onBoxChanged(QLineEdit* box);
 
