@@ -8,11 +8,8 @@
 #include "pool/frmPlayer.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -20,87 +17,28 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QLineEdit* addBox(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& label,
-                  int maxLength)
-{
-    auto* l = new QLabel(label, parent);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    l->setBuddy(box);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(box, row, 1);
-    return box;
-}
 } // namespace
 
-QVector<QCheckBox*> CreateMembershipBoxes(QWidget* parent, const QStringList& captions, QGridLayout* grid,
-                                          int firstRow)
-{
-    QVector<QCheckBox*> boxes(kMembershipBoxes, nullptr);
-    for (int i = 0; i < kMembershipBoxes; ++i) {
-        boxes[i] = new QCheckBox(captions.value(i), parent);
-        boxes[i]->setObjectName(QStringLiteral("opCheckJoined(%1)").arg(i));
-    }
-    static const int kOrder[kMembershipBoxes] = {BoxSeason, BoxWeekly, BoxSurvivor, BoxSurvivor2, BoxMargin,
-                                                 BoxHigh5, BoxBookie, BoxConference, BoxLowPosition};
-    for (int k = 0; k < kMembershipBoxes; ++k)
-        grid->addWidget(boxes[kOrder[k]], firstRow + k / 2, k % 2);
-    return boxes;
-}
-
-MembershipBoxes ReadMembershipBoxes(const QVector<QCheckBox*>& boxes)
-{
-    MembershipBoxes b{};
-    for (int i = 0; i < kMembershipBoxes; ++i)
-        b[i] = boxes[i]->isChecked();
-    return b;
-}
-
-frmAddPlayer::frmAddPlayer(frmPlayer* list) : QDialog(list), m_list(list)
+frmAddPlayer::frmAddPlayer(frmPlayer* list)
+    : MemberDialog(list, QStringLiteral("TxtAddPl"), QStringLiteral("Enter Playing Name"),
+                   {QStringLiteral("Add To Season Pool"), QStringLiteral("Add To Weekly Pool"),
+                    QStringLiteral("Add To Survivor Pool"), QStringLiteral("Add To Margin Pool"),
+                    QStringLiteral("Add To High 5 Pool"), QStringLiteral("Add To Bookie Pool"),
+                    QStringLiteral("Add To Conference Pool"), QStringLiteral("Add To Survivor II Pool"),
+                    QStringLiteral("Add To Low Player Out")})
 {
     setObjectName(QStringLiteral("frmAddPlayer"));
     setWindowTitle(QStringLiteral("Add Players"));
     setModal(false);
-
-    auto* grid = new QGridLayout(this);
-    m_name = addBox(this, grid, 0, QStringLiteral("TxtAddPl"), QStringLiteral("Enter Playing Name"), 17);
-    m_phone = addBox(this, grid, 1, QStringLiteral("txtPhone"), QStringLiteral("Phone Number (Optional)"), 15);
-    m_email = addBox(this, grid, 2, QStringLiteral("txtEMail"), QStringLiteral("EMail Address (Optional)"), 48);
-    m_password = addBox(this, grid, 3, QStringLiteral("txtPassword"),
-                        QStringLiteral("Internet/Email Picksheet Password (Optional)"), 10);
-    m_realName = addBox(this, grid, 4, QStringLiteral("txtRealName"), QStringLiteral("Real Name (Optional)"), 0);
-
-    m_boxes = CreateMembershipBoxes(
-        this,
-        {QStringLiteral("Add To Season Pool"), QStringLiteral("Add To Weekly Pool"),
-         QStringLiteral("Add To Survivor Pool"), QStringLiteral("Add To Margin Pool"),
-         QStringLiteral("Add To High 5 Pool"), QStringLiteral("Add To Bookie Pool"),
-         QStringLiteral("Add To Conference Pool"), QStringLiteral("Add To Survivor II Pool"),
-         QStringLiteral("Add To Low Player Out")},
-        grid, 5);
     m_boxes[BoxSeason]->setChecked(true);
 
-    m_cmdOK = new QPushButton(QStringLiteral("&Add"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdCancel = new QPushButton(QStringLiteral("&Exit"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    QHBoxLayout* buttons = createButtons(QStringLiteral("&Add"), QStringLiteral("&Exit"));
     m_cmdHint = new QPushButton(QStringLiteral("&Hint"), this);
     m_cmdHint->setObjectName(QStringLiteral("cmdHint"));
-    for (QPushButton* b : {m_cmdOK, m_cmdCancel, m_cmdHint})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdOK);
-    buttons->addWidget(m_cmdCancel);
+    m_cmdHint->setAutoDefault(false);
     buttons->addWidget(m_cmdHint);
-    grid->addLayout(buttons, 10, 0, 1, 2);
 
     m_cmdOK->setEnabled(false);
-    connect(m_name, &QLineEdit::textChanged, this, [this] { m_cmdOK->setEnabled(!m_name->text().isEmpty()); });
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(m_cmdHint, &QPushButton::clicked, this, [this] { cmdHint_Click(); });
     for (QLineEdit* box : {m_name, m_phone, m_email, m_password})
         box->installEventFilter(this);
@@ -127,11 +65,7 @@ void frmAddPlayer::cmdOK_Click()
     if (m_name->text().isEmpty())
         return;
     PlayerDetailsRecord d;
-    d.Email = m_email->text().trimmed();
-    d.Phone = m_phone->text().trimmed();
-    d.Password = m_password->text().trimmed();
-    d.RealName = m_realName->text().trimmed();
-    SetMembershipFromBoxes(d, ReadMembershipBoxes(m_boxes));
+    readDetails(d);
     m_list->AddMember(m_name->text().trimmed(), d);
 
     for (QLineEdit* box : {m_name, m_phone, m_email, m_password, m_realName})
@@ -139,11 +73,6 @@ void frmAddPlayer::cmdOK_Click()
     for (int i = 1; i < kMembershipBoxes; ++i)
         m_boxes[i]->setChecked(false);
     m_name->setFocus();
-}
-
-void frmAddPlayer::cmdCancel_Click()
-{
-    close();
 }
 
 void frmAddPlayer::cmdHint_Click()
@@ -174,17 +103,6 @@ bool frmAddPlayer::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmAddPlayer::reject()
-{
-    close();
-}
-
-void frmAddPlayer::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    m_list->show();
-}
-
 void frmAddPlayer::paintEvent(QPaintEvent* e)
 {
     if (!m_gradient) {
@@ -193,13 +111,4 @@ void frmAddPlayer::paintEvent(QPaintEvent* e)
     }
     QPainter p(this);
     PaintWindowGradient(p, this, 0, 0, 0, 0, 0, 200, 2, 1);
-}
-
-void frmAddPlayer::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }

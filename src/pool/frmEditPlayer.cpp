@@ -2,15 +2,10 @@
 
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
-#include "pool/frmAddPlayer.h"
 #include "pool/frmPlayer.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,20 +14,6 @@
 #include <algorithm>
 
 namespace {
-QLineEdit* addBox(QWidget* parent, QGridLayout* grid, int row, const QString& name, const QString& label,
-                  int maxLength)
-{
-    auto* l = new QLabel(label, parent);
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    l->setBuddy(box);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(box, row, 1);
-    return box;
-}
-
 // The typing limit holds for typing only; a longer stored text is shown whole.
 void showText(QLineEdit* box, const QString& text)
 {
@@ -41,43 +22,19 @@ void showText(QLineEdit* box, const QString& text)
 }
 } // namespace
 
-frmEditPlayer::frmEditPlayer(frmPlayer* list) : QDialog(list), m_list(list)
+frmEditPlayer::frmEditPlayer(frmPlayer* list)
+    : MemberDialog(list, QStringLiteral("TxtEditPl"), QStringLiteral("Playing Name"),
+                   {QStringLiteral("Add to Season Pool"), QStringLiteral("Add To Weekly Pool"),
+                    QStringLiteral("Add to Survivor Pool"), QStringLiteral("Add To Margin Pool"),
+                    QStringLiteral("Add To High5 Pool"), QStringLiteral("Add To Bookie Pool"),
+                    QStringLiteral("Add To Conference Pool"), QStringLiteral("Add to Survivor II Pool"),
+                    QStringLiteral("Add To Low Player Out")})
 {
     setObjectName(QStringLiteral("frmEditPlayer"));
     setWindowTitle(QStringLiteral("Edit Players"));
     setModal(false);
 
-    auto* grid = new QGridLayout(this);
-    m_name = addBox(this, grid, 0, QStringLiteral("TxtEditPl"), QStringLiteral("Playing Name"), 17);
-    m_phone = addBox(this, grid, 1, QStringLiteral("txtPhone"), QStringLiteral("Phone Number (Optional)"), 15);
-    m_email = addBox(this, grid, 2, QStringLiteral("txtEMail"), QStringLiteral("EMail Address (Optional)"), 48);
-    m_password = addBox(this, grid, 3, QStringLiteral("txtPassword"),
-                        QStringLiteral("Internet/Email Picksheet Password (Optional)"), 10);
-    m_realName = addBox(this, grid, 4, QStringLiteral("txtRealName"), QStringLiteral("Real Name (Optional)"), 0);
-
-    m_boxes = CreateMembershipBoxes(
-        this,
-        {QStringLiteral("Add to Season Pool"), QStringLiteral("Add To Weekly Pool"),
-         QStringLiteral("Add to Survivor Pool"), QStringLiteral("Add To Margin Pool"),
-         QStringLiteral("Add To High5 Pool"), QStringLiteral("Add To Bookie Pool"),
-         QStringLiteral("Add To Conference Pool"), QStringLiteral("Add to Survivor II Pool"),
-         QStringLiteral("Add To Low Player Out")},
-        grid, 5);
-
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {m_cmdOK, m_cmdCancel})
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_cmdOK);
-    buttons->addWidget(m_cmdCancel);
-    grid->addLayout(buttons, 10, 0, 1, 2);
-
-    connect(m_name, &QLineEdit::textChanged, this, [this] { m_cmdOK->setEnabled(!m_name->text().isEmpty()); });
-    connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    createButtons(QStringLiteral("&OK"), QStringLiteral("&Cancel"));
     m_name->installEventFilter(this);
 
     SetDesignSizeTwips(this, 6480, 5700);
@@ -109,23 +66,8 @@ void frmEditPlayer::cmdOK_Click()
         return;
     if (m_name->text() != m_openedName)
         m_list->SetPlayersEdited();
-    PlayerDetailsRecord& d = m_list->WorkingCopy().DetailsAt(m_slot);
-    d.Email = m_email->text().trimmed();
-    d.Phone = m_phone->text().trimmed();
-    d.Password = m_password->text().trimmed();
-    d.RealName = m_realName->text().trimmed();
-    SetMembershipFromBoxes(d, ReadMembershipBoxes(m_boxes));
+    readDetails(m_list->WorkingCopy().DetailsAt(m_slot));
     m_list->ReplaceSelectedMember(m_name->text(), m_slot);
-    close();
-}
-
-void frmEditPlayer::cmdCancel_Click()
-{
-    close();
-}
-
-void frmEditPlayer::reject()
-{
     close();
 }
 
@@ -143,19 +85,4 @@ bool frmEditPlayer::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void frmEditPlayer::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    m_list->show();
-}
-
-void frmEditPlayer::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
