@@ -4,12 +4,17 @@
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -59,6 +64,30 @@ bool EntryBoxFilter::eventFilter(QObject* watched, QEvent* event)
 int ShownWeekOf(int currentWeek)
 {
     return std::clamp(currentWeek, 1, kSeasonWeeks);
+}
+
+void FillWeekList(QComboBox* weekList, int week)
+{
+    for (int w = 1; w <= kSeasonWeeks; ++w)
+        weekList->addItem(QString::number(w));
+    weekList->setCurrentIndex(week - 1);
+}
+
+QHBoxLayout* WeekListAndButtons(QWidget* parent, QComboBox* weekList, std::initializer_list<QPushButton*> buttons)
+{
+    auto* weekCaption = new QLabel(QStringLiteral("Week"), parent);
+    weekCaption->setObjectName(QStringLiteral("lblWeek"));
+    auto* week = new QVBoxLayout;
+    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
+    week->addWidget(weekList);
+    auto* row = new QHBoxLayout;
+    row->addLayout(week);
+    row->addStretch(1);
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        row->addWidget(b, 0, Qt::AlignBottom);
+    }
+    return row;
 }
 
 bool SaveSeasonAndReport(AppState& state, QWidget* parent)

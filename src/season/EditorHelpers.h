@@ -5,9 +5,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
+class QComboBox;
 class QDialog;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 struct AppState;
 
@@ -31,6 +35,13 @@ private:
 
 // The week a week list opens on: CurrentWeek, brought into 1..21.
 int ShownWeekOf(int currentWeek);
+
+// Fills a week list with the weeks 1..21 and selects the week given.
+void FillWeekList(QComboBox* weekList, int week);
+
+// The bottom row of a window with a week list: the caption "Week" over the
+// list at the left, the buttons (none of them a default button) at the right.
+QHBoxLayout* WeekListAndButtons(QWidget* parent, QComboBox* weekList, std::initializer_list<QPushButton*> buttons);
 
 // Writes the season and says so when the file could not be written; the
 // season in memory stays as edited. Returns whether the file was written.

@@ -21,9 +21,7 @@ void SeasonEditor::openOnCurrentWeek(QComboBox* weekList)
     m_changed = false;
     m_week = ShownWeekOf(m_state.CurrentWeek);
     showWeek(m_week);
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        weekList->addItem(QString::number(w));
-    weekList->setCurrentIndex(m_week - 1);
+    FillWeekList(weekList, m_week);
     connect(weekList, &QComboBox::currentIndexChanged, this, &SeasonEditor::onWeekChosen);
     m_loading = false;
 }

@@ -5,20 +5,14 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "season/EditorHelpers.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-int weekOf(int currentWeek) { return std::clamp(currentWeek, 1, kSeasonWeeks); }
-} // namespace
 
 frmNFLResults::frmNFLResults(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 {
@@ -49,8 +43,6 @@ frmNFLResults::frmNFLResults(AppState& s, QWidget* parent) : QDialog(parent), m_
     grid->setColumnMinimumWidth(1, 30);
     grid->setColumnMinimumWidth(2, 30);
 
-    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
-    weekCaption->setObjectName(QStringLiteral("lblWeek"));
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
     cmdBye = new QPushButton(QStringLiteral("&Bye Teams"), this);
@@ -60,20 +52,10 @@ frmNFLResults::frmNFLResults(AppState& s, QWidget* parent) : QDialog(parent), m_
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
 
-    auto* week = new QVBoxLayout;
-    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
-    week->addWidget(cboWeek);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(week);
-    bottom->addStretch(1);
-    for (QPushButton* b : {cmdBye, cmdPrint, cmdOK}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b, 0, Qt::AlignBottom);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch(1);
-    layout->addLayout(bottom);
+    layout->addLayout(WeekListAndButtons(this, cboWeek, {cmdBye, cmdPrint, cmdOK}));
 
     connect(cboWeek, &QComboBox::currentIndexChanged, this, &frmNFLResults::cboWeek_Click);
     connect(cmdBye, &QPushButton::clicked, this, &frmNFLResults::cmdBye_Click);
@@ -87,10 +69,8 @@ frmNFLResults::frmNFLResults(AppState& s, QWidget* parent) : QDialog(parent), m_
     m_s.OutputToPrinter = false;
     m_s.OutputToTextFile = false;
     m_s.OutputToClipboard = false;
-    showWeek(weekOf(m_s.CurrentWeek));
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
-    cboWeek->setCurrentIndex(weekOf(m_s.CurrentWeek) - 1);
+    showWeek(ShownWeekOf(m_s.CurrentWeek));
+    FillWeekList(cboWeek, ShownWeekOf(m_s.CurrentWeek));
     m_loading = false;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,27 +45,15 @@ frmScores::frmScores(AppState& state, QWidget* parent)
         grid->addWidget(m_lblHome[k], k, 3);
     }
 
-    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
-    weekCaption->setObjectName(QStringLiteral("lblWeek"));
     m_cboWeek = new QComboBox(this);
     m_cboWeek->setObjectName(QStringLiteral("cboWeek"));
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* bottom = new QHBoxLayout;
-    auto* week = new QVBoxLayout;
-    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
-    week->addWidget(m_cboWeek);
-    bottom->addLayout(week);
-    bottom->addStretch(1);
-    for (QPushButton* b : {ok, cancel}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b, 0, Qt::AlignBottom);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(bottom);
+    layout->addLayout(WeekListAndButtons(this, m_cboWeek, {ok, cancel}));
 
     connect(ok, &QPushButton::clicked, this, &frmScores::onOK);
     connect(cancel, &QPushButton::clicked, this, &frmScores::reject);

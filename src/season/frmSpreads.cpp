@@ -88,8 +88,6 @@ void frmSpreads::build()
 
     m_lblFavUnd = new QLabel(this);
     m_lblFavUnd->setObjectName(QStringLiteral("lblFavUnd"));
-    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
-    weekCaption->setObjectName(QStringLiteral("lblWeek"));
     m_cboWeek = new QComboBox(this);
     m_cboWeek->setObjectName(QStringLiteral("cboWeek"));
     auto* help = new QPushButton(QStringLiteral("&Help"), this);
@@ -99,16 +97,7 @@ void frmSpreads::build()
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
 
-    auto* week = new QVBoxLayout;
-    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
-    week->addWidget(m_cboWeek);
-    m_buttons = new QHBoxLayout;
-    m_buttons->addLayout(week);
-    m_buttons->addStretch(1);
-    for (QPushButton* b : {help, ok, cancel}) {
-        b->setAutoDefault(false);
-        m_buttons->addWidget(b, 0, Qt::AlignBottom);
-    }
+    m_buttons = WeekListAndButtons(this, m_cboWeek, {help, ok, cancel});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_lblFavUnd, 0, Qt::AlignHCenter);

@@ -3,6 +3,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Help.h"
+#include "season/EditorHelpers.h"
 #include "season/frmMatchup.h"
 #include "season/frmThisWeekStats.h"
 
@@ -10,13 +11,10 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 constexpr int kHelpTopic = 7;
@@ -45,8 +43,6 @@ frmThisWeek::frmThisWeek(AppState& s, NflDisplayState& d, QWidget* parent) : QDi
     grid->addWidget(lblMonday, 8, 0, Qt::AlignRight);
     grid->addWidget(OpGame[kGameSlots - 1], 8, 1);
 
-    auto* weekCaption = new QLabel(QStringLiteral("Week"), this);
-    weekCaption->setObjectName(QStringLiteral("lblWeek"));
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
     cmdViewWL = new QPushButton(QStringLiteral("View  W-L Matchup"), this);
@@ -58,19 +54,9 @@ frmThisWeek::frmThisWeek(AppState& s, NflDisplayState& d, QWidget* parent) : QDi
     cmdCancel = new QPushButton(QStringLiteral("Exit"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
-    auto* week = new QVBoxLayout;
-    week->addWidget(weekCaption, 0, Qt::AlignHCenter);
-    week->addWidget(cboWeek);
-    auto* bottom = new QHBoxLayout;
-    bottom->addLayout(week);
-    bottom->addStretch(1);
-    for (QPushButton* b : {cmdViewWL, cmdViewStats, cmdHelp, cmdCancel}) {
-        b->setAutoDefault(false);
-        bottom->addWidget(b, 0, Qt::AlignBottom);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(WeekListAndButtons(this, cboWeek, {cmdViewWL, cmdViewStats, cmdHelp, cmdCancel}));
 
     connect(cboWeek, &QComboBox::currentIndexChanged, this, &frmThisWeek::cboWeek_Click);
     connect(cmdViewWL, &QPushButton::clicked, this, &frmThisWeek::cmdViewWL_Click);
@@ -84,11 +70,9 @@ frmThisWeek::frmThisWeek(AppState& s, NflDisplayState& d, QWidget* parent) : QDi
     m_d.MatchupFromThisWeek = true;
     SetDesignSizeTwips(this, 7000, 5400);
     CenterForm(this);
-    m_weekIndex = std::clamp(static_cast<int>(m_s.CurrentWeek), 1, kSeasonWeeks) - 1;
+    m_weekIndex = ShownWeekOf(m_s.CurrentWeek) - 1;
     showWeekOptions();
-    for (int w = 1; w <= kSeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
-    cboWeek->setCurrentIndex(m_weekIndex);
+    FillWeekList(cboWeek, m_weekIndex + 1);
     m_loading = false;
 }
 
