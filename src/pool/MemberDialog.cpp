@@ -1,6 +1,7 @@
 #include "pool/MemberDialog.h"
 
 #include "core/WindowHelpers.h"
+#include "pool/PoolWidgets.h"
 #include "pool/frmPlayer.h"
 
 #include <QCheckBox>
@@ -66,12 +67,8 @@ MemberDialog::MemberDialog(frmPlayer* list, const QString& nameObjectName, const
 
 QHBoxLayout* MemberDialog::createButtons(const QString& okCaption, const QString& cancelCaption)
 {
-    m_cmdOK = new QPushButton(okCaption, this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdCancel = new QPushButton(cancelCaption, this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {m_cmdOK, m_cmdCancel})
-        b->setAutoDefault(false);
+    m_cmdOK = NamedButton(this, QStringLiteral("cmdOK"), okCaption);
+    m_cmdCancel = NamedButton(this, QStringLiteral("cmdCancel"), cancelCaption);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdCancel);

@@ -37,13 +37,6 @@ void AlignCaptionWithList(QGroupBox* frame, QListWidget* list)
                              .arg(left));
 }
 
-QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
 StandingsWindow::StandingsWindow(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 {
     m_overUnder = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("OverUnder"),
@@ -117,17 +110,12 @@ QGridLayout* StandingsWindow::createCounts(const QString& playersCaption)
 
 QVBoxLayout* StandingsWindow::createButtons()
 {
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdHelp = new QPushButton(QStringLiteral("&Help"), this);
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("Print"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {cmdPrint, cmdOK, cmdHelp}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {cmdPrint, cmdOK, cmdHelp})
         buttons->addWidget(b);
-    }
     return buttons;
 }
 

@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/ReportOutput.h"
 #include "pool/PoolScoring.h"
+#include "pool/PoolWidgets.h"
 #include "pool/StandingsText.h"
 
 #include <QDialog>
@@ -25,9 +26,6 @@ class QVBoxLayout;
 // Places the frame's caption (the column heading) so that it starts where
 // the text of the list's lines starts, both in the same fixed-pitch font.
 void AlignCaptionWithList(QGroupBox* frame, QListWidget* list);
-
-// A label with its object name.
-QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = QString());
 
 class StandingsWindow : public QDialog {
     Q_OBJECT

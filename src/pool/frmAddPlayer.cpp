@@ -5,6 +5,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "pool/PoolWidgets.h"
 #include "pool/frmPlayer.h"
 
 #include <QCheckBox>
@@ -33,9 +34,7 @@ frmAddPlayer::frmAddPlayer(frmPlayer* list)
     m_boxes[BoxSeason]->setChecked(true);
 
     QHBoxLayout* buttons = createButtons(QStringLiteral("&Add"), QStringLiteral("&Exit"));
-    m_cmdHint = new QPushButton(QStringLiteral("&Hint"), this);
-    m_cmdHint->setObjectName(QStringLiteral("cmdHint"));
-    m_cmdHint->setAutoDefault(false);
+    m_cmdHint = NamedButton(this, QStringLiteral("cmdHint"), QStringLiteral("&Hint"));
     buttons->addWidget(m_cmdHint);
 
     m_cmdOK->setEnabled(false);

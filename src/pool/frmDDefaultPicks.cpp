@@ -7,6 +7,7 @@
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
+#include "pool/PoolWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,14 +27,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("Pool Reminder");
 constexpr int kHelpContext = 1011;
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QListWidget* makeList(QWidget* parent, QGridLayout* grid, int column, const QString& name, const QString& heading)
 {
@@ -66,13 +59,13 @@ frmDDefaultPicks::frmDDefaultPicks(AppState& state, QWidget* parent) : QDialog(p
     m_frQuikPix = new QGroupBox(QStringLiteral("Set Regular Pool Players Who Haven't Submitted"), this);
     m_frQuikPix->setObjectName(QStringLiteral("frQuikPix"));
     auto* quick = new QGridLayout(m_frQuikPix);
-    auto* cmdAway = makeButton(m_frQuikPix, QStringLiteral("cmdAway"), QStringLiteral("&Away"));
-    auto* cmdHome = makeButton(m_frQuikPix, QStringLiteral("cmdHome"), QStringLiteral("Ho&me"));
-    auto* cmdFav = makeButton(m_frQuikPix, QStringLiteral("cmdFav"), QStringLiteral("&Favourites"));
-    auto* cmdUnd = makeButton(m_frQuikPix, QStringLiteral("cmdUnd"), QStringLiteral("&Underdogs"));
-    auto* cmdRandomGms = makeButton(m_frQuikPix, QStringLiteral("cmdRandomGms"), QStringLiteral("&Random"));
-    m_cmdOver = makeButton(m_frQuikPix, QStringLiteral("cmdOver"), QStringLiteral("Over"));
-    m_cmdUnder = makeButton(m_frQuikPix, QStringLiteral("cmdUnder"), QStringLiteral("Under"));
+    auto* cmdAway = NamedButton(m_frQuikPix, QStringLiteral("cmdAway"), QStringLiteral("&Away"));
+    auto* cmdHome = NamedButton(m_frQuikPix, QStringLiteral("cmdHome"), QStringLiteral("Ho&me"));
+    auto* cmdFav = NamedButton(m_frQuikPix, QStringLiteral("cmdFav"), QStringLiteral("&Favourites"));
+    auto* cmdUnd = NamedButton(m_frQuikPix, QStringLiteral("cmdUnd"), QStringLiteral("&Underdogs"));
+    auto* cmdRandomGms = NamedButton(m_frQuikPix, QStringLiteral("cmdRandomGms"), QStringLiteral("&Random"));
+    m_cmdOver = NamedButton(m_frQuikPix, QStringLiteral("cmdOver"), QStringLiteral("Over"));
+    m_cmdUnder = NamedButton(m_frQuikPix, QStringLiteral("cmdUnder"), QStringLiteral("Under"));
     auto* mpLabel = new QLabel(QStringLiteral("Monday Total Points"), m_frQuikPix);
     m_txtMP = new QLineEdit(m_frQuikPix);
     m_txtMP->setObjectName(QStringLiteral("txtMP"));
@@ -90,16 +83,16 @@ frmDDefaultPicks::frmDDefaultPicks(AppState& state, QWidget* parent) : QDialog(p
     m_frConfidence = new QGroupBox(QStringLiteral("Confidence Points"), this);
     m_frConfidence->setObjectName(QStringLiteral("frConfidence"));
     auto* conf = new QHBoxLayout(m_frConfidence);
-    auto* cmdCAscend = makeButton(m_frConfidence, QStringLiteral("cmdCAscend"), QStringLiteral("Ascen&d"));
-    auto* cmdCDescend = makeButton(m_frConfidence, QStringLiteral("cmdCDescend"), QStringLiteral("De&scend"));
+    auto* cmdCAscend = NamedButton(m_frConfidence, QStringLiteral("cmdCAscend"), QStringLiteral("Ascen&d"));
+    auto* cmdCDescend = NamedButton(m_frConfidence, QStringLiteral("cmdCDescend"), QStringLiteral("De&scend"));
     conf->addWidget(cmdCAscend);
     conf->addWidget(cmdCDescend);
 
     m_cboWeek = new QComboBox(this);
     m_cboWeek->setObjectName(QStringLiteral("cboWeek"));
     auto* weekLabel = new QLabel(QStringLiteral("Week"), this);
-    auto* cmdExit = makeButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
-    auto* cmdHelp = makeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    auto* cmdExit = NamedButton(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
+    auto* cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(weekLabel);

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
+#include "pool/PoolWidgets.h"
 #include "pool/RosterModel.h"
 
 #include <QApplication>
@@ -33,14 +34,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 QString indexed(const char* name, int i)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 int boxNumber(const QLineEdit* box)
@@ -201,14 +194,14 @@ void frmPicks::buildWindow()
     m_frQuikPix = new QGroupBox(QStringLiteral("Quick   Picks"), this);
     m_frQuikPix->setObjectName(QStringLiteral("frQuikPix"));
     auto* quick = new QGridLayout(m_frQuikPix);
-    auto* cmdAway = makeButton(m_frQuikPix, QStringLiteral("cmdAway"), QStringLiteral("&Away"));
-    auto* cmdHome = makeButton(m_frQuikPix, QStringLiteral("cmdHome"), QStringLiteral("Ho&me"));
-    auto* cmdFav = makeButton(m_frQuikPix, QStringLiteral("cmdFav"), QStringLiteral("&Favorites"));
-    auto* cmdUnd = makeButton(m_frQuikPix, QStringLiteral("cmdUnd"), QStringLiteral("&Underdogs"));
-    auto* cmdClear = makeButton(m_frQuikPix, QStringLiteral("cmdClear"), QStringLiteral("C&lear"));
-    auto* cmdRandomGms = makeButton(m_frQuikPix, QStringLiteral("cmdRandomGms"), QStringLiteral("&Random"));
-    m_cmdOver = makeButton(m_frQuikPix, QStringLiteral("cmdOver"), QStringLiteral("Over"));
-    m_cmdUnder = makeButton(m_frQuikPix, QStringLiteral("cmdUnder"), QStringLiteral("Under"));
+    auto* cmdAway = NamedButton(m_frQuikPix, QStringLiteral("cmdAway"), QStringLiteral("&Away"));
+    auto* cmdHome = NamedButton(m_frQuikPix, QStringLiteral("cmdHome"), QStringLiteral("Ho&me"));
+    auto* cmdFav = NamedButton(m_frQuikPix, QStringLiteral("cmdFav"), QStringLiteral("&Favorites"));
+    auto* cmdUnd = NamedButton(m_frQuikPix, QStringLiteral("cmdUnd"), QStringLiteral("&Underdogs"));
+    auto* cmdClear = NamedButton(m_frQuikPix, QStringLiteral("cmdClear"), QStringLiteral("C&lear"));
+    auto* cmdRandomGms = NamedButton(m_frQuikPix, QStringLiteral("cmdRandomGms"), QStringLiteral("&Random"));
+    m_cmdOver = NamedButton(m_frQuikPix, QStringLiteral("cmdOver"), QStringLiteral("Over"));
+    m_cmdUnder = NamedButton(m_frQuikPix, QStringLiteral("cmdUnder"), QStringLiteral("Under"));
     quick->addWidget(cmdAway, 0, 0);
     quick->addWidget(cmdHome, 0, 1);
     quick->addWidget(cmdFav, 1, 0);
@@ -221,18 +214,18 @@ void frmPicks::buildWindow()
     m_frConfidence = new QGroupBox(QStringLiteral("Confidence Points"), this);
     m_frConfidence->setObjectName(QStringLiteral("frConfidence"));
     auto* conf = new QGridLayout(m_frConfidence);
-    auto* cmdCAscend = makeButton(m_frConfidence, QStringLiteral("cmdCAscend"), QStringLiteral("Ascen&d"));
-    auto* cmdCDescend = makeButton(m_frConfidence, QStringLiteral("cmdCDescend"), QStringLiteral("De&scend"));
-    auto* cmdRandomPts = makeButton(m_frConfidence, QStringLiteral("cmdRandomPts"), QStringLiteral("Ra&ndom"));
-    auto* cmdCClear = makeButton(m_frConfidence, QStringLiteral("cmdCClear"), QStringLiteral("Cl&ear"));
+    auto* cmdCAscend = NamedButton(m_frConfidence, QStringLiteral("cmdCAscend"), QStringLiteral("Ascen&d"));
+    auto* cmdCDescend = NamedButton(m_frConfidence, QStringLiteral("cmdCDescend"), QStringLiteral("De&scend"));
+    auto* cmdRandomPts = NamedButton(m_frConfidence, QStringLiteral("cmdRandomPts"), QStringLiteral("Ra&ndom"));
+    auto* cmdCClear = NamedButton(m_frConfidence, QStringLiteral("cmdCClear"), QStringLiteral("Cl&ear"));
     conf->addWidget(cmdCAscend, 0, 0);
     conf->addWidget(cmdCDescend, 0, 1);
     conf->addWidget(cmdRandomPts, 1, 0);
     conf->addWidget(cmdCClear, 1, 1);
 
-    auto* cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    auto* cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    auto* cmdHelp = makeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Hint"));
+    auto* cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    auto* cmdCancel = NamedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    auto* cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Hint"));
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_frQuikPix);

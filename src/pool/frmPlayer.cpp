@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
+#include "pool/PoolWidgets.h"
 #include "pool/frmAddPlayer.h"
 #include "pool/frmEditPlayer.h"
 
@@ -23,14 +24,6 @@
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 frmPlayer::frmPlayer(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
@@ -51,11 +44,11 @@ frmPlayer::frmPlayer(AppState& state, QWidget* parent) : QDialog(parent), m_stat
     m_lblNum = new QLabel(this);
     m_lblNum->setObjectName(QStringLiteral("lblNum"));
 
-    m_cmdAdd = makeButton(this, QStringLiteral("cmdAdd"), QStringLiteral(" &Add "));
-    m_cmdEdit = makeButton(this, QStringLiteral("cmdEdit"), QStringLiteral(" &Edit "));
-    m_cmdRemove = makeButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Delete"));
-    m_cmdOK = makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    m_cmdCancel = makeButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    m_cmdAdd = NamedButton(this, QStringLiteral("cmdAdd"), QStringLiteral(" &Add "));
+    m_cmdEdit = NamedButton(this, QStringLiteral("cmdEdit"), QStringLiteral(" &Edit "));
+    m_cmdRemove = NamedButton(this, QStringLiteral("cmdRemove"), QStringLiteral("&Delete"));
+    m_cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    m_cmdCancel = NamedButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     m_cmdCancel->setDefault(true);
 
     auto* count = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printout.h"
 #include "platform/ProgramFolder.h"
+#include "pool/PoolWidgets.h"
 #include "pool/RosterContacts.h"
 
 #include <QApplication>
@@ -18,16 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-} // namespace
 
 frmnewinfo::frmnewinfo(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
 {
@@ -48,10 +39,10 @@ frmnewinfo::frmnewinfo(AppState& state, QWidget* parent) : QDialog(parent), m_st
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
 
-    auto* cmdprint = makeButton(this, QStringLiteral("cmdprint"), QStringLiteral("Print"));
-    auto* cmdtextfile = makeButton(this, QStringLiteral("cmdtextfile"), QStringLiteral("Create Text File"));
-    auto* command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Ok"));
-    auto* command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
+    auto* cmdprint = NamedButton(this, QStringLiteral("cmdprint"), QStringLiteral("Print"));
+    auto* cmdtextfile = NamedButton(this, QStringLiteral("cmdtextfile"), QStringLiteral("Create Text File"));
+    auto* command1 = NamedButton(this, QStringLiteral("Command1"), QStringLiteral("Ok"));
+    auto* command2 = NamedButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdprint);
