@@ -33,12 +33,50 @@ QQueue<OutputChooserAnswer>& chooserAnswers()
     static QQueue<OutputChooserAnswer> q;
     return q;
 }
+
+// The Cancel and OK buttons at the bottom right; OK is the default button.
+QHBoxLayout* cancelOkRow(QWidget* parent, QPushButton*& cancel, QPushButton*& ok)
+{
+    cancel = new QPushButton(QStringLiteral("&Cancel"), parent);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setAutoDefault(false);
+    ok = new QPushButton(QStringLiteral("&OK"), parent);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cancel);
+    row->addWidget(ok);
+    return row;
+}
 } // namespace
+
+// ---------------------------------------------------------------------------
+// ButtonsOnlyDialog
+
+void ButtonsOnlyDialog::finish(int result)
+{
+    m_closing = true;
+    done(result);
+    m_closing = false;
+}
+
+void ButtonsOnlyDialog::reject()
+{
+    if (m_closing)
+        QDialog::reject();
+}
+
+void ButtonsOnlyDialog::closeEvent(QCloseEvent* e)
+{
+    if (!m_closing)
+        e->ignore();
+}
 
 // ---------------------------------------------------------------------------
 // frmPNFLResults
 
-frmPNFLResults::frmPNFLResults(AppState& s, QWidget* parent) : QDialog(parent, kBareDialog), m_s(s)
+frmPNFLResults::frmPNFLResults(AppState& s, QWidget* parent) : ButtonsOnlyDialog(parent, kBareDialog), m_s(s)
 {
     setObjectName(QStringLiteral("frmPNFLResults"));
     setWindowTitle(QString());
@@ -87,23 +125,14 @@ frmPNFLResults::frmPNFLResults(AppState& s, QWidget* parent) : QDialog(parent, k
     lblCopies = new QLabel(QStringLiteral("Select # of Copies If Printing"), this);
     lblCopies->setObjectName(QStringLiteral("lblCopies"));
 
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(this, cmdCancel, cmdOK);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPNFLResults::cmdCancel_Click);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmPNFLResults::cmdOK_Click);
 
     auto* copies = new QHBoxLayout;
     copies->addWidget(CkNum);
     copies->addWidget(lblNumCopies);
     copies->addWidget(hsbNumCopies, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdOK);
     auto* main = new QVBoxLayout(this);
     main->addWidget(Frame1);
     main->addLayout(copies);
@@ -197,25 +226,6 @@ void frmPNFLResults::cmdCancel_Click()
     finish(Rejected);
 }
 
-void frmPNFLResults::finish(int result)
-{
-    m_closing = true;
-    done(result);
-    m_closing = false;
-}
-
-void frmPNFLResults::reject()
-{
-    if (m_closing)
-        QDialog::reject();
-}
-
-void frmPNFLResults::closeEvent(QCloseEvent* e)
-{
-    if (!m_closing)
-        e->ignore();
-}
-
 void QueueSendOutputAnswer(const SendOutputAnswer& answer) { sendOutputAnswers().enqueue(answer); }
 
 void ShowSendOutputTo(AppState& s, QWidget* parent)
@@ -248,7 +258,7 @@ void ShowSendOutputTo(AppState& s, QWidget* parent)
 // ---------------------------------------------------------------------------
 // frmNewOutputs
 
-frmNewOutputs::frmNewOutputs(AppState& s, QWidget* parent) : QDialog(parent, kBareDialog), m_s(s)
+frmNewOutputs::frmNewOutputs(AppState& s, QWidget* parent) : ButtonsOnlyDialog(parent, kBareDialog), m_s(s)
 {
     setObjectName(QStringLiteral("frmNewOutputs"));
     setWindowTitle(QString());
@@ -275,19 +285,10 @@ frmNewOutputs::frmNewOutputs(AppState& s, QWidget* parent) : QDialog(parent, kBa
     ckOpen->setObjectName(QStringLiteral("ckOpen"));
     connect(ckOpen, &QCheckBox::clicked, this, &frmNewOutputs::ckOpen_Click);
 
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    QHBoxLayout* buttons = cancelOkRow(this, cmdCancel, cmdOK);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNewOutputs::cmdCancel_Click);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmNewOutputs::cmdOK_Click);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
-    buttons->addWidget(cmdOK);
     auto* main = new QVBoxLayout(this);
     main->addWidget(Frame1);
     main->addWidget(ckOpen);
@@ -317,25 +318,6 @@ void frmNewOutputs::cmdCancel_Click()
     m_s.OutputChoice = 0;
     m_s.ViewOutputAfterCreating = false;
     finish(Rejected);
-}
-
-void frmNewOutputs::finish(int result)
-{
-    m_closing = true;
-    done(result);
-    m_closing = false;
-}
-
-void frmNewOutputs::reject()
-{
-    if (m_closing)
-        QDialog::reject();
-}
-
-void frmNewOutputs::closeEvent(QCloseEvent* e)
-{
-    if (!m_closing)
-        e->ignore();
 }
 
 void QueueOutputChooserAnswer(const OutputChooserAnswer& answer) { chooserAnswers().enqueue(answer); }

@@ -23,10 +23,27 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
+// What the first two share: only their buttons close them; Escape and the
+// window manager's close do nothing.
+class ButtonsOnlyDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // Closes the dialog with the result given (the buttons' way out).
+    void finish(int result);
+
+private:
+    bool m_closing = false;
+};
+
 // ---------------------------------------------------------------------------
 // "Send Output To"
 
-class frmPNFLResults : public QDialog {
+class frmPNFLResults : public ButtonsOnlyDialog {
     Q_OBJECT
 public:
     enum Output { TextFile = 0, Printer = 1, Clipboard = 2, WebPage = 3 };
@@ -59,16 +76,8 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    // Escape does not close the dialog: only its buttons do.
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     AppState& m_s;
-    bool m_closing = false;
-    void finish(int result);
 };
 
 // A scripted answer of "Send Output To": the option pressed with OK, or
@@ -103,7 +112,7 @@ void QueueSendOutputAnswer(const SendOutputAnswer& answer);
 // ---------------------------------------------------------------------------
 // Output chooser "Create Output As:"
 
-class frmNewOutputs : public QDialog {
+class frmNewOutputs : public ButtonsOnlyDialog {
     Q_OBJECT
 public:
     explicit frmNewOutputs(AppState& s = App(), QWidget* parent = nullptr);
@@ -124,15 +133,8 @@ public slots:
     void cmdOK_Click();
     void cmdCancel_Click();
 
-    void reject() override;   // only the buttons close the dialog
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     AppState& m_s;
-    bool m_closing = false;
-    void finish(int result);
 };
 
 // A scripted answer of the output chooser: OK with "View Output After
