@@ -93,6 +93,51 @@ void ruleAcross(platform::Printout& p)
     p.SetDrawWidth(1);
     p.SetCurrentXY(0, y);
 }
+
+// The rule lines with the tiebreakers, a rule across the page, then the list.
+platform::PrintResult printRulesAndList(platform::Printout& p, const StandingsPrintText& t, double listFontSize)
+{
+    ruleFont(p, false);
+    atLine(p, 360, t.ruleLines.value(0), t.ruleLines.value(4));
+    atLine(p, 360, t.ruleLines.value(1));
+    atLine(p, 360, t.firstTiebreaker, t.secondTiebreaker);
+    ruleAcross(p);
+    p.Print();
+    return printList(p, t.heading, t.lines, listFontSize);
+}
+
+// A standings page: rule lines 2 to 5 and the notes below them, the heading
+// and the list lines (escaped here) in the pool table. spacedClose writes
+// " >" after the heading and footer colours (as the weekly pages do), else ">".
+PageWriter standingsPage(const StartupSettings& s, const QString& title, const QString& bodyHeading,
+                         const QStringList& ruleLines, const QStringList& notes, const QString& heading,
+                         const QStringList& listLines, bool spacedClose)
+{
+    PageWriter page;
+    page.Line(QStringLiteral("<!DOCTYPE html>"));
+    WritePoolPageHead(page, s, title, s.PageHoverColor, s.PoolPageTransition);
+    WritePoolPageBodyTop(page, s, bodyHeading, s.PoolPageLinkColor, s.PoolPageVisitedLinkColor);
+    WritePoolTableStart(page, s);
+    page.Lines(ruleLines.mid(1, 4));
+    page.Lines(notes);
+    page.Line();
+    page.Line(QStringLiteral("<FONT COLOR=\"") + s.PoolPageHeadingColor
+              + (spacedClose ? QStringLiteral("\" >") : QStringLiteral("\">")) + heading + QStringLiteral("</FONT>"));
+    page.Line();
+    page.Lines(escapedLines(listLines));
+    page.Line(tableEnd(s));
+    WritePoolPageFooter(page, s, spacedClose);
+    if (s.PoolPageSound)
+        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
+    page.Line(QStringLiteral("<P></P></BODY>"));
+    page.Line(QStringLiteral("</HTML>"));
+    return page;
+}
+
+QStringList overUnderNote(bool overUnderPlaying)
+{
+    return overUnderPlaying ? QStringList{QStringLiteral("Over/Under: In Use")} : QStringList{};
+}
 } // namespace
 
 QString PoolPageRightsNotice()
@@ -131,13 +176,7 @@ platform::PrintResult PrintWeeklyStandings(platform::Printout& p, const Standing
 {
     p.SetCurrentXY(0, 0);
     p.Print();
-    ruleFont(p, false);
-    atLine(p, 360, t.ruleLines.value(0), t.ruleLines.value(4));
-    atLine(p, 360, t.ruleLines.value(1));
-    atLine(p, 360, t.firstTiebreaker, t.secondTiebreaker);
-    ruleAcross(p);
-    p.Print();
-    return printList(p, t.heading, t.lines, 12);
+    return printRulesAndList(p, t, 12);
 }
 
 platform::PrintResult PrintSeasonStandings(platform::Printout& p, const StandingsPrintText& t)
@@ -156,69 +195,28 @@ platform::PrintResult PrintSeasonStandings(platform::Printout& p, const Standing
     p.Line(0, lineY, p.ScaleWidth(), lineY);
     p.SetDrawWidth(1);
     p.SetCurrentXY(0, lineY + 50);
-    ruleFont(p, false);
-    atLine(p, 360, t.ruleLines.value(0), t.ruleLines.value(4));
-    atLine(p, 360, t.ruleLines.value(1));
-    atLine(p, 360, t.firstTiebreaker, t.secondTiebreaker);
-    ruleAcross(p);
-    p.Print();
-    return printList(p, t.heading, t.lines, 11);
+    return printRulesAndList(p, t, 11);
 }
 
 PageWriter BuildWeeklyPage(const StartupSettings& s, int week, const QStringList& ruleLines, bool overUnderPlaying,
                            const QString& heading, const QStringList& listLines)
 {
-    PageWriter page;
-    page.Line(QStringLiteral("<!DOCTYPE html>"));
-    WritePoolPageHead(page, s, QStringLiteral("Weekly Pool Standings"), s.PageHoverColor, s.PoolPageTransition);
-    WritePoolPageBodyTop(page, s, QStringLiteral("Player Standings:   Week ") + QString::number(week),
-                         s.PoolPageLinkColor, s.PoolPageVisitedLinkColor);
-    WritePoolTableStart(page, s);
-    page.Lines(ruleLines.mid(1, 4));
-    if (overUnderPlaying)
-        page.Line(QStringLiteral("Over/Under: In Use"));
-    page.Line();
-    page.Line(QStringLiteral("<FONT COLOR=\"") + s.PoolPageHeadingColor + QStringLiteral("\" >") + heading
-              + QStringLiteral("</FONT>"));
-    page.Line();
-    page.Lines(escapedLines(listLines));
-    page.Line(tableEnd(s));
-    WritePoolPageFooter(page, s, true);
-    if (s.PoolPageSound)
-        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
-    page.Line(QStringLiteral("<P></P></BODY>"));
-    page.Line(QStringLiteral("</HTML>"));
-    return page;
+    return standingsPage(s, QStringLiteral("Weekly Pool Standings"),
+                         QStringLiteral("Player Standings:   Week ") + QString::number(week), ruleLines,
+                         overUnderNote(overUnderPlaying), heading, listLines, true);
 }
 
 PageWriter BuildSeasonPage(const StartupSettings& s, int week, const QStringList& ruleLines, bool overUnderPlaying,
                            const QString& heading, const QStringList& listLines)
 {
-    PageWriter page;
-    page.Line(QStringLiteral("<!DOCTYPE html>"));
-    WritePoolPageHead(page, s, QStringLiteral("Season Pool Standings"), s.PageHoverColor, s.PoolPageTransition);
-    WritePoolPageBodyTop(page, s, QStringLiteral("Season Standings:   Week ") + QString::number(week),
-                         s.PoolPageLinkColor, s.PoolPageVisitedLinkColor);
-    WritePoolTableStart(page, s);
-    page.Lines(ruleLines.mid(1, 4));
-    if (overUnderPlaying)
-        page.Line(QStringLiteral("Over/Under: In Use"));
+    QStringList notes = overUnderNote(overUnderPlaying);
     if (s.MinSeasonOption == 1)
-        page.Line(QStringLiteral("Minimum Weeks Needed: ") + QString::number(s.MinSeasonWeeks));
+        notes << QStringLiteral("Minimum Weeks Needed: ") + QString::number(s.MinSeasonWeeks);
     else if (s.MinSeasonOption == 2)
-        page.Line(QStringLiteral("Minimum Games Needed: ") + QString::number(s.MinSeasonGames));
-    page.Line();
-    page.Line(QStringLiteral("<FONT COLOR=\"") + s.PoolPageHeadingColor + QStringLiteral("\">") + heading.trimmed()
-              + QStringLiteral("</FONT>"));
-    page.Line();
-    page.Lines(escapedLines(listLines));
-    page.Line(tableEnd(s));
-    WritePoolPageFooter(page, s, false);
-    if (s.PoolPageSound)
-        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
-    page.Line(QStringLiteral("<P></P></BODY>"));
-    page.Line(QStringLiteral("</HTML>"));
-    return page;
+        notes << QStringLiteral("Minimum Games Needed: ") + QString::number(s.MinSeasonGames);
+    return standingsPage(s, QStringLiteral("Season Pool Standings"),
+                         QStringLiteral("Season Standings:   Week ") + QString::number(week), ruleLines, notes,
+                         heading.trimmed(), listLines, false);
 }
 
 QVector<WeeklyWinnerEntry> CollectWeeklyWinners(const AppState& s, const ScoringOptions& options, int lastWeek,
