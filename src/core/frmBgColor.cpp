@@ -4,7 +4,6 @@
 #include "core/Backgrounds.h"
 #include "core/SystemHelpers.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
@@ -48,7 +47,7 @@ QString pictureDialog(QWidget* parent)
 } // namespace
 
 frmBgColor::frmBgColor(AppState& state, QWidget* mainWindow, QWidget* parent)
-    : QDialog(parent), m_state(state), m_main(mainWindow)
+    : CentredDialog(parent), m_state(state), m_main(mainWindow)
 {
     setObjectName(QStringLiteral("frmBgColor"));
     setWindowTitle(QStringLiteral("Custom Backgrounds"));
@@ -155,15 +154,6 @@ void frmBgColor::ShowDisplayDepth(double colorCount)
     m_customGraphic->setEnabled(deep);
     for (int i = 2; i < 14; ++i)
         m_option[i]->setEnabled(deep);
-}
-
-void frmBgColor::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void frmBgColor::done(int result)

@@ -2,8 +2,9 @@
 // "Custom Backgrounds": chooses the main window's background (a numbered
 // choice, a colour or the administrator's picture) and can keep it for the
 // next start.
+#include "core/CentredDialog.h"
+
 #include <QColor>
-#include <QDialog>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,7 +17,7 @@ class QPushButton;
 class QRadioButton;
 struct AppState;
 
-class frmBgColor : public QDialog {
+class frmBgColor : public CentredDialog {
     Q_OBJECT
 public:
     // mainWindow is the window whose background is chosen (repainted at once
@@ -43,9 +44,6 @@ public:
     // Every way of closing makes the program folder the current folder again.
     void done(int result) override;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void onOption(int choice);
     void onMoreColors();
@@ -59,7 +57,6 @@ private:
     AppState& m_state;
     QWidget* m_main = nullptr;
     qint32 m_remembered = 0;
-    bool m_centred = false;
     QButtonGroup* m_options = nullptr;
     QRadioButton* m_option[14] = {};
     QPushButton* m_moreColors = nullptr;

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "core/frmOptions.h"
 #include "platform/Dialogs.h"
@@ -134,7 +133,7 @@ QString ServerClockUrl()
 
 // ---------------------------------------------------------------------------
 
-frmCutoff::frmCutoff(AppState& state, QWidget* parent, const QDate& today) : QDialog(parent), m_state(state)
+frmCutoff::frmCutoff(AppState& state, QWidget* parent, const QDate& today) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmCutoff"));
     setWindowTitle(QStringLiteral("Cut-off Options"));
@@ -243,15 +242,6 @@ frmCutoff::frmCutoff(AppState& state, QWidget* parent, const QDate& today) : QDi
     onDeadlineChoice();
     onRedirectChoice();
     load();
-}
-
-void frmCutoff::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void frmCutoff::load()

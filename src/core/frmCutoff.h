@@ -3,8 +3,9 @@
 // picks through the internet picksheet (none, a fixed date and time, or a
 // weekday and time every week), what the picksheet page shows of it, and the
 // page late visitors are sent to. It edits only [Cutoff] of the settings file.
+#include "core/CentredDialog.h"
+
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -51,7 +52,7 @@ QString ServerClockUrl();
 
 // ---- The window ------------------------------------------------------------
 
-class frmCutoff : public QDialog {
+class frmCutoff : public CentredDialog {
     Q_OBJECT
 public:
     // today fills the date lists (the current date by default).
@@ -60,16 +61,12 @@ public:
     // "Ok": writes every key of [Cutoff] and closes.
     void onOk();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void load();
     void onDeadlineChoice();
     void onRedirectChoice();
 
     AppState& m_state;
-    bool m_centred = false;
     QButtonGroup* opcutoff = nullptr;
     QButtonGroup* opredirect = nullptr;
     QComboBox* cbodate = nullptr;

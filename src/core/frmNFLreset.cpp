@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
@@ -17,7 +16,7 @@ namespace {
 const QString kTitle = QStringLiteral("Reset NFL Data");
 }
 
-frmNFLreset::frmNFLreset(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmNFLreset::frmNFLreset(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     platform::EnterProgramFolder();
     setObjectName(QStringLiteral("frmNFLreset"));
@@ -49,15 +48,6 @@ frmNFLreset::frmNFLreset(AppState& state, QWidget* parent) : QDialog(parent), m_
 
     connect(cmdOk, &QPushButton::clicked, this, &frmNFLreset::onOk);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void frmNFLreset::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 NFLResetOption frmNFLreset::Choice() const

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/Settings.h"
-#include "core/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "platform/Help.h"
@@ -139,7 +138,7 @@ void ShowPoolOptions(AppState& state, QWidget* parent)
 
 // ---------------------------------------------------------------------------
 
-frmOptions::frmOptions(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmOptions::frmOptions(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QString());
@@ -514,15 +513,6 @@ void frmOptions::load()
         cboMinWeeks->addItem(QString::number(w));
     // A stored minimum outside 10..20 shows the nearest end of the list.
     cboMinWeeks->setCurrentIndex(std::clamp<int>(s.MinSeasonWeeks, 10, 20) - 10);
-}
-
-void frmOptions::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,8 @@
 // played, where the host files of signups and picks are, and which members
 // belong to the weekly pool, the season pool or both. Every way of closing
 // the window applies and saves all of it.
-#include <QDialog>
+#include "core/CentredDialog.h"
+
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
@@ -55,7 +56,7 @@ void ShowPoolOptions(AppState& state, QWidget* parent);
 
 // ---- The window ------------------------------------------------------------
 
-class frmOptions : public QDialog {
+class frmOptions : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmOptions(AppState& state, QWidget* parent = nullptr);
@@ -67,7 +68,6 @@ public:
     void done(int result) override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -96,7 +96,6 @@ private:
     AppState& m_state;
     QVector<quint8> m_pending;
     bool m_closed = false;
-    bool m_centred = false;
     bool m_writeFailed = false;
 
     QTabBar* m_tabs = nullptr;

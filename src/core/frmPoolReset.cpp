@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
@@ -32,7 +31,7 @@ QFrame* redLine()
 
 } // namespace
 
-frmPoolReset::frmPoolReset(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmPoolReset::frmPoolReset(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     platform::EnterProgramFolder();
     setObjectName(QStringLiteral("frmPoolReset"));
@@ -108,15 +107,6 @@ frmPoolReset::frmPoolReset(AppState& state, QWidget* parent) : QDialog(parent), 
     connect(cmdOk, &QPushButton::clicked, this, &frmPoolReset::onOk);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp, &QPushButton::clicked, this, [] { platform::ShowHelpContext(kHelpPoolReset); });
-}
-
-void frmPoolReset::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 PoolResetChoice frmPoolReset::Choice() const

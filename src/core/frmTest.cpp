@@ -1,7 +1,5 @@
 #include "core/frmTest.h"
 
-#include "core/WindowHelpers.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -9,7 +7,7 @@
 frmTest::frmTest(QWidget* parent)
     // A tool window without a frame: no caption, no caption buttons and no
     // entry in the task bar.
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
+    : CentredDialog(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmTest"));
     QPalette pal = palette();
@@ -35,13 +33,4 @@ frmTest::frmTest(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-}
-
-void frmTest::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }

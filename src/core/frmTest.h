@@ -1,16 +1,11 @@
 #pragma once
 // The splash notice: a borderless dark-blue panel telling what the splash
 // option is for, closed with "&OK".
-#include <QDialog>
+#include "core/CentredDialog.h"
 
-class frmTest : public QDialog {
+class frmTest : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmTest(QWidget* parent = nullptr);
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_centred = false;
 };

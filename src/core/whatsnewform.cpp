@@ -1,12 +1,11 @@
 #include "core/whatsnewform.h"
 
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
 
-whatsnewform::whatsnewform(QWidget* parent) : QDialog(parent)
+whatsnewform::whatsnewform(QWidget* parent) : CentredDialog(parent)
 {
     setObjectName(QStringLiteral("whatsnewform"));
     setWindowTitle(QStringLiteral("Whats New"));
@@ -51,15 +50,6 @@ void whatsnewform::fillList()
 {
     m_list->clear();
     m_list->addItems(Items());
-}
-
-void whatsnewform::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void ShowWhatsNew(QWidget* parent)

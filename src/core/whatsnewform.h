@@ -1,11 +1,12 @@
 #pragma once
 // "Whats New": the changes of the current release, opened from the Help menu.
-#include <QDialog>
+#include "core/CentredDialog.h"
+
 #include <QStringList>
 
 class QListWidget;
 
-class whatsnewform : public QDialog {
+class whatsnewform : public CentredDialog {
     Q_OBJECT
 public:
     explicit whatsnewform(QWidget* parent = nullptr);
@@ -15,14 +16,10 @@ public:
     // The items of the list, in order.
     static QStringList Items();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void fillList();
 
     QListWidget* m_list = nullptr;
-    bool m_centred = false;
 };
 
 // Shows "Whats New" modal over parent and returns when it is closed.

@@ -1,6 +1,5 @@
 #include "season/SeasonEditor.h"
 
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "season/EditorHelpers.h"
@@ -9,7 +8,7 @@
 
 SeasonEditor::SeasonEditor(AppState& state, QWidget* parent, const QString& changedPrompt,
                            const QString& cancelTitle)
-    : QDialog(parent), m_state(state), m_changedPrompt(changedPrompt), m_cancelTitle(cancelTitle)
+    : CentredDialog(parent), m_state(state), m_changedPrompt(changedPrompt), m_cancelTitle(cancelTitle)
 {
 }
 
@@ -24,20 +23,6 @@ void SeasonEditor::openOnCurrentWeek(QComboBox* weekList)
     FillWeekList(weekList, m_week);
     connect(weekList, &QComboBox::currentIndexChanged, this, &SeasonEditor::onWeekChosen);
     m_loading = false;
-}
-
-void SeasonEditor::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnFirstShow();
-    }
-}
-
-void SeasonEditor::placeOnFirstShow()
-{
-    CenterForm(this);
 }
 
 void SeasonEditor::onWeekChosen(int index)

@@ -4,13 +4,13 @@
 // the copy into the season and the season file, and the closing check that
 // offers to save what was changed.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QComboBox;
 
-class SeasonEditor : public QDialog {
+class SeasonEditor : public CentredDialog {
     Q_OBJECT
 public:
     bool Changed() const { return m_changed; }
@@ -27,7 +27,6 @@ protected:
     // shows the week CurrentWeek and fills the week list with weeks 1..21.
     void openOnCurrentWeek(QComboBox* weekList);
 
-    void showEvent(QShowEvent* e) override;
     void onWeekChosen(int index);
     void onOK();
 
@@ -45,10 +44,7 @@ private:
     virtual void applyEdits() = 0;
     // After a week chosen from the list is shown.
     virtual void weekChosen() {}
-    // The first time the window is shown: centred on the screen.
-    virtual void placeOnFirstShow();
 
     QString m_changedPrompt, m_cancelTitle;
     bool m_loading = false, m_changed = false, m_open = false;
-    bool m_placed = false;
 };

@@ -1,6 +1,5 @@
 #include "season/frmEditCity.h"
 
-#include "core/WindowHelpers.h"
 #include "season/EditorHelpers.h"
 #include "season/frmNFLCity.h"
 
@@ -12,7 +11,7 @@
 #include <QVBoxLayout>
 
 frmEditCity::frmEditCity(TeamTextEdits& edits, int code, frmNFLCity* list, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_edits(edits), m_code(code), m_list(list)
+    : CentredDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_edits(edits), m_code(code), m_list(list)
 {
     setObjectName(QStringLiteral("frmEditCity"));
     setWindowTitle(QString());
@@ -63,15 +62,6 @@ frmEditCity::frmEditCity(TeamTextEdits& edits, int code, frmNFLCity* list, QWidg
     m_opening = m_edits.Values(m_code);
     for (int i = 0; i < 4; ++i)
         m_txtInput[i]->setText(m_opening[i]);
-}
-
-void frmEditCity::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void frmEditCity::onChanged(int index)

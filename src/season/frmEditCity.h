@@ -2,15 +2,14 @@
 // The one-team edit window of the team texts: location, nickname, city
 // abbreviation and nickname abbreviation of one team code, taken into the
 // working copies of the list window on OK.
+#include "core/CentredDialog.h"
 #include "season/TeamTexts.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
 class frmNFLCity;
 
-class frmEditCity : public QDialog {
+class frmEditCity : public CentredDialog {
     Q_OBJECT
 public:
     // Opens on code's working-copy values; list (may be null) gets the new
@@ -18,9 +17,6 @@ public:
     frmEditCity(TeamTextEdits& edits, int code, frmNFLCity* list, QWidget* parent = nullptr);
 
     int TeamCode() const { return m_code; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void onOK();
@@ -30,7 +26,6 @@ private:
     int m_code;
     frmNFLCity* m_list;
     TeamTextValues m_opening;
-    bool m_centred = false;
     QLineEdit* m_txtInput[4] = {};
     QPushButton* m_cmdOK = nullptr;
 };

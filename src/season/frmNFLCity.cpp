@@ -1,6 +1,5 @@
 #include "season/frmNFLCity.h"
 
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "season/SortedList.h"
 #include "season/frmEditCity.h"
@@ -26,7 +25,7 @@ QFont listFont()
 
 } // namespace
 
-frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmNFLCity"));
     setWindowTitle(QStringLiteral("  Edit NFL Team "));
@@ -96,15 +95,6 @@ frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : QDialog(parent), m_st
 frmEditCity* frmNFLCity::EditWindow() const
 {
     return m_edit.data();
-}
-
-void frmNFLCity::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void frmNFLCity::addLine(int code)

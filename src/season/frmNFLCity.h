@@ -3,16 +3,16 @@
 // opens the one-team edit window; OK writes the changed texts into the
 // settings file and reloads the shared tables.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 #include "season/TeamTexts.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QListWidget;
 class QPushButton;
 class frmEditCity;
 
-class frmNFLCity : public QDialog {
+class frmNFLCity : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmNFLCity(AppState& state = App(), QWidget* parent = nullptr);
@@ -28,9 +28,6 @@ public:
     // code built from the working copies and selects it in its sorted place.
     void ReplaceSelectedLine(int code);
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void addLine(int code);
     void onOK();
@@ -41,7 +38,6 @@ private:
     AppState& m_state;
     TeamTextEdits m_edits;
     QPointer<frmEditCity> m_edit;
-    bool m_centred = false;
     QListWidget* m_lstTeam = nullptr;
     QPushButton* m_cmdEdit = nullptr;
 };
