@@ -51,18 +51,6 @@ QString weeklyTiebreakerLine(bool first, const QString& tiebreaker, const QStrin
     return prefix + QStringLiteral("Not Used");
 }
 
-QString seasonTiebreakerLine(bool first, const QString& tiebreaker)
-{
-    const QString prefix = first ? QStringLiteral("Primary TB: ") : QStringLiteral("Secondary TB: ");
-    if (tiebreaker == QLatin1String("MNAvg"))
-        return prefix + QStringLiteral("Avg MN Diff.");
-    if (tiebreaker == QLatin1String("Wins"))
-        return prefix + QStringLiteral("Wins");
-    if (tiebreaker == QLatin1String("WinPct"))
-        return prefix + QStringLiteral("Win Pct.");
-    return prefix + QStringLiteral("Not Used");
-}
-
 } // namespace
 
 ScoringOptions CombinedScoringOptions(ScoringOptions options)
@@ -350,8 +338,8 @@ CombinedRuleLines MakeCombinedRuleLines(const StartupSettings& s, CombinedView v
                                     : QStringLiteral("Season Standings:   Week ")) +
                           num(week);
         rules.sort = QStringLiteral("Standings Determined By: ") + sortText(seasonSortInUse);
-        rules.primary = seasonTiebreakerLine(true, s.SeasonFirstTiebreaker);
-        rules.secondary = seasonTiebreakerLine(false, s.SeasonSecondTiebreaker);
+        rules.primary = SeasonPrintTiebreaker(true, s.SeasonFirstTiebreaker);
+        rules.secondary = SeasonPrintTiebreaker(false, s.SeasonSecondTiebreaker);
         if (s.MinSeasonOption == 1)
             rules.minimum = QStringLiteral("Minimum Weeks Needed: ") + num(s.MinSeasonWeeks);
         else if (s.MinSeasonOption == 2)

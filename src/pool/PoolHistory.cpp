@@ -2,7 +2,7 @@
 
 #include "core/TextHelpers.h"
 #include "pool/StandingsPages.h"   // PoolPageRightsNotice
-#include "pool/StandingsText.h"    // PointSpreadsLine
+#include "pool/StandingsText.h"    // PointSpreadsLine, tiebreaker texts
 
 #include <algorithm>
 
@@ -60,28 +60,6 @@ void sortByTotals(QVector<HistoryRecord>& records, const ScoringOptions& options
     }
     RankSeasonStandings(rows, o);
     reorder(records, rows);
-}
-
-QString weeklyTiebreakerLine(const QString& prefix, const QString& tb, const QString& mondayPointsRule)
-{
-    if (tb == QLatin1String("MonGame"))
-        return prefix + QStringLiteral("Monday Night ") +
-               (mondayPointsRule == QLatin1String("WinningMargin") ? QStringLiteral("Winning Margin")
-                                                                   : QStringLiteral("Total Points"));
-    if (tb == QLatin1String("Wins"))
-        return prefix + QStringLiteral("Wins");
-    return prefix + QStringLiteral("Not Used");
-}
-
-QString seasonTiebreakerLine(const QString& prefix, const QString& tb)
-{
-    if (tb == QLatin1String("MNAvg"))
-        return prefix + QStringLiteral("Avg MN Diff.");
-    if (tb == QLatin1String("Wins"))
-        return prefix + QStringLiteral("Wins");
-    if (tb == QLatin1String("WinPct"))
-        return prefix + QStringLiteral("Win Pct.");
-    return prefix + QStringLiteral("Not Used");
 }
 
 void writeLegend(PageWriter& page)
@@ -368,9 +346,9 @@ void WriteHistoryPage(PageWriter& page, const StartupSettings& s, QVector<Histor
         weeklySort = QStringLiteral("Confidence Pts.");
     const QString br = QStringLiteral("<br>");
     page.Line(QStringLiteral("Weekly Standings Determined By: ") + weeklySort + br);
-    page.Line(weeklyTiebreakerLine(QStringLiteral("Primary Tiebreaker: "), s.WeeklyFirstTiebreaker,
+    page.Line(WeeklyTiebreakerText(QStringLiteral("Primary Tiebreaker: "), s.WeeklyFirstTiebreaker,
                                    s.MondayPointsRule) + br);
-    page.Line(weeklyTiebreakerLine(QStringLiteral("Secondary Tiebreaker: "), s.WeeklySecondTiebreaker,
+    page.Line(WeeklyTiebreakerText(QStringLiteral("Secondary Tiebreaker: "), s.WeeklySecondTiebreaker,
                                    s.MondayPointsRule) + br);
     page.Line(PointSpreadsLine(s) + QStringLiteral("<br></FONT>"));
     page.Line();
@@ -390,8 +368,8 @@ void WriteHistoryPage(PageWriter& page, const StartupSettings& s, QVector<Histor
         else
             seasonSort = QStringLiteral("Win Pct.");
         page.Line(QStringLiteral("Season Standings Determined By: ") + seasonSort + br);
-        page.Line(seasonTiebreakerLine(QStringLiteral("Primary Tiebreaker: "), s.SeasonFirstTiebreaker) + br);
-        page.Line(seasonTiebreakerLine(QStringLiteral("Secondary Tiebreaker: "), s.SeasonSecondTiebreaker) + br);
+        page.Line(SeasonTiebreakerText(QStringLiteral("Primary Tiebreaker: "), s.SeasonFirstTiebreaker) + br);
+        page.Line(SeasonTiebreakerText(QStringLiteral("Secondary Tiebreaker: "), s.SeasonSecondTiebreaker) + br);
         page.Line(PointSpreadsLine(s) + br);
         if (s.MinSeasonOption == 1)
             page.Line(QStringLiteral("Minimum Weeks Needed: ") + num(s.MinSeasonWeeks));

@@ -193,15 +193,17 @@ QString PointSpreadsLine(const StartupSettings& s)
         + (s.SpreadsInUse == QLatin1String("Yes") ? QStringLiteral("In Use") : QStringLiteral("Not Used"));
 }
 
+QString WeeklyTiebreakerText(const QString& prefix, const QString& tiebreaker, const QString& mondayPointsRule)
+{
+    if (tiebreaker == QLatin1String("MonGame"))
+        return prefix + QStringLiteral("Monday Night ") + mondayRuleLong(mondayPointsRule);
+    if (tiebreaker == QLatin1String("Wins"))
+        return prefix + QStringLiteral("Wins");
+    return prefix + QStringLiteral("Not Used");
+}
+
 QStringList WeeklyRuleLines(const StartupSettings& s, const QString& weeklySortInUse, int week)
 {
-    auto tb = [&](const QString& prefix, const QString& value) {
-        if (value == QLatin1String("MonGame"))
-            return prefix + QStringLiteral("Monday Night ") + mondayRuleLong(s.MondayPointsRule);
-        if (value == QLatin1String("Wins"))
-            return prefix + QStringLiteral("Wins");
-        return prefix + QStringLiteral("Not Used");
-    };
     QString by;
     if (weeklySortInUse == QLatin1String("Wins"))
         by = QStringLiteral("Total Wins");
@@ -210,8 +212,10 @@ QStringList WeeklyRuleLines(const StartupSettings& s, const QString& weeklySortI
     else
         by = QStringLiteral("Winning Pct.");
     return {QStringLiteral("Player Standings:   Week ") + num(week), QStringLiteral("Standings Determined By: ") + by,
-            tb(QStringLiteral("Primary Tiebreaker: "), s.WeeklyFirstTiebreaker),
-            tb(QStringLiteral("Secondary Tiebreaker: "), s.WeeklySecondTiebreaker), PointSpreadsLine(s)};
+            WeeklyTiebreakerText(QStringLiteral("Primary Tiebreaker: "), s.WeeklyFirstTiebreaker, s.MondayPointsRule),
+            WeeklyTiebreakerText(QStringLiteral("Secondary Tiebreaker: "), s.WeeklySecondTiebreaker,
+                                 s.MondayPointsRule),
+            PointSpreadsLine(s)};
 }
 
 QString WeeklyPrintTiebreaker(bool first, const QString& tiebreaker, const QString& mondayPointsRule)
@@ -385,8 +389,7 @@ QString SeasonTiebreakerCaption(bool first, const QString& tiebreaker)
     return prefix + QStringLiteral("Not Used");
 }
 
-namespace {
-QString seasonTiebreakerText(const QString& prefix, const QString& tiebreaker)
+QString SeasonTiebreakerText(const QString& prefix, const QString& tiebreaker)
 {
     if (tiebreaker == QLatin1String("MNAvg"))
         return prefix + QStringLiteral("Avg MN Diff.");
@@ -396,7 +399,6 @@ QString seasonTiebreakerText(const QString& prefix, const QString& tiebreaker)
         return prefix + QStringLiteral("Win Pct.");
     return prefix + QStringLiteral("Not Used");
 }
-} // namespace
 
 QStringList SeasonRuleLines(const StartupSettings& s, const QString& seasonSortInUse, int week)
 {
@@ -408,13 +410,13 @@ QStringList SeasonRuleLines(const StartupSettings& s, const QString& seasonSortI
     else
         by = QStringLiteral("Win Pct.");
     return {QStringLiteral("Season Standings:   Week ") + num(week), QStringLiteral("Standings Determined By: ") + by,
-            seasonTiebreakerText(QStringLiteral("Primary Tiebreaker: "), s.SeasonFirstTiebreaker),
-            seasonTiebreakerText(QStringLiteral("Secondary Tiebreaker: "), s.SeasonSecondTiebreaker),
+            SeasonTiebreakerText(QStringLiteral("Primary Tiebreaker: "), s.SeasonFirstTiebreaker),
+            SeasonTiebreakerText(QStringLiteral("Secondary Tiebreaker: "), s.SeasonSecondTiebreaker),
             PointSpreadsLine(s)};
 }
 
 QString SeasonPrintTiebreaker(bool first, const QString& tiebreaker)
 {
-    return seasonTiebreakerText(first ? QStringLiteral("Primary TB: ") : QStringLiteral("Secondary TB: "),
+    return SeasonTiebreakerText(first ? QStringLiteral("Primary TB: ") : QStringLiteral("Secondary TB: "),
                                 tiebreaker);
 }

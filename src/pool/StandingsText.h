@@ -52,6 +52,9 @@ QString WeeklyTiebreakerCaption(bool first, const QString& tiebreaker, const QSt
 QStringList WeeklyRuleLines(const StartupSettings& s, const QString& weeklySortInUse, int week);
 // The printout's short tiebreaker forms ("Primary TB: ...").
 QString WeeklyPrintTiebreaker(bool first, const QString& tiebreaker, const QString& mondayPointsRule);
+// prefix and a weekly tiebreaker as the rule lines name it ("Monday Night
+// Winning Margin" / "Monday Night Total Points", "Wins", "Not Used").
+QString WeeklyTiebreakerText(const QString& prefix, const QString& tiebreaker, const QString& mondayPointsRule);
 QString PointSpreadsLine(const StartupSettings& s);
 
 // ---------------------------------------------------------------------------
@@ -105,3 +108,6 @@ QString SeasonTiebreakerCaption(bool first, const QString& tiebreaker);
 // tiebreakers, the point spreads.
 QStringList SeasonRuleLines(const StartupSettings& s, const QString& seasonSortInUse, int week);
 QString SeasonPrintTiebreaker(bool first, const QString& tiebreaker);
+// prefix and a season tiebreaker as the rule lines name it ("Avg MN Diff.",
+// "Wins", "Win Pct.", "Not Used").
+QString SeasonTiebreakerText(const QString& prefix, const QString& tiebreaker);
