@@ -133,15 +133,9 @@ MemberCounts CountMembers(const QVector<PlayerRecord>& players, int playerCount)
 StoreResult ReadPlayerFile(const QString& path, QVector<PlayerRecord>& players, MemberCounts& counts)
 {
     counts = MemberCounts{};
-    QFile f(path);
-    if (!f.exists()) {
-        if (!f.open(QIODevice::WriteOnly))
-            return {false, QStringLiteral("Cannot create ") + path + QStringLiteral(": ") + f.errorString()};
-        f.close();
-    }
-    if (!f.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Cannot open ") + path + QStringLiteral(": ") + f.errorString()};
-    const QByteArray data = f.readAll();
+    QByteArray data;
+    if (const StoreResult r = ReadDataFile(path, data); !r.ok)
+        return r;
     const int n = static_cast<int>(data.size() / kPlayerRecordSize);
     if (n == 0)
         return {};

@@ -61,18 +61,26 @@ GameRecord UnpackGameRecord(const char* bytes)
     return g;
 }
 
-StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)
+StoreResult ReadDataFile(const QString& path, QByteArray& data)
 {
+    data.clear();
     QFile f(path);
     if (!f.exists()) {
-        // A missing file is created empty, as the first open always did.
         if (!f.open(QIODevice::WriteOnly))
             return {false, QStringLiteral("Cannot create ") + path + QStringLiteral(": ") + f.errorString()};
         f.close();
     }
     if (!f.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("Cannot open ") + path + QStringLiteral(": ") + f.errorString()};
-    const QByteArray data = f.readAll();
+    data = f.readAll();
+    return {};
+}
+
+StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)
+{
+    QByteArray data;
+    if (const StoreResult r = ReadDataFile(path, data); !r.ok)
+        return r;
     const GameRecord empty{};
     for (int n = 0; n < kSeasonRecordCount; ++n) {
         const int week = n / kGameSlots, game = n % kGameSlots;

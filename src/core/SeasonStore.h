@@ -63,6 +63,10 @@ struct StoreResult {
     QString error;
 };
 
+// Reads the whole of a data file into data. A missing file is created empty
+// first, as the first open always did, and reads as no bytes.
+StoreResult ReadDataFile(const QString& path, QByteArray& data);
+
 // Byte layout of one record.
 QByteArray PackGameRecord(const GameRecord& g);
 GameRecord UnpackGameRecord(const char* bytes); // reads kGameRecordSize bytes
