@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ProgramFolder.h"
 #include "pool/StandingsPages.h"
 
 #include <QApplication>
@@ -161,8 +162,8 @@ void StandingsWindow::showTotals(const PoolTotalsText& t)
     lblAvgT->setText(t.avgTies);
 }
 
-ReportJob StandingsWindow::standingsReport(const QStringList& rules, const QString& heading, const QStringList& lines,
-                                           const QString& textFileName)
+ReportJob StandingsReportJob(const QStringList& rules, const QString& heading, const QStringList& lines,
+                             const QString& textFileName)
 {
     ReportJob job;
     job.lines = StandingsTextFileLines(rules, heading, lines);
@@ -174,19 +175,20 @@ ReportJob StandingsWindow::standingsReport(const QStringList& rules, const QStri
     return job;
 }
 
-bool StandingsWindow::savePage(const PageWriter& page, const QString& pageName, const QString& title,
-                               const QString& createdText, bool showMessage)
+bool SavePoolPage(const AppState& s, const PageWriter& page, const PoolPageSave& how, QWidget* parent)
 {
-    const QString path = WebPagePath(m_s, pageName);
+    const QString path = WebPagePath(s, how.pageName);
     const StoreResult r = page.Save(path);
+    if (how.enterProgramFolder)
+        platform::EnterProgramFolder();
     if (!r.ok) {
-        if (showMessage)
+        if (how.reportFailure)
             platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                             platform::OKOnly | platform::Exclamation, title, this);
+                             platform::OKOnly | platform::Exclamation, how.title, parent);
         return false;
     }
-    if (showMessage)
-        OfferToViewPage(path, createdText, title, this);
+    if (how.offer)
+        OfferToViewPage(path, how.createdText, how.title, parent);
     return true;
 }
 

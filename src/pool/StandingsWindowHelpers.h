@@ -1,8 +1,9 @@
 #pragma once
-// What the weekly and season standings windows share: layout helpers and
-// StandingsWindow, the window part both are built on (the standings frame
-// with its list, the pool totals, the week list, the pool counts, the Print,
-// OK and Help buttons, and the list, totals and page routines behind them).
+// What the standings windows share: layout and output helpers, and
+// StandingsWindow, the window part the weekly and season standings are built
+// on (the standings frame with its list, the pool totals, the week list, the
+// pool counts, the Print, OK and Help buttons, and the list and totals
+// routines behind them).
 #include "core/AppState.h"
 #include "core/ReportOutput.h"
 #include "pool/PoolScoring.h"
@@ -26,6 +27,23 @@ class QVBoxLayout;
 // Places the frame's caption (the column heading) so that it starts where
 // the text of the list's lines starts, both in the same fixed-pitch font.
 void AlignCaptionWithList(QGroupBox* frame, QListWidget* list);
+
+// The text file and clipboard parts of a standings report: the rule lines,
+// the heading and the list lines, with the "Player Standings" messages.
+ReportJob StandingsReportJob(const QStringList& rules, const QString& heading, const QStringList& lines,
+                             const QString& textFileName);
+
+// How SavePoolPage saves a page and what it shows.
+struct PoolPageSave {
+    QString pageName;              // in the Webpages folder
+    QString title;                 // of the messages
+    QString createdText;           // the offer's text above its question
+    bool reportFailure = true;     // "Cannot write " and the path
+    bool offer = true;             // offer to view the written page
+    bool enterProgramFolder = false;   // the program folder current again once saved
+};
+// Saves page as how says. Returns whether it was written.
+bool SavePoolPage(const AppState& s, const PageWriter& page, const PoolPageSave& how, QWidget* parent);
 
 class StandingsWindow : public QDialog {
     Q_OBJECT
@@ -85,15 +103,6 @@ protected:
     // with Show All, else playersCaption with players) and the week.
     void showList(const QVector<StandingsLine>& lines, int players, const QString& playersCaption);
     void showTotals(const PoolTotalsText& t);
-
-    // The text file and clipboard parts of the Print button's report.
-    static ReportJob standingsReport(const QStringList& rules, const QString& heading, const QStringList& lines,
-                                     const QString& textFileName);
-    // Saves the standings page pageName into the Webpages folder; with
-    // showMessage, reports a failure or offers to open the page with
-    // createdText. Returns whether it was written.
-    bool savePage(const PageWriter& page, const QString& pageName, const QString& title, const QString& createdText,
-                  bool showMessage);
 
     AppState& m_s;
     QString m_overUnder;

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -436,13 +435,8 @@ void frmPCombined::cmdPrint_Click()
     const QString heading = Heading();
     const QStringList lines = m_lines;
 
-    ReportJob job;
-    job.lines = StandingsTextFileLines(CombinedRuleLineList(rules), heading, lines);
-    job.textFileName = CombinedTextFileName(m_s.CurrentWeek);
-    job.textFileTitle = QStringLiteral("Player Standings Text File");
-    job.clipboardText = StandingsClipboardText(CombinedRuleLineList(rules), heading, lines);
-    job.clipboardTitle = QStringLiteral("Player Standings");
-    job.clipboardPrompt = QStringLiteral("Player Standings are now on the Clipboard");
+    ReportJob job = StandingsReportJob(CombinedRuleLineList(rules), heading, lines,
+                                       CombinedTextFileName(m_s.CurrentWeek));
     job.print = [printRules, heading, lines](platform::Printout& p) {
         return PrintCombinedStandings(p, printRules, heading, lines);
     };
@@ -460,20 +454,14 @@ bool frmPCombined::OutputWeb(qint16 message)
         lines.append(line.text);
     PageWriter page;
     WriteCombinedPage(page, m_s, ruleLines(false), m_overUnder, Heading(), lines);
-    const QString path = WebPagePath(m_s, kCombinedPageName);
-    const StoreResult written = page.Save(path);
-    platform::EnterProgramFolder();
-    if (!written.ok) {
-        platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                         platform::OKOnly | platform::Exclamation, kPageTitle, this);
-        return false;
-    }
-    if (message != 0)
-        OfferToViewPage(path,
-                        PageCreatedText(QStringLiteral("A Combined Standings Web Page Named ") + kCombinedPageName +
-                                        QStringLiteral(" was created.")),
-                        kPageTitle, this);
-    return true;
+    PoolPageSave how;
+    how.pageName = kCombinedPageName;
+    how.title = kPageTitle;
+    how.createdText = PageCreatedText(QStringLiteral("A Combined Standings Web Page Named ") + kCombinedPageName +
+                                      QStringLiteral(" was created."));
+    how.offer = message != 0;
+    how.enterProgramFolder = true;
+    return SavePoolPage(m_s, page, how, this);
 }
 
 void frmPCombined::cmdPoolSorts_Click()

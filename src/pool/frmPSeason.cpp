@@ -263,7 +263,7 @@ void frmPSeason::cmdPrint_Click()
     const QStringList rules = RuleLines();
     const QString heading = m_heading.trimmed();
     const QString textFile = QStringLiteral("Season") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt");
-    ReportJob job = standingsReport(rules, heading, m_lines, textFile);
+    ReportJob job = StandingsReportJob(rules, heading, m_lines, textFile);
     StandingsPrintText t;
     t.ruleLines = rules;
     t.firstTiebreaker = SeasonPrintTiebreaker(true, m_s.SeasonFirstTiebreaker);
@@ -280,11 +280,15 @@ void frmPSeason::cmdPrint_Click()
 
 bool frmPSeason::OutputWeb(bool showMessage)
 {
-    return savePage(BuildSeasonPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines),
-                    kSeasonPageName, QStringLiteral("Vededu Zodo Standings Web Page"),
-                    QStringLiteral("A Seasons Standings Web Page named ") + kSeasonPageName
-                        + QStringLiteral(" was created.\r\nDon't forget to update your Pool Home Page."),
-                    showMessage);
+    PoolPageSave how;
+    how.pageName = kSeasonPageName;
+    how.title = QStringLiteral("Vededu Zodo Standings Web Page");
+    how.createdText = QStringLiteral("A Seasons Standings Web Page named ") + kSeasonPageName
+                      + QStringLiteral(" was created.\r\nDon't forget to update your Pool Home Page.");
+    how.reportFailure = how.offer = showMessage;
+    return SavePoolPage(
+        m_s, BuildSeasonPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines), how,
+        this);
 }
 
 void frmPSeason::cmdOK_Click()

@@ -200,7 +200,7 @@ void frmPWeekly::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
 
     const QStringList rules = RuleLines();
-    ReportJob job = standingsReport(rules, m_heading, m_lines,
+    ReportJob job = StandingsReportJob(rules, m_heading, m_lines,
                                     QStringLiteral("Week") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt"));
     StandingsPrintText t;
     t.ruleLines = rules;
@@ -216,11 +216,15 @@ void frmPWeekly::cmdPrint_Click()
 
 bool frmPWeekly::OutputWeb(bool showMessage)
 {
-    return savePage(BuildWeeklyPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines),
-                    kWeeklyPageName, QStringLiteral("Weekly Pool Standings Web Page"),
-                    PageCreatedText(QStringLiteral("A Weekly Standings Web Page named ") + kWeeklyPageName
-                                    + QStringLiteral(" was created.")),
-                    showMessage);
+    PoolPageSave how;
+    how.pageName = kWeeklyPageName;
+    how.title = QStringLiteral("Weekly Pool Standings Web Page");
+    how.createdText = PageCreatedText(QStringLiteral("A Weekly Standings Web Page named ") + kWeeklyPageName
+                                      + QStringLiteral(" was created."));
+    how.reportFailure = how.offer = showMessage;
+    return SavePoolPage(
+        m_s, BuildWeeklyPage(m_s, m_s.CurrentWeek, RuleLines(), IsPlaying(m_overUnder), m_heading, m_lines), how,
+        this);
 }
 
 void frmPWeekly::writeWinnersPage(bool onOK)

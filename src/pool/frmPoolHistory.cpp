@@ -8,12 +8,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
-#include "platform/ProgramFolder.h"
+#include "pool/StandingsWindowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -306,20 +305,14 @@ bool frmPoolHistory::OutputWeb(qint16 message)
     PageWriter page;
     WriteHistoryPage(page, m_s, m_records, m_view == HistoryView::Weekly, m_s.Schedule, m_s.Players, m_week,
                      m_sortByTotals, m_excludeSeason);
-    const QString path = WebPagePath(m_s, kHistoryPageName);
-    const StoreResult written = page.Save(path);
-    platform::EnterProgramFolder();
-    if (!written.ok) {
-        platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                         platform::OKOnly | platform::Exclamation, kPageTitle, this);
-        return false;
-    }
-    if (message != 0)
-        OfferToViewPage(path,
-                        PageCreatedText(QStringLiteral("A Pool History Web Page named ") + kHistoryPageName +
-                                        QStringLiteral(" was created.")),
-                        kPageTitle, this);
-    return true;
+    PoolPageSave how;
+    how.pageName = kHistoryPageName;
+    how.title = kPageTitle;
+    how.createdText = PageCreatedText(QStringLiteral("A Pool History Web Page named ") + kHistoryPageName +
+                                      QStringLiteral(" was created."));
+    how.offer = message != 0;
+    how.enterProgramFolder = true;
+    return SavePoolPage(m_s, page, how, this);
 }
 
 void frmPoolHistory::cmdPrint_Click()
