@@ -4,7 +4,6 @@
 #include "core/ByteIO.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 
 PlayerRecord::PlayerRecord()
@@ -153,10 +152,7 @@ StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& pla
     out.reserve(static_cast<qsizetype>(n) * kPlayerRecordSize);
     for (int i = 0; i < n; ++i)
         out += PackPlayerRecord(players[i]);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        return {false, QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + f.errorString()};
-    return {};
+    return WriteDataFile(path, out);
 }
 
 qint16 LargestBoxPlayerId(const QString& path, bool createWhenMissing)

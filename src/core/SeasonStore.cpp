@@ -76,6 +76,14 @@ StoreResult ReadDataFile(const QString& path, QByteArray& data)
     return {};
 }
 
+StoreResult WriteDataFile(const QString& path, const QByteArray& data)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
+        return {false, QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + f.errorString()};
+    return {};
+}
+
 StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)
 {
     QByteArray data;
@@ -98,10 +106,7 @@ StoreResult SaveSeasonFile(const QString& path, const SeasonSchedule& schedule)
     for (int week = 0; week < kWeekSlots; ++week)
         for (int game = 0; game < kGameSlots; ++game)
             out += PackGameRecord(schedule.games[game][week]);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size() || !f.commit())
-        return {false, QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + f.errorString()};
-    return {};
+    return WriteDataFile(path, out);
 }
 
 void ComputeSpreadResult(GameRecord& g)

@@ -66,6 +66,9 @@ struct StoreResult {
 // Reads the whole of a data file into data. A missing file is created empty
 // first, as the first open always did, and reads as no bytes.
 StoreResult ReadDataFile(const QString& path, QByteArray& data);
+// Writes data as the whole of a data file, through a temporary file that
+// replaces the original.
+StoreResult WriteDataFile(const QString& path, const QByteArray& data);
 
 // Byte layout of one record.
 QByteArray PackGameRecord(const GameRecord& g);
