@@ -1,6 +1,5 @@
 #include "pool/MemberDialog.h"
 
-#include "core/WindowHelpers.h"
 #include "pool/PoolWidgets.h"
 #include "pool/frmPlayer.h"
 
@@ -53,7 +52,7 @@ MembershipBoxes ReadMembershipBoxes(const QVector<QCheckBox*>& boxes)
 
 MemberDialog::MemberDialog(frmPlayer* list, const QString& nameObjectName, const QString& nameCaption,
                            const QStringList& boxCaptions)
-    : QDialog(list), m_list(list)
+    : CentredDialog(list), m_list(list)
 {
     m_grid = new QGridLayout(this);
     m_name = addBox(this, m_grid, 0, nameObjectName, nameCaption, 17);
@@ -105,11 +104,3 @@ void MemberDialog::closeEvent(QCloseEvent* e)
     m_list->show();
 }
 
-void MemberDialog::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
-}

@@ -3,9 +3,9 @@
 // (playing name, phone, e-mail, picksheet password, real name and the nine
 // membership boxes) shown over the member list, which stays hidden until the
 // dialog is closed.
+#include "core/CentredDialog.h"
 #include "pool/RosterModel.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <QVector>
 
@@ -22,7 +22,7 @@ QVector<QCheckBox*> CreateMembershipBoxes(QWidget* parent, const QStringList& ca
                                           int firstRow);
 MembershipBoxes ReadMembershipBoxes(const QVector<QCheckBox*>& boxes);
 
-class MemberDialog : public QDialog {
+class MemberDialog : public CentredDialog {
     Q_OBJECT
 public:
     QPushButton* cmdOK() const { return m_cmdOK; }
@@ -46,7 +46,6 @@ protected:
     void readDetails(PlayerDetailsRecord& d) const;
 
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
     frmPlayer* m_list;
     QGridLayout* m_grid = nullptr;
@@ -60,5 +59,4 @@ protected:
     QPushButton* m_cmdCancel = nullptr;
 
 private:
-    bool m_centred = false;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Settings.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
@@ -39,7 +38,7 @@ QListWidget* makeList(QWidget* parent, QGridLayout* grid, int column, const QStr
 }
 } // namespace
 
-frmDDefaultPicks::frmDDefaultPicks(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmDDefaultPicks::frmDDefaultPicks(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmDDefaultPicks"));
     setWindowTitle(QStringLiteral("Players Who Haven't Submitted"));
@@ -251,15 +250,6 @@ void frmDDefaultPicks::cmdExit_Click()
 void frmDDefaultPicks::cmdHelp_Click()
 {
     platform::ShowHelpContext(kHelpContext);
-}
-
-void frmDDefaultPicks::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void ShowDefaultPicksWindow(AppState& state, QWidget* parent)

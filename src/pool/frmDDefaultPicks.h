@@ -3,9 +3,9 @@
 // week, and default picks for those of the weekly and season pool, saved at
 // once.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 #include "pool/PicksDefaults.h"
 
-#include <QDialog>
 
 class QComboBox;
 class QGroupBox;
@@ -14,7 +14,7 @@ class QListWidget;
 class QPushButton;
 class QRandomGenerator;
 
-class frmDDefaultPicks : public QDialog {
+class frmDDefaultPicks : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmDDefaultPicks(AppState& state = App(), QWidget* parent = nullptr);
@@ -42,7 +42,6 @@ public:
     void SetRandomGenerator(QRandomGenerator* rng) { m_rng = rng; }
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void sides(DefaultSide side, const QString& message);
@@ -62,7 +61,6 @@ private:
     QRandomGenerator* m_rng = nullptr;
     QVector<int> m_targets;
     int m_week = 1;
-    bool m_centred = false;
 };
 
 // Opens the window modal over parent, as "Default No Picks Submitted" does.

@@ -42,7 +42,7 @@ int boxNumber(const QLineEdit* box)
 }
 } // namespace
 
-frmPicks::frmPicks(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmPicks::frmPicks(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmPicks"));
     setWindowTitle(QStringLiteral("Pool Picks"));
@@ -766,15 +766,6 @@ void frmPicks::closeEvent(QCloseEvent* e)
     }
     m_state.SelectedPlayer = 0;
     e->accept();
-}
-
-void frmPicks::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 bool ShowPicksWindow(AppState& state, QWidget* parent)

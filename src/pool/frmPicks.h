@@ -4,9 +4,9 @@
 // tiebreaker), edited on a working copy of every member's season and saved
 // together by OK.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 #include "pool/PicksModel.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -27,7 +27,7 @@ class QWidget;
 // is 0. Returns true when changes were saved (Players and "Pool.dat").
 bool ShowPicksWindow(AppState& state, QWidget* parent);
 
-class frmPicks : public QDialog {
+class frmPicks : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmPicks(AppState& state = App(), QWidget* parent = nullptr);
@@ -72,7 +72,6 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     struct Row {
@@ -136,5 +135,4 @@ private:
     bool m_loading = false;
     bool m_checking = false;
     bool m_saved = false;
-    bool m_centred = false;
 };

@@ -3,7 +3,6 @@
 #include "core/Backgrounds.h"
 #include "core/SystemHelpers.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
@@ -26,7 +25,7 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
-frmPlayer::frmPlayer(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmPlayer::frmPlayer(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmPlayer"));
     setWindowTitle(QStringLiteral("Player List"));
@@ -247,15 +246,6 @@ void frmPlayer::paintEvent(QPaintEvent* e)
     }
     QPainter p(this);
     PaintWindowGradient(p, this, 255, 255, 0, 0, 0, 0, 3, 1);
-}
-
-void frmPlayer::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
-    }
 }
 
 void OpenPlayerList(AppState& state, QWidget* parent)

@@ -3,15 +3,15 @@
 // add and edit dialogs and written whole, in alphabetical order of playing
 // names, when the list is saved.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 #include "pool/RosterModel.h"
 
-#include <QDialog>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 
-class frmPlayer : public QDialog {
+class frmPlayer : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmPlayer(AppState& state = App(), QWidget* parent = nullptr);
@@ -47,7 +47,6 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     bool saveRosterFile();
@@ -66,7 +65,6 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     bool m_playersEdited = false;
     bool m_unloaded = false;
-    bool m_centred = false;
     bool m_gradient = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
-#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Printout.h"
 #include "platform/ProgramFolder.h"
@@ -20,7 +19,7 @@
 
 #include <algorithm>
 
-frmnewinfo::frmnewinfo(AppState& state, QWidget* parent) : QDialog(parent), m_state(state)
+frmnewinfo::frmnewinfo(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmnewinfo"));
     setWindowTitle(QStringLiteral("Info"));
@@ -133,15 +132,6 @@ void frmnewinfo::cmdprint_Click()
     if (!result) {
         printout->KillDoc();
         platform::ShowPrintError(result.error, false, this);
-    }
-}
-
-void frmnewinfo::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!m_centred) {
-        m_centred = true;
-        CenterForm(this);
     }
 }
 

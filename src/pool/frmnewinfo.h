@@ -2,14 +2,14 @@
 // "Info": every member's contact details and memberships in a read-only
 // grid, with a printout and a comma-separated text file.
 #include "core/AppState.h"
+#include "core/CentredDialog.h"
 
-#include <QDialog>
 #include <QStringList>
 #include <QVector>
 
 class QTableWidget;
 
-class frmnewinfo : public QDialog {
+class frmnewinfo : public CentredDialog {
     Q_OBJECT
 public:
     explicit frmnewinfo(AppState& state = App(), QWidget* parent = nullptr);
@@ -22,14 +22,12 @@ public:
     void cmdtextfile_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void fillGrid();
 
     AppState& m_state;
     QTableWidget* m_grid = nullptr;
-    bool m_centred = false;
 };
 
 // Opens the window modal over parent, as "&View/Print" does.
