@@ -1,5 +1,6 @@
 #include "core/Backup.h"
 
+#include "core/SeasonStore.h"
 #include "core/Settings.h"
 #include "core/frmMain.h"
 #include "platform/Dialogs.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -47,9 +47,8 @@ bool copyWhole(const QString& from, const QString& to, QString& error)
         error = from + QStringLiteral(": ") + in.errorString();
         return false;
     }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        error = to + QStringLiteral(": ") + out.errorString();
+    if (const StoreResult written = WriteWholeFile(to, data); !written.ok) {
+        error = to + QStringLiteral(": ") + written.error;
         return false;
     }
     // The settings file holds mail passwords: the copy keeps the original's permissions.

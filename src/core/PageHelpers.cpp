@@ -5,7 +5,6 @@
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
 
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -196,18 +195,7 @@ QByteArray PageWriter::Bytes() const
 
 StoreResult PageWriter::Save(const QString& path) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {false, f.errorString()};
-    const QByteArray bytes = Bytes();
-    if (f.write(bytes) != bytes.size()) {
-        const QString err = f.errorString();
-        f.cancelWriting();
-        return {false, err};
-    }
-    if (!f.commit())
-        return {false, f.errorString()};
-    return {};
+    return WriteWholeFile(path, Bytes());
 }
 
 // ---------------------------------------------------------------------------

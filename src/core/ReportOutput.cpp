@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
@@ -52,17 +51,7 @@ StoreResult WriteTextLines(const QString& path, const QStringList& lines)
         bytes.append(line.toLatin1());   // characters outside Latin-1 become '?'
         bytes.append("\r\n");
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {false, f.errorString()};
-    if (f.write(bytes) != bytes.size()) {
-        const QString err = f.errorString();
-        f.cancelWriting();
-        return {false, err};
-    }
-    if (!f.commit())
-        return {false, f.errorString()};
-    return {};
+    return WriteWholeFile(path, bytes);
 }
 
 QString JoinLinesCrLf(const QStringList& lines)

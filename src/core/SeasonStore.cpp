@@ -76,12 +76,27 @@ StoreResult ReadDataFile(const QString& path, QByteArray& data)
     return {};
 }
 
-StoreResult WriteDataFile(const QString& path, const QByteArray& data)
+StoreResult WriteWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
-        return {false, QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + f.errorString()};
+    if (!f.open(QIODevice::WriteOnly))
+        return {false, f.errorString()};
+    if (f.write(bytes) != bytes.size()) {
+        const QString err = f.errorString();
+        f.cancelWriting();
+        return {false, err};
+    }
+    if (!f.commit())
+        return {false, f.errorString()};
     return {};
+}
+
+StoreResult WriteDataFile(const QString& path, const QByteArray& data)
+{
+    StoreResult r = WriteWholeFile(path, data);
+    if (!r.ok)
+        r.error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + r.error;
+    return r;
 }
 
 StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)

@@ -66,8 +66,11 @@ struct StoreResult {
 // Reads the whole of a data file into data. A missing file is created empty
 // first, as the first open always did, and reads as no bytes.
 StoreResult ReadDataFile(const QString& path, QByteArray& data);
-// Writes data as the whole of a data file, through a temporary file that
-// replaces the original.
+// Writes bytes as the whole of a file, through a temporary file that replaces
+// the original, so a failure never leaves half a file. The error is the file
+// system's own words.
+StoreResult WriteWholeFile(const QString& path, const QByteArray& bytes);
+// WriteWholeFile for a data file; the error says "Cannot write " and the path.
 StoreResult WriteDataFile(const QString& path, const QByteArray& data);
 
 // Byte layout of one record.

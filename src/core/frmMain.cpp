@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
+#include "core/SeasonStore.h"
 #include "core/Startup.h"
 #include "core/SystemHelpers.h"
 #include "core/TextHelpers.h"
@@ -29,7 +30,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -560,9 +560,8 @@ void frmMain::showcomments()
     QDir(platform::ProgramFolder()).mkpath(QStringLiteral("Webpages"));
     const QString path = platform::FindFileNoCase(platform::ProgramFolder(), QStringLiteral("Webpages")) +
                          QStringLiteral("/showcomments.htm");
-    QSaveFile f(path);
     const QByteArray page = WeeklyCommentsPage(CommentsServiceUrl(m_state.IniPath), m_state.PoolAccountKey).toLatin1();
-    if (!f.open(QIODevice::WriteOnly) || f.write(page) != page.size() || !f.commit()) {
+    if (!WriteWholeFile(path, page).ok) {
         platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation);
         return;
     }
