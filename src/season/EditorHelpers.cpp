@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,6 +89,27 @@ QHBoxLayout* WeekListAndButtons(QWidget* parent, QComboBox* weekList, std::initi
         row->addWidget(b, 0, Qt::AlignBottom);
     }
     return row;
+}
+
+GameRowControls AddGameRow(QWidget* parent, QGridLayout* grid, int k, int row)
+{
+    GameRowControls c;
+    c.lblAway = new QLabel(parent);
+    c.lblAway->setObjectName(QStringLiteral("lblAway(%1)").arg(k));
+    c.lblAway->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    c.lblAway->setMinimumWidth(110);
+    c.lblHome = new QLabel(parent);
+    c.lblHome->setObjectName(QStringLiteral("lblHome(%1)").arg(k));
+    c.lblHome->setMinimumWidth(110);
+    c.txtAway = new QLineEdit(parent);
+    c.txtAway->setObjectName(QStringLiteral("txtAway(%1)").arg(k));
+    c.txtHome = new QLineEdit(parent);
+    c.txtHome->setObjectName(QStringLiteral("txtHome(%1)").arg(k));
+    grid->addWidget(c.lblAway, row, 0);
+    grid->addWidget(c.txtAway, row, 1);
+    grid->addWidget(c.txtHome, row, 2);
+    grid->addWidget(c.lblHome, row, 3);
+    return c;
 }
 
 bool SaveSeasonAndReport(AppState& state, QWidget* parent)

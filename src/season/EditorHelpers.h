@@ -9,7 +9,9 @@
 
 class QComboBox;
 class QDialog;
+class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -42,6 +44,18 @@ void FillWeekList(QComboBox* weekList, int week);
 // The bottom row of a window with a week list: the caption "Week" over the
 // list at the left, the buttons (none of them a default button) at the right.
 QHBoxLayout* WeekListAndButtons(QWidget* parent, QComboBox* weekList, std::initializer_list<QPushButton*> buttons);
+
+// The controls of game slot k in the score and spread windows: the visiting
+// team's name, its box, the home team's box and the home team's name
+// ("lblAway(k)", "txtAway(k)", "txtHome(k)", "lblHome(k)"), placed in columns
+// 0 to 3 of the grid's row given.
+struct GameRowControls {
+    QLabel* lblAway;
+    QLineEdit* txtAway;
+    QLineEdit* txtHome;
+    QLabel* lblHome;
+};
+GameRowControls AddGameRow(QWidget* parent, QGridLayout* grid, int k, int row);
 
 // Writes the season and says so when the file could not be written; the
 // season in memory stays as edited. Returns whether the file was written.

@@ -22,27 +22,17 @@ frmScores::frmScores(AppState& state, QWidget* parent)
     // Pasted text that is not a score is refused like a typed non-digit.
     auto* digitsOnly = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (int k = 0; k < kGameSlots; ++k) {
-        m_lblAway[k] = new QLabel(this);
-        m_lblAway[k]->setObjectName(QStringLiteral("lblAway(%1)").arg(k));
-        m_lblAway[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_lblAway[k]->setMinimumWidth(110);
-        m_lblHome[k] = new QLabel(this);
-        m_lblHome[k]->setObjectName(QStringLiteral("lblHome(%1)").arg(k));
-        m_lblHome[k]->setMinimumWidth(110);
-        m_txtAway[k] = new QLineEdit(this);
-        m_txtAway[k]->setObjectName(QStringLiteral("txtAway(%1)").arg(k));
-        m_txtHome[k] = new QLineEdit(this);
-        m_txtHome[k]->setObjectName(QStringLiteral("txtHome(%1)").arg(k));
+        const GameRowControls row = AddGameRow(this, grid, k, k);
+        m_lblAway[k] = row.lblAway;
+        m_txtAway[k] = row.txtAway;
+        m_txtHome[k] = row.txtHome;
+        m_lblHome[k] = row.lblHome;
         for (QLineEdit* box : {m_txtAway[k], m_txtHome[k]}) {
             box->setMaximumWidth(40);
             box->setValidator(digitsOnly);
             new EntryBoxFilter(box, EntryBoxFilter::Digits);
             connect(box, &QLineEdit::textChanged, this, [this, box] { onBoxChanged(box); });
         }
-        grid->addWidget(m_lblAway[k], k, 0);
-        grid->addWidget(m_txtAway[k], k, 1);
-        grid->addWidget(m_txtHome[k], k, 2);
-        grid->addWidget(m_lblHome[k], k, 3);
     }
 
     m_cboWeek = new QComboBox(this);

@@ -56,17 +56,11 @@ void frmSpreads::build()
     grid->addWidget(m_label1, 0, 4, Qt::AlignHCenter);
     auto* spreadKeys = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), this);
     for (int k = 0; k < kGameSlots; ++k) {
-        m_lblAway[k] = new QLabel(this);
-        m_lblAway[k]->setObjectName(QStringLiteral("lblAway(%1)").arg(k));
-        m_lblAway[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_lblAway[k]->setMinimumWidth(110);
-        m_lblHome[k] = new QLabel(this);
-        m_lblHome[k]->setObjectName(QStringLiteral("lblHome(%1)").arg(k));
-        m_lblHome[k]->setMinimumWidth(110);
-        m_txtAway[k] = new QLineEdit(this);
-        m_txtAway[k]->setObjectName(QStringLiteral("txtAway(%1)").arg(k));
-        m_txtHome[k] = new QLineEdit(this);
-        m_txtHome[k]->setObjectName(QStringLiteral("txtHome(%1)").arg(k));
+        const GameRowControls row = AddGameRow(this, grid, k, k + 1);
+        m_lblAway[k] = row.lblAway;
+        m_txtAway[k] = row.txtAway;
+        m_txtHome[k] = row.txtHome;
+        m_lblHome[k] = row.lblHome;
         m_txtOU[k] = new QLineEdit(this);
         m_txtOU[k]->setObjectName(QStringLiteral("txtOU(%1)").arg(k));
         m_txtOU[k]->setVisible(false);
@@ -79,10 +73,6 @@ void frmSpreads::build()
             box->setMaximumWidth(50);
             connect(box, &QLineEdit::textChanged, this, [this, box] { onBoxChanged(box); });
         }
-        grid->addWidget(m_lblAway[k], k + 1, 0);
-        grid->addWidget(m_txtAway[k], k + 1, 1);
-        grid->addWidget(m_txtHome[k], k + 1, 2);
-        grid->addWidget(m_lblHome[k], k + 1, 3);
         grid->addWidget(m_txtOU[k], k + 1, 4);
     }
 
