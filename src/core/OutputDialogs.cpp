@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QQueue>
 #include <QRadioButton>
@@ -71,6 +72,13 @@ void ButtonsOnlyDialog::closeEvent(QCloseEvent* e)
 {
     if (!m_closing)
         e->ignore();
+}
+
+void ButtonsOnlyDialog::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    QPainter p(this);
+    qDrawWinPanel(&p, rect(), palette(), false);
 }
 
 // ---------------------------------------------------------------------------

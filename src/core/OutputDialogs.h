@@ -33,6 +33,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The dialog has no title bar: it draws the raised border of a fixed dialog itself.
+    void paintEvent(QPaintEvent* e) override;
     // Closes the dialog with the result given (the buttons' way out).
     void finish(int result);
 

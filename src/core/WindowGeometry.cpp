@@ -79,7 +79,10 @@ void SaveWindowGeometry(QWidget* w, const QString& key)
     platform::SaveSetting(kApp, key, QStringLiteral("frmFirst"), QStringLiteral("No"));
     if (w->isMinimized())
         return;
-    const QRect g = w->isMaximized() ? w->normalGeometry() : w->geometry();
+    // The size is the inside of the window; the place is where its frame stands,
+    // which is what move() takes back on the next opening.
+    const QRect inside = w->isMaximized() ? w->normalGeometry() : w->geometry();
+    const QRect g(w->isMaximized() ? inside.topLeft() : w->pos(), inside.size());
     const int state = w->isMaximized() ? 2 : 0;
     platform::SaveSetting(kApp, key, QStringLiteral("frmWidth"), FormatNumber(qRound(PixelsToTwipsX(g.width()))));
     platform::SaveSetting(kApp, key, QStringLiteral("frmHeight"), FormatNumber(qRound(PixelsToTwipsY(g.height()))));

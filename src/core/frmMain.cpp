@@ -620,6 +620,10 @@ void frmMain::resizeEvent(QResizeEvent* e)
 void frmMain::applyStartGeometry()
 {
     SetDesignSizeTwips(this, 10992, 6340);
+    // The menu bar stays on one line: the window is never narrower than it.
+    setMinimumWidth(std::min(menuBar()->sizeHint().width() + 8,
+                             QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry().width()
+                                                              : 1024));
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
     if (dpi > 100.0) {

@@ -82,13 +82,19 @@ void frmSplash::paintEvent(QPaintEvent*)
     for (int i = -2; i <= 2; ++i)
         p.drawLine(QPointF(i * h * 0.06, -h * 0.05), QPointF(i * h * 0.06, h * 0.05));
     p.restore();
+    // The name on two lines, as large as the room beside the ball allows.
+    const QRect text(int(h * 1.15), h / 10, width() - int(h * 1.15) - h / 10, h - h / 5);
+    const QString name = QStringLiteral("NFL Quillbrook\n2017");
     QFont f = font();
     f.setBold(true);
-    f.setPixelSize(qMax(12, h / 4));
+    for (int px = h / 3; px >= 8; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).boundingRect(text, Qt::AlignCenter, name).width() <= text.width())
+            break;
+    }
     p.setFont(f);
     p.setPen(QColor(0, 0, 128));
-    const QRect text(int(h * 1.2), 0, width() - int(h * 1.2), h);
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("NFL Quillbrook 2017"));
+    p.drawText(text, Qt::AlignCenter, name);
     p.setPen(QColor(0, 0, 128));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,6 +95,12 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* pare
             box.setDefaultButton(b);
         if (r == Cancel || buttons.size() == 1)
             box.setEscapeButton(b);
+    }
+    // Wide enough for its title to show whole in the title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int want = box.fontMetrics().horizontalAdvance(box.windowTitle()) + 120;
+        grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     box.exec();
     return map.value(box.clickedButton(), buttons.contains(Cancel) ? Cancel : buttons.last());

@@ -11,6 +11,7 @@ TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
 {
     TestProgramFolder pf;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QPoint closedAt;
     {
         QWidget w;
         RestoreWindowGeometry(&w, "frmMatchup", 8325, 6285, 0);
@@ -19,6 +20,7 @@ TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
         EXPECT_EQ(w.x(), screen.x() + (screen.width() - w.width()) / 2);
         w.show();
         w.setGeometry(40, 60, 500, 300);
+        closedAt = w.pos();   // where the frame stands
         SaveWindowGeometry(&w, "frmMatchup");
     }
     const QString app = "Quillbrook2017";
@@ -29,7 +31,8 @@ TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
         QWidget w;
         RestoreWindowGeometry(&w, "frmMatchup", 8325, 6285, 0);
         EXPECT_EQ(w.size(), QSize(500, 300));
-        EXPECT_EQ(w.pos(), QPoint(40, 60));
+        // Reopened exactly where it was closed: no drift by the title bar's height.
+        EXPECT_EQ(w.pos(), closedAt);
     }
     // A window closed maximized opens centred at its design size, then maximized.
     platform::SaveSetting(app, "frmPoolStn", "frmFirst", "No");

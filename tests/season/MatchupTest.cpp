@@ -369,14 +369,16 @@ TEST(frmMatchupWindow, KeepsItsGeometryByTheConvention)
     Season season;
     NflDisplayState d;
     season.s->CurrentWeek = 2;
+    QPoint closedAt;
     {
         frmMatchup w(*season.s, d);
         EXPECT_EQ(w.width(), TwipsToPixelsX(8325));
         w.show();
         w.setGeometry(50, 70, 640, 420);
+        closedAt = w.pos();   // where the frame stands
         w.close();
     }
     frmMatchup again(*season.s, d);
     EXPECT_EQ(again.size(), QSize(640, 420));
-    EXPECT_EQ(again.pos(), QPoint(50, 70));
+    EXPECT_EQ(again.pos(), closedAt);
 }
