@@ -309,3 +309,40 @@ TEST_F(MainWindowTest, ClosingWritesTheThreeSections)
     MainLoadSettings(again, 16777216.0);
     EXPECT_EQ(again.CurrentWeek, 5);
 }
+
+#include "support/LocalHttpServer.h"
+
+TEST(Startup, VersionCheckAnnouncesOnlyADifferentVersion)
+{
+    if (!LocalHttpServer::Available())
+        GTEST_SKIP() << "python3 is not installed";
+    TestProgramFolder pf;
+    QTemporaryDir served;
+    LocalHttpServer server(served.path());
+    ASSERT_TRUE(server.ready);
+    platform::WritePrivateProfileString("Options", "UpdateHost", server.base(), pf.ini());
+    platform::ForceInternetConnected(1);
+    auto publish = [&](const QByteArray& text) {
+        QFile f(served.filePath("version2017.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    const QString folder = pf.dir.path() + "/";
+
+    publish("\"17.01\",\"notes\"\r\n");
+    EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "17.01"), "");
+    EXPECT_FALSE(QFileInfo::exists(pf.path("checkversion.txt")));   // deleted once read
+
+    publish("17.02\r\n");
+    EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "17.01"), "Vask Update 17.02 available to download");
+
+    publish("V17.01\r\n");   // case and blanks count
+    EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "v17.01"), "Vask Update V17.01 available to download");
+
+    QFile::remove(served.filePath("version2017.txt"));   // a failed download stays silent
+    EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "17.01"), "");
+
+    platform::ForceInternetConnected(0);                 // no connection: no check at all
+    publish("99.99\r\n");
+    EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "17.01"), "");
+}
