@@ -6,6 +6,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
 #include <QDialog>
@@ -345,4 +346,23 @@ TEST(Startup, VersionCheckAnnouncesOnlyADifferentVersion)
     platform::ForceInternetConnected(0);                 // no connection: no check at all
     publish("99.99\r\n");
     EXPECT_EQ(CheckForNewVersion(pf.ini(), folder, "17.01"), "");
+}
+
+TEST_F(MainWindowTest, PoolMembersSubmenuRefusesWhileTheMailImportIsOpen)
+{
+    frmMain w(s);
+    w.Load(false);
+    QMenu* members = w.findChild<QMenu*>("edititem(4)");
+    ASSERT_NE(members, nullptr);
+    s.ImportPicksOpen = true;
+    emit members->aboutToShow();
+    QApplication::processEvents();
+    ASSERT_FALSE(platform::ShownDialogs().isEmpty());
+    EXPECT_EQ(lastDialog().title, "Import Picks Screen Open");
+
+    platform::ClearShownDialogs();
+    s.ImportPicksOpen = false;
+    emit members->aboutToShow();
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
