@@ -28,16 +28,6 @@ namespace {
 constexpr int kHelpContext = 1010;
 } // namespace
 
-void AlignCaptionWithList(QGroupBox* frame, QListWidget* list)
-{
-    const int layoutMargin = frame->layout() ? frame->layout()->contentsMargins().left() : 0;
-    const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const int left = layoutMargin + list->frameWidth() + textMargin;
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1::title { subcontrol-origin: margin; left: %2px; }")
-                             .arg(frame->objectName())
-                             .arg(left));
-}
-
 StandingsWindow::StandingsWindow(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 {
     m_overUnder = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("OverUnder"),

@@ -5,6 +5,7 @@
 // pool counts, the Print, OK and Help buttons, and the list and totals
 // routines behind them).
 #include "core/AppState.h"
+#include "core/ListHeading.h"
 #include "core/ReportOutput.h"
 #include "pool/PoolScoring.h"
 #include "pool/PoolWidgets.h"
@@ -23,10 +24,6 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
-
-// Places the frame's caption (the column heading) so that it starts where
-// the text of the list's lines starts, both in the same fixed-pitch font.
-void AlignCaptionWithList(QGroupBox* frame, QListWidget* list);
 
 // The text file and clipboard parts of a standings report: the rule lines,
 // the heading and the list lines, with the "Player Standings" messages.

@@ -1,21 +1,25 @@
 #include "season/frmTResults.h"
 
 #include "core/OutputDialogs.h"
+#include "core/ListHeading.h"
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +31,27 @@ std::function<void(AppState&, QWidget*)>& teamResultsOpener()
 {
     static std::function<void(AppState&, QWidget*)> opener;
     return opener;
+}
+
+// The team's logo: "<code>h.gif", else "<code>.gif", from the Webpages
+// folder or the program folder; a null pixmap when there is none.
+QPixmap teamLogo(const AppState& s, int code)
+{
+    if (code <= 0)
+        return {};
+    for (const QString& name : {QString::number(code) + QStringLiteral("h.gif"),
+                                QString::number(code) + QStringLiteral(".gif")}) {
+        QStringList paths;
+        if (!s.WebPagesPath.isEmpty())
+            paths << platform::FindFileNoCase(s.WebPagesPath, name);
+        paths << platform::ProgramFile(name);
+        for (const QString& path : paths) {
+            QPixmap logo;
+            if (QFileInfo::exists(path) && logo.load(path))
+                return logo;
+        }
+    }
+    return {};
 }
 
 QLabel* valueLabel(const QString& name, QWidget* parent)
@@ -50,18 +75,19 @@ frmTResults::frmTResults(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 
     TFrame = new QGroupBox(this);
     TFrame->setObjectName(QStringLiteral("TFrame"));
-    QFont frameFont = TFrame->font();
-    frameFont.setPointSize(10);
-    TFrame->setFont(frameFont);
     lstTResults = new QListWidget(TFrame);
     lstTResults->setObjectName(QStringLiteral("lstTResults"));
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::TypeWriter);
+    fixed.setFixedPitch(true);
     fixed.setPointSize(9);
     lstTResults->setFont(fixed);
     lstTResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The caption is the column heading: in the list's font, over its columns.
+    TFrame->setFont(fixed);
     auto* frameLayout = new QVBoxLayout(TFrame);
     frameLayout->addWidget(lstTResults);
+    AlignCaptionWithList(TFrame, lstTResults);
 
     PSFrame = new QGroupBox(QStringLiteral(" vs. Point Spread "), this);
     PSFrame->setObjectName(QStringLiteral("PSFrame"));
@@ -92,6 +118,8 @@ frmTResults::frmTResults(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setFixedSize(TwipsToPixelsX(1440), TwipsToPixelsY(1440));
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->hide();
 
     cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -142,6 +170,7 @@ bool frmTResults::withSpreads() const { return ckPSResults->isChecked(); }
 void frmTResults::showTeam(int code)
 {
     m_team = BuildTeamSeasonResults(m_s.Schedule, m_s, code, m_s.SeasonWeeks);
+    showLogo(code);
     lstTResults->clear();
     lstTResults->addItems(TeamWindowListLines(m_team));
     lblHome->setText(TeamRecordText(m_team.homeWon, m_team.homeLost, m_team.homeTied));
@@ -151,6 +180,20 @@ void frmTResults::showTeam(int code)
     lblPointsAgainst->setText(QString::number(m_team.pointsAgainst));
     lblAvgPF->setText(TeamAverageText(m_team.pointsFor, m_team.gamesPlayed));
     lblAvgPA->setText(TeamAverageText(m_team.pointsAgainst, m_team.gamesPlayed));
+}
+
+void frmTResults::showLogo(int code)
+{
+    QPixmap logo = teamLogo(m_s, code);
+    if (logo.isNull()) {
+        Image2->clear();
+        Image2->hide();
+        return;
+    }
+    if (logo.width() > Image2->width() || logo.height() > Image2->height())
+        logo = logo.scaled(Image2->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    Image2->setPixmap(logo);
+    Image2->show();
 }
 
 void frmTResults::Combo1_Click()

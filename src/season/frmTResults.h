@@ -32,7 +32,7 @@ public:
     QLabel* lblPointsAgainst = nullptr;
     QLabel* lblAvgPF = nullptr;
     QLabel* lblAvgPA = nullptr;
-    QLabel* Image2 = nullptr;
+    QLabel* Image2 = nullptr;             // the team's logo; hidden without one
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdOK = nullptr;
 
@@ -59,6 +59,7 @@ protected:
 
 private:
     void showTeam(int code);
+    void showLogo(int code);
     void applyWidths();
     bool withSpreads() const;
 
