@@ -1,7 +1,9 @@
 #include "core/frmOptions.h"
 
 #include "core/AppState.h"
+#include "core/ListHeading.h"
 #include "core/Settings.h"
+#include "core/WindowGeometry.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "platform/Help.h"
@@ -229,6 +231,7 @@ QWidget* frmOptions::buildGeneralPage()
     OpCPts = new QButtonGroup(this);
     pointsLayout->addWidget(radio(OpCPts, QStringLiteral("OpCPts"), 0, QStringLiteral("16 Down To XX")));
     pointsLayout->addWidget(radio(OpCPts, QStringLiteral("OpCPts"), 1, QStringLiteral("1 To MaxGames")));
+    pointsLayout->addStretch(1);
 
     grid->addWidget(picksheets, 0, 0);
     grid->addWidget(spreads, 1, 0);
@@ -311,16 +314,18 @@ QWidget* frmOptions::buildSeasonPage()
     txtMinGames->setObjectName(QStringLiteral("txtMinGames"));
     txtMinGames->setEnabled(false);
     txtMinGames->installEventFilter(this);
-    auto* weeksRow = new QHBoxLayout;
-    weeksRow->addWidget(radio(opMinimum, QStringLiteral("opMinimum"), 0, QStringLiteral("Minimum of")));
-    weeksRow->addWidget(cboMinWeeks);
-    weeksRow->addWidget(new QLabel(QStringLiteral("Weeks")));
-    auto* gamesRow = new QHBoxLayout;
-    gamesRow->addWidget(radio(opMinimum, QStringLiteral("opMinimum"), 1, QStringLiteral("Minimum of")));
-    gamesRow->addWidget(txtMinGames);
-    gamesRow->addWidget(new QLabel(QStringLiteral("Games")));
-    sortLayout->addLayout(weeksRow, 1, 1);
-    sortLayout->addLayout(gamesRow, 2, 1);
+    // The two minimums stand in columns beside their choices: radio button,
+    // a box just wide enough for a few digits, and the unit.
+    const int minimumWidth = TwipsToPixelsX(900);
+    cboMinWeeks->setFixedWidth(minimumWidth);
+    txtMinGames->setFixedWidth(minimumWidth);
+    sortLayout->addWidget(radio(opMinimum, QStringLiteral("opMinimum"), 0, QStringLiteral("Minimum of")), 1, 1);
+    sortLayout->addWidget(cboMinWeeks, 1, 2);
+    sortLayout->addWidget(new QLabel(QStringLiteral("Weeks")), 1, 3);
+    sortLayout->addWidget(radio(opMinimum, QStringLiteral("opMinimum"), 1, QStringLiteral("Minimum of")), 2, 1);
+    sortLayout->addWidget(txtMinGames, 2, 2);
+    sortLayout->addWidget(new QLabel(QStringLiteral("Games")), 2, 3);
+    sortLayout->setColumnStretch(4, 1);
     for (QAbstractButton* b : opMinimum->buttons())
         b->setEnabled(false);
 
@@ -359,14 +364,12 @@ QWidget* frmOptions::buildMembershipPage()
     page->setObjectName(QStringLiteral("SSFrame1(3)"));
     auto* grid = new QGridLayout(page);
 
-    auto* heads = new QHBoxLayout;
-    heads->addWidget(new QLabel(QStringLiteral("Name")));
-    heads->addStretch();
-    heads->addWidget(new QLabel(QStringLiteral("Member Of")));
-    heads->addStretch();
     lstPlayer = new QListWidget;
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // One heading in the list's font, each title over its column of MembershipLine.
+    auto* heads = new QLabel(QStringLiteral("Name").leftJustified(kPlayingNameWidth + 2) + QStringLiteral("Member Of"));
+    AlignHeadingWithList(heads, lstPlayer);
 
     cboPOption = new QComboBox;
     cboPOption->setObjectName(QStringLiteral("cboPOption"));
@@ -406,7 +409,7 @@ QWidget* frmOptions::buildMembershipPage()
     side->addWidget(cmdSeason);
     side->addWidget(cmdBoth);
 
-    grid->addLayout(heads, 0, 0);
+    grid->addWidget(heads, 0, 0);
     grid->addWidget(lstPlayer, 1, 0);
     grid->addLayout(side, 0, 1, 2, 1);
     return page;
