@@ -60,6 +60,10 @@ void StandingsWindow::createStandingsFrame(int listPointSize)
     tbRow->addWidget(lblSecondaryTB);
     frameLayout->addLayout(tbRow);
     AlignCaptionWithList(frStandings, lstPlayer);
+    // The heading grows with the columns shown; the window keeps its size and
+    // the list scrolls sideways instead.
+    frStandings->setMinimumWidth(1);
+    lstPlayer->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void StandingsWindow::createTotalsBox()
