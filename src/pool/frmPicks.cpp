@@ -163,6 +163,8 @@ void frmPicks::buildWindow()
         rows->addWidget(r.Picture1, i, 0);
         rows->addWidget(r.Picture2, i, 1);
     }
+    // Rows keep their own height from the top; room to spare stays below them.
+    rows->setRowStretch(kGameSlots, 1);
 
     m_lblHeader = new QLabel(QStringLiteral("Available"), this);
     m_lblHeader->setObjectName(QStringLiteral("lblHeader"));
