@@ -42,6 +42,8 @@ frmThisWeek::frmThisWeek(AppState& s, NflDisplayState& d, QWidget* parent) : QDi
     lblMonday->setObjectName(QStringLiteral("lblMonday"));
     grid->addWidget(lblMonday, 8, 0, Qt::AlignRight);
     grid->addWidget(OpGame[kGameSlots - 1], 8, 1);
+    // The games keep their rows from the top; room to spare stays below them.
+    grid->setRowStretch(9, 1);
 
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
