@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kCutoff = QStringLiteral("Cutoff");
@@ -36,6 +38,11 @@ QComboBox* listBox(const QString& name, const QStringList& entries, const QStrin
     box->addItems(entries);
     box->setCurrentIndex(-1);
     box->setEditText(initialText);
+    // Wide enough for the longest entry and for the hint it starts with.
+    qsizetype longest = initialText.size();
+    for (const QString& e : entries)
+        longest = std::max(longest, e.size());
+    box->setMinimumContentsLength(int(longest) + 1);
     return box;
 }
 
