@@ -120,6 +120,9 @@ frmPCombined::frmPCombined(AppState& s, QWidget* parent) : QDialog(parent), m_s(
     auto* standings = new QVBoxLayout(frStandings);
     standings->addWidget(lstPlayer, 1);
     AlignCaptionWithList(frStandings, lstPlayer);
+    // The heading changes with the view; the window keeps its size and the
+    // list scrolls sideways instead.
+    frStandings->setMinimumWidth(1);
 
     lblPool = new QLabel(QStringLiteral("Pool Size  "), this);
     lblPool->setObjectName(QStringLiteral("lblPool"));
