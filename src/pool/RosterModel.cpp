@@ -154,11 +154,10 @@ StoreResult WriteRosterFile(const QString& folder, const QVector<PlayerRecord>& 
     const QByteArray data = in.readAll();
     in.close();
 
-    QSaveFile out(poolPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit()) {
-        const QString why = out.errorString();
+    const StoreResult written = WriteDataFile(poolPath, data);
+    if (!written.ok) {
         QFile::remove(tempPath);
-        return {false, QStringLiteral("Cannot write ") + poolPath + QStringLiteral(": ") + why};
+        return written;
     }
     QFile::remove(tempPath);
     return {};

@@ -274,9 +274,9 @@ StoreResult WriteWeeklyWinnersPage(const AppState& s, const ScoringOptions& opti
         QByteArray bytes;
         for (const WeeklyWinnerEntry& e : CollectWeeklyWinners(s, options, s.CurrentWeek, byName))
             bytes += WeeklyWinnerRecord(e).toLatin1() + "\r\n";
-        QSaveFile f(workPath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-            return {false, f.errorString()};
+        const StoreResult written = WriteWholeFile(workPath, bytes);
+        if (!written.ok)
+            return written;
     }
     QVector<WeeklyWinnerEntry> winners;
     {
