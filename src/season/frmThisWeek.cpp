@@ -18,6 +18,12 @@
 
 namespace {
 constexpr int kHelpTopic = 7;
+
+// A team code outside the tables (a damaged season file) names no team.
+QString locationOf(const AppState& s, int team)
+{
+    return (team >= 0 && team < kTeamTextCodes) ? s.TeamLocations[team] : QString();
+}
 }
 
 frmThisWeek::frmThisWeek(AppState& s, NflDisplayState& d, QWidget* parent) : QDialog(parent), m_s(s), m_d(d)
@@ -89,8 +95,7 @@ void frmThisWeek::showWeekOptions()
         const GameRecord& g = m_s.Schedule.at(k, m_weekIndex);
         const bool shown = g.HomeTeam != 0 && g.AwayTeam != 0;
         if (shown)
-            OpGame[k]->setText(m_s.TeamLocations[g.AwayTeam] + QStringLiteral(" at ") +
-                               m_s.TeamLocations[g.HomeTeam]);
+            OpGame[k]->setText(locationOf(m_s, g.AwayTeam) + QStringLiteral(" at ") + locationOf(m_s, g.HomeTeam));
         OpGame[k]->setVisible(shown);
     }
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QGroupBox>
 #include <QListWidget>
@@ -221,6 +222,39 @@ TEST(frmThisWeekWindow, ListsTheWeeksGamesAndTakesTheFirstWhenNoneIsChosen)
     picker.cmdViewStats->click();
     EXPECT_EQ(picker.MatchupWindow(), nullptr);
     EXPECT_EQ(picker.StatsWindow(), nullptr);
+}
+
+TEST(frmThisWeekWindow, DamagedSeasonFileTeamCodesNameNoTeam)
+{
+    Season season;
+    NflDisplayState d;
+    // A hand-edited season file: week 1 slot 4 names visiting team 200 and
+    // slot 3 home team 35, one past the last code.
+    GameRecord bad = season.s->Game(0, 4);
+    bad.AwayTeam = 200;
+    GameRecord past = season.s->Game(0, 3);
+    past.HomeTeam = 35;
+    QByteArray bytes;
+    for (int w = 0; w < kWeekSlots; ++w)
+        for (int k = 0; k < kGameSlots; ++k)
+            bytes += PackGameRecord(w == 0 && k == 4 ? bad : (w == 0 && k == 3 ? past : season.s->Game(w, k)));
+    QFile f(season.path(kSeasonFileName));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    ASSERT_TRUE(ReadSeasonFile(season.path(kSeasonFileName), season.s->Schedule).ok);
+
+    season.s->CurrentWeek = 1;
+    frmThisWeek picker(*season.s, d);
+    EXPECT_EQ(picker.OpGame[0]->text(), "Carolina at Atlanta");
+    EXPECT_EQ(picker.OpGame[3]->text(), "Miami at ");
+    EXPECT_EQ(picker.OpGame[4]->text(), " at LA Rams");
+    picker.OpGame[4]->click();
+    EXPECT_EQ(d.MatchupVisitor, 200);
+    picker.cmdViewWL->click();
+    ASSERT_NE(picker.MatchupWindow(), nullptr);
+    picker.MatchupWindow()->close();
+    QApplication::processEvents();
 }
 
 TEST(frmMatchupWindow, ShowsTheGameStepsThroughTheWeekAndReturnsToThePicker)
