@@ -38,10 +38,18 @@ QString WebPagePath(const AppState& s, const QString& name)
 
 QString TextFilePath(const QString& name)
 {
+    // Names built from team texts of the settings file: a path separator or
+    // a control character must not lead the file out of its folder.
+    QString safe = name;
+    for (QChar& c : safe)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString txt = platform::ProgramFile(QStringLiteral("TxtFiles"));
     if (QFileInfo(txt).isDir())
-        return platform::FindFileNoCase(withSeparator(txt), name);
-    return platform::ProgramFile(name);
+        return platform::FindFileNoCase(withSeparator(txt), safe);
+    return platform::ProgramFile(safe);
 }
 
 StoreResult WriteTextLines(const QString& path, const QStringList& lines)

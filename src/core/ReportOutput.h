@@ -25,7 +25,9 @@ QString WebPagePath(const AppState& s, const QString& name);
 // The folder pages go to (ends in a separator).
 QString WebPageFolder(const AppState& s);
 // Full path of a text report: in the program folder's "TxtFiles" when it
-// exists, else in the program folder.
+// exists, else in the program folder. Path separators and control characters
+// in name become "_" (and a name of only "." or ".." is made harmless), so a
+// name built from settings-file texts never leaves that folder.
 QString TextFilePath(const QString& name);
 
 // Writes lines whole to path, every line ended by CR LF, in single-byte

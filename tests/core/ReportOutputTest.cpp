@@ -93,6 +93,35 @@ TEST_F(ReportOutput, OutputFilesGoToTheirFoldersOrTheProgramFolder)
     EXPECT_EQ(WebPageFolder(*s), platform::ProgramFolder());
 }
 
+// Text file names are built from team abbreviations of the settings file
+// ("<visitor>@<home>.txt", "<abbr>.txt"): separators there must not take the
+// file out of "TxtFiles"; ordinary names are kept as given.
+TEST_F(ReportOutput, TextFileNamesFromSettingsStayInTxtFiles)
+{
+    const struct {
+        const char* name;
+        const char* file;
+    } cases[] = {
+        {"CAR@ATL.txt", "CAR@ATL.txt"},
+        {"N.O.@T.B..txt", "N.O.@T.B..txt"},
+        {"../x@ATL.txt", ".._x@ATL.txt"},
+        {"..\\..@ATL.txt", ".._..@ATL.txt"},
+        {"/etc.txt", "_etc.txt"},
+        {"a\nb.txt", "a_b.txt"},
+        {"..", "__"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFilePath(QString::fromLatin1(c.name)), dir.filePath(QStringLiteral("TxtFiles/") + c.file))
+            << c.name;
+
+    s->OutputToTextFile = true;
+    ReportJob job = resultsJob();
+    job.textFileName = "../../ou@ATL.txt";
+    DeliverReport(*s, nullptr, job);
+    EXPECT_EQ(QDir(dir.path()).entryList({"*@ATL.txt"}, QDir::Files), QStringList());
+    EXPECT_EQ(readFile(dir.filePath("TxtFiles/.._.._ou@ATL.txt")).left(14), QByteArray("            NF"));
+}
+
 TEST_F(ReportOutput, EveryOutputInOrderThenTheFlagsAreCleared)
 {
     s->OutputToTextFile = s->OutputToClipboard = s->OutputToPrinter = s->OutputToWebPage = true;
