@@ -26,34 +26,22 @@ bool wholeNumber(const QString& text, double low, double high, double& out)
 
 } // namespace
 
-bool ToByte(const QString& text, quint8& out)
+namespace {
+// The whole number a text begins with, stored only when it fits T.
+template <typename T>
+bool toWhole(const QString& text, T& out)
 {
     double v;
-    if (!wholeNumber(text, 0, 255, v))
+    if (!wholeNumber(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), v))
         return false;
-    out = static_cast<quint8>(v);
+    out = static_cast<T>(v);
     return true;
 }
+} // namespace
 
-bool ToInteger(const QString& text, qint16& out)
-{
-    double v;
-    if (!wholeNumber(text, std::numeric_limits<qint16>::min(),
-                     std::numeric_limits<qint16>::max(), v))
-        return false;
-    out = static_cast<qint16>(v);
-    return true;
-}
-
-bool ToLong(const QString& text, qint32& out)
-{
-    double v;
-    if (!wholeNumber(text, std::numeric_limits<qint32>::min(),
-                     std::numeric_limits<qint32>::max(), v))
-        return false;
-    out = static_cast<qint32>(v);
-    return true;
-}
+bool ToByte(const QString& text, quint8& out) { return toWhole(text, out); }
+bool ToInteger(const QString& text, qint16& out) { return toWhole(text, out); }
+bool ToLong(const QString& text, qint32& out) { return toWhole(text, out); }
 
 bool ToSingle(const QString& text, float& out)
 {
