@@ -127,12 +127,6 @@ void writeTableStart(PageWriter& page, const StartupSettings& s, const Look& loo
               (look.boldText ? QStringLiteral(" ><B><PRE>") : QStringLiteral(" ><PRE>")));
 }
 
-// A number with one decimal, halves rounded away from zero.
-QString OneDecimal(float value)
-{
-    const double tenths = std::round(static_cast<double>(value) * 10.0);
-    return QString::number(tenths / 10.0 + 0.0, 'f', 1);   // no "-0.0"
-}
 
 StoreResult writePointerFiles(const AppState& s, const QStringList& lines)
 {
@@ -265,7 +259,7 @@ void WriteScrollingBackgroundScript(PageWriter& page, const StartupSettings& s)
     page.Line(QStringLiteral("   z=-100000"));
     page.Line(QStringLiteral("   numfond=document.body.sourceIndex"));
     page.Line(QStringLiteral("   sub SF"));
-    page.Line(QStringLiteral("     z=z+") + OneDecimal(s.ScrollingSpeed));
+    page.Line(QStringLiteral("     z=z+") + FormatFixed(s.ScrollingSpeed, 1));
     page.Line(QStringLiteral("     Document.All(numfond).style.BackgroundPosition =\"0 \" &z"));
     page.Line(QStringLiteral("     id=SetTimeOut(\"SF\", 64,\"VBScript\")"));
     page.Line(QStringLiteral("   end sub"));
