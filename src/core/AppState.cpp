@@ -1,6 +1,9 @@
 #include "core/AppState.h"
 
+#include "core/DamagedFiles.h"
 #include "platform/ProgramFolder.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -19,8 +22,11 @@ StoreResult LoadPlayers(AppState& s)
 {
     platform::EnterProgramFolder();
     MemberCounts counts;
-    const StoreResult r = ReadPlayerFile(platform::ProgramFile(kPlayerFileName), s.Players, counts);
+    const QString path = platform::ProgramFile(kPlayerFileName);
+    const StoreResult r = ReadPlayerFile(path, s.Players, counts);
     static_cast<MemberCounts&>(s) = counts;
+    NoteDataFileRead(path, r.ok ? PlayerFileDamage(QFileInfo(path).size())
+                                : UnreadableFileDamage(r.error, QStringLiteral("an empty roster")));
     return r;
 }
 
@@ -33,7 +39,11 @@ StoreResult SavePlayers(AppState& s)
 StoreResult LoadSeason(AppState& s)
 {
     platform::EnterProgramFolder();
-    return ReadSeasonFile(platform::ProgramFile(kSeasonFileName), s.Schedule);
+    const QString path = platform::ProgramFile(kSeasonFileName);
+    const StoreResult r = ReadSeasonFile(path, s.Schedule);
+    NoteDataFileRead(path, r.ok ? SeasonFileDamage(QFileInfo(path).size())
+                                : UnreadableFileDamage(r.error, QStringLiteral("an empty season")));
+    return r;
 }
 
 StoreResult SaveSeason(AppState& s)

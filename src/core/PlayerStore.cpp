@@ -2,6 +2,7 @@
 #include "core/TextHelpers.h"
 #include "platform/PrivateProfile.h"
 #include "core/ByteIO.h"
+#include "core/DamagedFiles.h"
 
 #include <QFile>
 #include <algorithm>
@@ -147,6 +148,8 @@ StoreResult ReadPlayerFile(const QString& path, QVector<PlayerRecord>& players, 
 
 StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& players, int playerCount)
 {
+    if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
+        return kept;
     const int n = std::clamp<int>(playerCount, 0, players.size());
     QByteArray out;
     out.reserve(static_cast<qsizetype>(n) * kPlayerRecordSize);

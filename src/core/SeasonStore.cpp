@@ -1,5 +1,6 @@
 #include "core/SeasonStore.h"
 #include "core/ByteIO.h"
+#include "core/DamagedFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -116,6 +117,8 @@ StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)
 
 StoreResult SaveSeasonFile(const QString& path, const SeasonSchedule& schedule)
 {
+    if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
+        return kept;
     QByteArray out;
     out.reserve(kSeasonRecordCount * kGameRecordSize);
     for (int week = 0; week < kWeekSlots; ++week)

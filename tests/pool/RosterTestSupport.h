@@ -3,6 +3,7 @@
 // an empty settings file, scripted message boxes and helpers that make
 // members and games.
 #include "core/AppState.h"
+#include "core/DamagedFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
@@ -62,6 +63,7 @@ protected:
         platform::SetProgramFolder(dir.path());
         platform::ScriptDialogs(true);
         platform::ClearShownDialogs();
+        ForgetDamagedFiles();
         state = std::make_unique<AppState>();
         state->IniPath = dir.filePath("Quillbrook2017.ini");
         state->CurrentWeek = 1;

@@ -2,6 +2,7 @@
 // A temporary program folder with its own settings file and per-user store,
 // and scripted dialogs, for tests that run windows over a fresh AppState.
 #include "core/AppState.h"
+#include "core/DamagedFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Net.h"
 #include "platform/ProgramFolder.h"
@@ -24,12 +25,14 @@ struct TestProgramFolder {
         platform::RecordShellOpens(true);
         platform::ClearShellOpens();
         platform::ForceInternetConnected(0);
+        ForgetDamagedFiles();
     }
     ~TestProgramFolder()
     {
         platform::ClearShownDialogs();
         platform::ClearShellOpens();
         platform::ForceInternetConnected(-1);
+        ForgetDamagedFiles();
         platform::SetUserSettingsFile(QString());
         QDir::setCurrent(previous);
     }

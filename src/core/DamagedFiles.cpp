@@ -1,0 +1,134 @@
+#include "core/DamagedFiles.h"
+
+#include "core/PlayerStore.h"
+#include "core/TextHelpers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+struct Finding {
+    QString damage;
+    bool announced = false;
+    QString copy;   // the copy kept, once made
+};
+
+QHash<QString, Finding>& findings()
+{
+    static QHash<QString, Finding> map;
+    return map;
+}
+
+QString key(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString count(qint64 n)
+{
+    return FormatNumber(n);
+}
+
+} // namespace
+
+QString SeasonFileDamage(qint64 size)
+{
+    const qint64 full = static_cast<qint64>(kSeasonRecordCount) * kGameRecordSize;
+    if (size == 0 || size == full)
+        return QString();
+    const qint64 games = std::min<qint64>(size / kGameRecordSize, kSeasonRecordCount);
+    QString text = QStringLiteral("it holds %1 bytes where a season file holds %2 (%3 games of %4 bytes). ")
+                       .arg(count(size), count(full), count(kSeasonRecordCount), count(kGameRecordSize));
+    if (size < full)
+        text += QStringLiteral("The %1 whole games it holds were read; the others start empty.").arg(count(games));
+    else
+        text += QStringLiteral("The %1 games were read; the %2 bytes after them were left out.")
+                    .arg(count(kSeasonRecordCount), count(size - full));
+    return text;
+}
+
+QString PlayerFileDamage(qint64 size)
+{
+    const qint64 rest = size % kPlayerRecordSize;
+    if (rest == 0)
+        return QString();
+    return QStringLiteral("it ends in a partial member record: %1 bytes are not a whole number of %2-byte "
+                          "records. The %3 whole members were read; the last %4 bytes were left out.")
+        .arg(count(size), count(kPlayerRecordSize), count(size / kPlayerRecordSize), count(rest));
+}
+
+QString UnreadableFileDamage(const QString& reason, const QString& startsWith)
+{
+    return QStringLiteral("it could not be read (%1). The program starts with %2; the file is not replaced "
+                          "until it can be read and a copy of it kept.")
+        .arg(reason, startsWith);
+}
+
+void NoteDataFileRead(const QString& path, const QString& damage)
+{
+    const QString k = key(path);
+    if (damage.isEmpty()) {
+        findings().remove(k);
+        return;
+    }
+    Finding& f = findings()[k];
+    if (f.damage != damage) {
+        f.damage = damage;
+        f.announced = false;
+        f.copy.clear();
+    }
+}
+
+QStringList TakeDamagedFileWarnings()
+{
+    QStringList lines;
+    for (auto it = findings().begin(); it != findings().end(); ++it) {
+        if (it->announced)
+            continue;
+        it->announced = true;
+        lines << QStringLiteral("\"%1\": %2").arg(QFileInfo(it.key()).fileName(), it->damage);
+    }
+    lines.sort();
+    return lines;
+}
+
+StoreResult KeepDamagedFileCopy(const QString& path)
+{
+    const auto it = findings().find(key(path));
+    if (it == findings().end() || !it->copy.isEmpty())
+        return {};
+    QFile damaged(path);
+    if (!damaged.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("\"%1\" could not be read when the program started and cannot be copied "
+                                      "now (%2), so it is not replaced.")
+                           .arg(path, damaged.errorString())};
+    const QByteArray bytes = damaged.readAll();
+    damaged.close();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString copy = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
+    const StoreResult written = WriteWholeFile(copy, bytes);
+    if (!written.ok)
+        return {false, QStringLiteral("A copy of the damaged file \"%1\" could not be kept (%2), so it is not "
+                                      "replaced.")
+                           .arg(path, written.error)};
+    it->copy = copy;
+    return {};
+}
+
+QString DamagedFileCopy(const QString& path)
+{
+    return findings().value(key(path)).copy;
+}
+
+void ForgetDamagedFiles()
+{
+    findings().clear();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Data files found damaged when they were read: a season file of the wrong
+// length, a player file with a partial record, a file that could not be read
+// at all. The program starts with what could be read and says so once; before
+// the first save that would overwrite such a file a copy of it is kept beside
+// it, and a file that cannot be copied is not overwritten.
+#include "core/SeasonStore.h"
+
+#include <QString>
+#include <QStringList>
+
+// What is wrong with a season file or a player file of the given length, in
+// words for the administrator; empty when the length is sound (an empty file
+// is sound: it is the empty season or roster).
+QString SeasonFileDamage(qint64 size);
+QString PlayerFileDamage(qint64 size);
+// The words for a data file that could not be read, and what the program
+// starts with instead.
+QString UnreadableFileDamage(const QString& reason, const QString& startsWith);
+
+// Records what a read found in the file at path: a damage text, or an empty
+// text when the file read soundly (which forgets an earlier finding).
+void NoteDataFileRead(const QString& path, const QString& damage);
+// One line per damaged file not yet announced, naming the file and what was
+// found; each is returned once only.
+QStringList TakeDamagedFileWarnings();
+// The save hook: before a save replaces the file at path, a file noted as
+// damaged is copied whole to path & ".damaged-YYYYMMDD-HHMMSS" (once). When
+// the copy cannot be made the save must not go on: the result says why.
+StoreResult KeepDamagedFileCopy(const QString& path);
+// The name of the copy kept for path, or "" when none was made.
+QString DamagedFileCopy(const QString& path);
+// Forgets every finding (tests).
+void ForgetDamagedFiles();
