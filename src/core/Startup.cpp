@@ -38,9 +38,11 @@ void MainLoadSettings(AppState& s, double displayColorCount)
 }
 
 namespace {
+// A folder brought from another system may have other capitals ("webpages"):
+// anything of that name, whatever its case, counts as present.
 void makeFolderWhenMissing(const QString& programFolder, const QString& name)
 {
-    if (!QFileInfo::exists(programFolder + name))
+    if (!QFileInfo::exists(platform::FindFileNoCase(programFolder, name)))
         QDir(programFolder).mkdir(name);
 }
 } // namespace

@@ -7,6 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const QString kApp = QStringLiteral("Quillbrook2017");
 
@@ -39,6 +42,24 @@ int TwipsToPixelsX(double t) { return qRound(t / TwipsPerPixelX()); }
 int TwipsToPixelsY(double t) { return qRound(t / TwipsPerPixelY()); }
 double PixelsToTwipsX(int p) { return p * TwipsPerPixelX(); }
 double PixelsToTwipsY(int p) { return p * TwipsPerPixelY(); }
+
+QRect ClampToArea(double left, double top, double width, double height, const QRect& area)
+{
+    const auto fit = [](double v, double lo, double hi, double otherwise) {
+        return std::isfinite(v) ? std::clamp(v, lo, std::max(lo, hi)) : otherwise;
+    };
+    const double w = fit(width, 1, area.width(), area.width());
+    const double h = fit(height, 1, area.height(), area.height());
+    const double x = fit(left, area.left(), area.left() + area.width() - w, area.left());
+    const double y = fit(top, area.top(), area.top() + area.height() - h, area.top());
+    return QRect(qRound(x), qRound(y), qRound(w), qRound(h));
+}
+
+QRect AvailableScreenArea()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableVirtualGeometry() : QRect(0, 0, 1024, 768);
+}
 
 void SetDesignSizeTwips(QWidget* w, int widthTwips, int heightTwips)
 {

@@ -3,6 +3,7 @@
 // per-user store under the program's title, in a key set named by the window's
 // settings key: "frmFirst", "frmWidth", "frmHeight", "frmTop", "frmLeft",
 // "frmState". Sizes are kept in twips (1/1440 inch).
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,14 @@ int TwipsToPixelsX(double twips);
 int TwipsToPixelsY(double twips);
 double PixelsToTwipsX(int pixels);
 double PixelsToTwipsY(int pixels);
+
+// A remembered place and size (in pixels, as read, so any number) brought
+// inside area: the size at least 1 and at most the area's, the place such
+// that the whole window lies in the area. A value that is not a number takes
+// the area's own.
+QRect ClampToArea(double left, double top, double width, double height, const QRect& area);
+// The area windows may take: the available area of the screens.
+QRect AvailableScreenArea();
 
 // Resizes a window to a design size given in twips.
 void SetDesignSizeTwips(QWidget* w, int widthTwips, int heightTwips);

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
+#include "core/DamagedFiles.h"
+#include "core/LoadedWindows.h"
 #include "core/SeasonStore.h"
 #include "core/Startup.h"
 #include "core/SystemHelpers.h"
@@ -22,14 +24,17 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -175,10 +180,13 @@ frmMain::frmMain(AppState& state, QWidget* parent) : QMainWindow(parent), m_stat
     setWindowIcon(m_normalIcon);
     m_iconTimer = new QTimer(this);
     m_iconTimer->setObjectName(QStringLiteral("Timer1"));
-    m_iconTimer->setInterval(1);
+    // The animation steps at most 20 times a second; faster ticks only cost
+    // processor time.
+    m_iconTimer->setInterval(kIconFrameMilliseconds);
     connect(m_iconTimer, &QTimer::timeout, this, &frmMain::AnimateIconTick);
 
     buildMenus();
+    FollowLoadedWindows();
 }
 
 frmMain::~frmMain() = default;
@@ -225,12 +233,22 @@ void frmMain::buildMenus()
     QMenu* members = sub(edits, QStringLiteral("Pool &Members"), QStringLiteral("edititem(4)"));
     addCommand(members, QStringLiteral("&Add/Delete/Edit"), QStringLiteral("InfoItem(0)"));
     addCommand(members, QStringLiteral("&View/Print"), QStringLiteral("InfoItem(1)"));
+    // Opening "Pool Members" while the mail import window is open shows the
+    // refusal, as every edit item does, but the submenu itself stays usable:
+    // the message box takes the menus down, so the submenu opens again where
+    // it was.
     connect(members, &QMenu::aboutToShow, this, [this, members] {
-        if (m_state.ImportPicksOpen)
-            QTimer::singleShot(0, this, [this, members] {
-                members->close();
-                editRefused();
-            });
+        if (!m_state.ImportPicksOpen || m_reopeningMembers)
+            return;
+        QTimer::singleShot(0, this, [this, members] {
+            const QPoint at = members->pos();
+            editRefused();
+            if (!members->isVisible() && m_state.ImportPicksOpen) {
+                m_reopeningMembers = true;
+                members->popup(at);
+                m_reopeningMembers = false;
+            }
+        });
     });
     addCommand(edits, QStringLiteral("Pool &Selections"), QStringLiteral("edititem(6)"));
     addCommand(edits, QStringLiteral("Default No Picks Submitted"), QStringLiteral("edititem(7)"));
@@ -365,6 +383,67 @@ bool frmMain::editRefused()
     return true;
 }
 
+namespace {
+void bringToFront(QWidget* w)
+{
+    w->raise();
+    w->activateWindow();
+}
+
+// The window of an editor the administrator sees: its add or edit dialog
+// when one is open over it, else the editor itself.
+QWidget* frontOfEditor(QWidget* editor, const QStringList& dialogNames)
+{
+    for (const QString& n : dialogNames)
+        if (QWidget* d = FindLoadedWindow(n))
+            return d;
+    return editor;
+}
+} // namespace
+
+bool frmMain::refusedWhileEditorLoaded(const QString& name)
+{
+    const bool memberCommand = name == QLatin1String("InfoItem(0)") || name == QLatin1String("InfoItem(1)");
+    if (memberCommand) {
+        if (QWidget* add = FindLoadedWindow(QStringLiteral("frmAddPlayer"))) {
+            platform::MsgBox(QStringLiteral("Already Loaded"), platform::OKOnly, QString(), this);
+            bringToFront(add);
+            return true;
+        }
+    }
+    // The member list works on the roster's indexes until it is closed, also
+    // while it is hidden behind its add or edit dialog: nothing else may
+    // reorder or replace the roster meanwhile.
+    if (QWidget* list = FindLoadedWindow(QStringLiteral("frmPlayer"))) {
+        QWidget* front = frontOfEditor(list, {QStringLiteral("frmEditPlayer")});
+        if (name == QLatin1String("InfoItem(0)")) {
+            platform::MsgBox(QStringLiteral("Already Loaded"), platform::OKOnly, QString(), this);
+            bringToFront(front);
+            return true;
+        }
+        const QString what = name == QLatin1String("edititem(12)")   ? QStringLiteral("reset the pool data")
+                             : name == QLatin1String("BackupItem(2)") ? QStringLiteral("restore the data files")
+                                                                      : QString();
+        if (!what.isEmpty()) {
+            platform::MsgBox(QStringLiteral("The Player List is still open. Please close it before you ") + what +
+                                 QStringLiteral("."),
+                             platform::OKOnly | platform::Information, QStringLiteral("Player List Open"), this);
+            bringToFront(front);
+            return true;
+        }
+    }
+    // The team list hides while one team is edited; a second list would work
+    // on working copies of its own and undo the first one's changes.
+    if (name == QLatin1String("edititem(0)")) {
+        if (QWidget* teams = FindLoadedWindow(QStringLiteral("frmNFLCity"))) {
+            platform::MsgBox(QStringLiteral("Already Loaded"), platform::OKOnly, QString(), this);
+            bringToFront(frontOfEditor(teams, {QStringLiteral("frmEditCity")}));
+            return true;
+        }
+    }
+    return false;
+}
+
 void frmMain::refusalA(const QString& line)
 {
     platform::MsgBox(QStringLiteral("You need to have at least one player in pool") + kCrLf + line,
@@ -408,17 +487,8 @@ void frmMain::RunCommand(const QString& name)
     if (kEditItems.contains(name) && editRefused())
         return;
 
-    if (name == QLatin1String("InfoItem(0)") || name == QLatin1String("InfoItem(1)")) {
-        if (IsFormLoaded(QStringLiteral("frmAddPlayer"))) {
-            platform::MsgBox(QStringLiteral("Already Loaded"), platform::OKOnly, QString(), this);
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("frmAddPlayer")) {
-                    w->raise();
-                    w->activateWindow();
-                }
-            return;
-        }
-    }
+    if (refusedWhileEditorLoaded(name))
+        return;
 
     static const QHash<QString, CountRule> kRules = [] {
         QHash<QString, CountRule> r;
@@ -557,9 +627,10 @@ void frmMain::OpenMailLink(const QString& address, const QString& subject, const
 
 void frmMain::showcomments()
 {
-    QDir(platform::ProgramFolder()).mkpath(QStringLiteral("Webpages"));
-    const QString path = platform::FindFileNoCase(platform::ProgramFolder(), QStringLiteral("Webpages")) +
-                         QStringLiteral("/showcomments.htm");
+    const QString webFolder = platform::ProgramFile(QStringLiteral("Webpages"));
+    if (!QFileInfo::exists(webFolder))
+        QDir(platform::ProgramFolder()).mkdir(QStringLiteral("Webpages"));
+    const QString path = platform::FindFileNoCase(webFolder, QStringLiteral("showcomments.htm"));
     const QByteArray page = WeeklyCommentsPage(CommentsServiceUrl(m_state.IniPath), m_state.PoolAccountKey).toLatin1();
     if (!WriteWholeFile(path, page).ok) {
         platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation);
@@ -637,8 +708,13 @@ void frmMain::applyStartGeometry()
     }
     const AppState& s = m_state;
     if (s.MainWindowTop != 93 && s.MainWindowLeft != 93) {
-        move(TwipsToPixelsX(s.MainWindowLeft), TwipsToPixelsY(s.MainWindowTop));
-        resize(TwipsToPixelsX(s.MainWindowWidth), TwipsToPixelsY(s.MainWindowHeight));
+        // The [Screen] keys are the program's own, but a hand-edited or damaged
+        // value must not give a window larger than the screen or off it.
+        const QRect g = ClampToArea(s.MainWindowLeft / TwipsPerPixelX(), s.MainWindowTop / TwipsPerPixelY(),
+                                    s.MainWindowWidth / TwipsPerPixelX(), s.MainWindowHeight / TwipsPerPixelY(),
+                                    AvailableScreenArea());
+        move(g.topLeft());
+        resize(g.size());
     } else {
         CenterForm(this);
         if (s.MainWindowState == 2)
@@ -658,6 +734,7 @@ void frmMain::Load(bool checkVersion)
     applyStartGeometry();
     m_background->update();
     PrepareProgramFolders(m_state);
+    warnOfDamagedFiles();
     if (checkVersion) {
         const QString message = CheckForNewVersion(m_state.IniPath, platform::ProgramFolder(), GetProgramVersion());
         if (!message.isEmpty())
@@ -666,11 +743,20 @@ void frmMain::Load(bool checkVersion)
     m_loadFinished = true;
 }
 
-void frmMain::unload()
+void frmMain::warnOfDamagedFiles()
+{
+    const QStringList damaged = TakeDamagedFileWarnings();
+    if (damaged.isEmpty())
+        return;
+    platform::MsgBox(damaged.join(kCrLf + kCrLf) + kCrLf + kCrLf +
+                         QStringLiteral("Before such a file is first saved again, a copy of it is kept beside it."),
+                     platform::OKOnly | platform::Exclamation, QStringLiteral("Damaged Data Files"), this);
+}
+
+bool frmMain::unload()
 {
     if (m_unloaded)
-        return;
-    m_unloaded = true;
+        return true;
     MainWindowGeometryTwips g;
     g.state = isMaximized() ? 2 : (isMinimized() ? 1 : 0);
     g.width = PixelsToTwipsX(width());
@@ -678,18 +764,36 @@ void frmMain::unload()
     g.left = PixelsToTwipsX(x());
     g.top = PixelsToTwipsY(y());
     WriteShutdownSettings(m_state, g);
-    // Every other window is closed, last opened first; each runs its own closing logic.
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
-        QWidget* w = *it;
-        if (w != this && w->isVisible() && w->isWindow())
-            w->close();
+    // Every other loaded window is unloaded, last opened first, shown or
+    // hidden (a list hidden behind its dialog too); each runs its own closing
+    // logic and questions. A window that stays open (its question answered
+    // Cancel) keeps the program running, so nothing unsaved is lost.
+    const QList<QWidget*> loaded = LoadedWindows();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : loaded)
+        if (w != this)
+            windows.append(w);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        QWidget* w = it->data();
+        if (w && !w->close())
+            return false;
     }
+    m_unloaded = true;
+    return true;
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
-    unload();
+    if (!unload()) {
+        e->ignore();
+        return;
+    }
     e->accept();
     QMainWindow::closeEvent(e);
+    // The program ends here, also when the close came from within a window's
+    // own wait (a list hidden behind its dialog): every wait ends. Without a
+    // running event loop (a test driving the window) there is nothing to end,
+    // and quitting then would end the next loop before it starts.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
 }

@@ -13,6 +13,9 @@ class QMenu;
 class QTimer;
 struct AppState;
 
+// Interval of the minimised-icon animation (18 frames a cycle).
+constexpr int kIconFrameMilliseconds = 55;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +53,8 @@ private:
     void buildMenus();
     QAction* addCommand(QMenu* menu, const QString& caption, const QString& name);
     bool editRefused();
+    // Refuses a command that must wait until an open editor is closed.
+    bool refusedWhileEditorLoaded(const QString& name);
     void openWindow(const QString& name, bool busyPointer = true);
     void refusalA(const QString& line);
     void refusalB(const QString& text, const QString& title);
@@ -59,7 +64,8 @@ private:
     void visitHomePage();
     void applyStartGeometry();
     void bringModelessToTop();
-    void unload();
+    void warnOfDamagedFiles();
+    bool unload();
 
     AppState& m_state;
     QHash<QString, QAction*> m_commands;
@@ -74,6 +80,7 @@ private:
     int m_iconFrame = 0;
     bool m_loadFinished = false;
     bool m_unloaded = false;
+    bool m_reopeningMembers = false;
 };
 
 // Addresses of the maker's pages (settings of [Options] with placeholder defaults).

@@ -1,5 +1,6 @@
 #include "core/AppState.h"
 #include "core/Startup.h"
+#include "core/WindowGeometry.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "platform/PrivateProfile.h"
@@ -9,9 +10,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +241,10 @@ TEST_F(MainWindowTest, IconCyclesThroughEighteenFramesWhileMinimised)
 {
     frmMain w(s);
     w.Load(false);
+    // The animation must not spin: at most 20 ticks a second.
+    const QTimer* timer = w.findChild<QTimer*>("Timer1");
+    ASSERT_NE(timer, nullptr);
+    EXPECT_GE(timer->interval(), 50);
     w.show();
     w.showMinimized();
     if (!w.isMinimized())
@@ -350,19 +358,149 @@ TEST(Startup, VersionCheckAnnouncesOnlyADifferentVersion)
 
 TEST_F(MainWindowTest, PoolMembersSubmenuRefusesWhileTheMailImportIsOpen)
 {
+    static int opened = 0;
+    opened = 0;
+    RegisterWindow("InfoItem(0)", [](QWidget*) { ++opened; });
     frmMain w(s);
     w.Load(false);
+    w.show();
     QMenu* members = w.findChild<QMenu*>("edititem(4)");
     ASSERT_NE(members, nullptr);
     s.ImportPicksOpen = true;
-    emit members->aboutToShow();
+    members->popup(w.mapToGlobal(QPoint(20, 20)));
     QApplication::processEvents();
-    ASSERT_FALSE(platform::ShownDialogs().isEmpty());
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
     EXPECT_EQ(lastDialog().title, "Import Picks Screen Open");
+    // The submenu stays open and its items work.
+    EXPECT_TRUE(members->isVisible());
+    w.Command("InfoItem(0)")->trigger();
+    EXPECT_EQ(opened, 1);
+    members->close();
 
     platform::ClearShownDialogs();
     s.ImportPicksOpen = false;
     emit members->aboutToShow();
     QApplication::processEvents();
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+namespace {
+// A window that notes when it is closed.
+class ClosingRecorder : public QDialog {
+public:
+    ClosingRecorder(const QString& name, QStringList& log) : m_log(log) { setObjectName(name); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        m_log << objectName();
+        QDialog::closeEvent(e);
+    }
+
+private:
+    QStringList& m_log;
+};
+} // namespace
+
+TEST_F(MainWindowTest, ClosingUnloadsEveryWindowLastOpenedFirstShownOrHidden)
+{
+    QStringList closed;
+    frmMain w(s);
+    w.Load(false);
+    w.show();
+    ClosingRecorder first("first", closed), second("second", closed), third("third", closed);
+    first.show();
+    second.show();
+    third.show();
+    second.hide();   // hidden behind something, still loaded
+    w.close();
+    EXPECT_EQ(closed, QStringList({"third", "second", "first"}));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(first.isVisible());
+}
+
+TEST_F(MainWindowTest, AWindowThatStaysOpenKeepsTheProgramRunning)
+{
+    frmMain w(s);
+    w.Load(false);
+    w.show();
+    QDialog staying;
+    staying.setObjectName("staying");
+    bool mayClose = false;
+    struct Refuser : QObject {
+        bool* may;
+        explicit Refuser(bool* m) : may(m) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close && !*may) {
+                e->ignore();
+                return true;
+            }
+            return false;
+        }
+    } refuser(&mayClose);
+    staying.installEventFilter(&refuser);
+    staying.show();
+    w.close();
+    EXPECT_TRUE(w.isVisible());   // its question was answered Cancel
+    EXPECT_TRUE(staying.isVisible());
+    mayClose = true;
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(staying.isVisible());
+}
+
+struct FolderCase {
+    const char* name;
+    const char* existing;   // the folder as brought from another system
+    const char* created;    // the folder the start-up must not add beside it
+};
+
+class FolderNames : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderNames, AreFoundWithoutRegardToCase)
+{
+    const FolderCase& c = GetParam();
+    TestProgramFolder pf;
+    ASSERT_TRUE(QDir(pf.dir.path()).mkdir(c.existing));
+    AppState s;
+    SplashLoadState(s);
+    PrepareProgramFolders(s);
+    const QStringList entries = QDir(pf.dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(entries.contains(c.existing));
+    EXPECT_FALSE(entries.contains(c.created)) << entries.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Startup, FolderNames,
+                         ::testing::Values(FolderCase{"web", "webpages", "Webpages"},
+                                           FolderCase{"pdf", "pdf", "PDF"},
+                                           FolderCase{"text", "TXTFILES", "TxtFiles"},
+                                           FolderCase{"rules", "poolrules", "PoolRules"},
+                                           FolderCase{"data", "DATA", "Data"}),
+                         [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, PagesGoIntoTheWebFolderWhateverItsCase)
+{
+    ASSERT_TRUE(QDir(pf.dir.path()).mkdir("webpages"));
+    frmMain w(s);
+    w.Load(false);
+    EXPECT_EQ(s.WebPagesPath, pf.path("webpages") + "/");
+    w.showcomments();
+    EXPECT_TRUE(QFileInfo::exists(pf.path("webpages/showcomments.htm")));
+    EXPECT_FALSE(QFileInfo::exists(pf.path("Webpages")));
+}
+
+TEST_F(MainWindowTest, RememberedGeometryStaysOnTheScreen)
+{
+    s.MainWindowState = 0;
+    s.MainWindowLeft = 2000;
+    s.MainWindowTop = 1000;
+    s.MainWindowWidth = 99999999;
+    s.MainWindowHeight = 999999;
+    frmMain w(s);
+    w.Load(false);
+    const QRect area = AvailableScreenArea();
+    EXPECT_LE(w.width(), area.width());
+    EXPECT_LE(w.height(), area.height());
+    EXPECT_TRUE(area.contains(QRect(w.pos(), w.size()))) << w.x() << "," << w.y();
 }

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
 {
     TestProgramFolder pf;
@@ -41,3 +44,28 @@ TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
     RestoreWindowGeometry(&w, "frmPoolStn", 9450, 6630, 300);
     EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
 }
+
+struct ClampCase {
+    const char* name;
+    double left, top, width, height;
+    QRect expected;
+};
+
+class ClampedGeometry : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampedGeometry, StaysInsideTheArea)
+{
+    const ClampCase& c = GetParam();
+    EXPECT_EQ(ClampToArea(c.left, c.top, c.width, c.height, QRect(0, 20, 1000, 700)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Remembered, ClampedGeometry,
+    ::testing::Values(ClampCase{"fits", 10, 30, 800, 600, QRect(10, 30, 800, 600)},
+                      ClampCase{"huge", 100, 100, 6666666, 66666, QRect(0, 20, 1000, 700)},
+                      ClampCase{"off_right_and_below", 900, 650, 400, 300, QRect(600, 420, 400, 300)},
+                      ClampCase{"above_and_left", -500, -40, 300, 200, QRect(0, 20, 300, 200)},
+                      ClampCase{"empty", 10, 30, 0, -5, QRect(10, 30, 1, 1)},
+                      ClampCase{"not_a_number", std::nan(""), 30, std::numeric_limits<double>::infinity(), 100,
+                                QRect(0, 30, 1000, 100)}),
+    [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
