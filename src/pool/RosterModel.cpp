@@ -1,11 +1,13 @@
 #include "pool/RosterModel.h"
 
+#include "core/DamagedFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <limits>
 
 PlayerDetailsRecord DetailsFromPlayer(const PlayerRecord& p)
 {
@@ -118,6 +120,34 @@ SavedRoster BuildSavedRoster(const QVector<PlayerRecord>& players, int savedPlay
 {
     SavedRoster out;
     out.LastPlayerId = lastPlayerId;
+    const auto refuse = [&out](const QString& name, const QString& why) {
+        out.Players.clear();
+        out.ok = false;
+        out.error = QStringLiteral("The roster changed while the Player List was open (") + name.trimmed() +
+                    QStringLiteral(": ") + why +
+                    QStringLiteral("). Nothing was saved: close the list without saving and open it again.");
+        return out;
+    };
+    QVector<bool> used(details.size(), false);
+    int added = 0;
+    for (const RosterEntry& e : entries) {
+        if (e.Index < 0 || e.Index >= details.size())
+            return refuse(e.Name, QStringLiteral("no details for the entry"));
+        if (used[e.Index])
+            return refuse(e.Name, QStringLiteral("listed twice"));
+        used[e.Index] = true;
+        if (e.Index < savedPlayerCount) {
+            if (e.Index >= players.size())
+                return refuse(e.Name, QStringLiteral("no longer in the roster"));
+            if (players[e.Index].PlayerId != details[e.Index].PlayerId)
+                return refuse(e.Name, QStringLiteral("another member now holds its place"));
+        } else {
+            ++added;
+        }
+    }
+    if (lastPlayerId > std::numeric_limits<qint16>::max() - added)
+        return refuse(QStringLiteral("new members"), QStringLiteral("no player ids left to give"));
+
     out.Players.reserve(entries.size());
     for (const RosterEntry& e : entries) {
         if (e.Index < savedPlayerCount) {
@@ -142,6 +172,8 @@ StoreResult WriteRosterFile(const QString& folder, const QVector<PlayerRecord>& 
     const QString tempPath = platform::FindFileNoCase(folder, kRosterTempFileName);
     const QString poolPath = platform::FindFileNoCase(folder, kPlayerFileName);
 
+    if (const StoreResult kept = KeepDamagedFileCopy(poolPath); !kept.ok)
+        return kept;
     const StoreResult temp = SavePlayerFile(tempPath, roster, roster.size());
     if (!temp.ok) {
         QFile::remove(tempPath);

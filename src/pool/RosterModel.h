@@ -71,9 +71,15 @@ QVector<RosterEntry> SortedRosterEntries(const QVector<RosterEntry>& entries);
 // players with the entry's name and its details applied; any other is a new
 // member with the next id after lastPlayerId (so new ids follow the list's
 // order) and nothing else set.
+// Every index is checked before anything is built: an existing member's slot
+// must still hold the member the list was opened on (same player id), no slot
+// may be used twice and new ids must not run past the largest id. Otherwise
+// ok is false, error says why and nothing is to be written.
 struct SavedRoster {
     QVector<PlayerRecord> Players;
     qint16 LastPlayerId = 0;
+    bool ok = true;
+    QString error;
 };
 SavedRoster BuildSavedRoster(const QVector<PlayerRecord>& players, int savedPlayerCount,
                              const QVector<RosterEntry>& entries,

@@ -178,7 +178,8 @@ bool frmPlayer::saveRosterFile()
 {
     platform::EnterProgramFolder();
     const SavedRoster saved = m_copy.Build(m_state.Players, m_state.LastPlayerId);
-    const StoreResult written = WriteRosterFile(platform::ProgramFolder(), saved.Players);
+    const StoreResult written = saved.ok ? WriteRosterFile(platform::ProgramFolder(), saved.Players)
+                                         : StoreResult{false, saved.error};
     if (!written.ok) {
         platform::MsgBox(QStringLiteral("The Players File could not be saved.") + kCrLf + written.error,
                          platform::OKOnly | platform::Exclamation, QString(), this);

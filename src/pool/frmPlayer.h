@@ -13,6 +13,9 @@ class QPushButton;
 
 class frmPlayer : public CentredDialog {
     Q_OBJECT
+    // Read by the main window, which refuses what would change the roster
+    // under a list that is still loaded.
+    Q_PROPERTY(bool Unloaded READ Unloaded)
 public:
     explicit frmPlayer(AppState& state = App(), QWidget* parent = nullptr);
 

@@ -2,6 +2,9 @@
 #include "pool/RosterModel.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <functional>
 
 using namespace roster_test;
 
@@ -188,4 +191,65 @@ TEST(RosterFile, FailedTemporaryFileLeavesThePlayerFileAsItWas)
     QFile f(dir.filePath("Pool.dat"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+// The roster changed under a list that was still open (a restore, a reset, a
+// second list): the list's indexes no longer name the members it loaded.
+struct StaleCase {
+    const char* name;
+    std::function<void(QVector<PlayerRecord>& players, RosterWorkingCopy& copy)> change;
+    qint16 lastPlayerId;
+    const char* why;
+};
+
+class StaleRoster : public ::testing::TestWithParam<StaleCase> {};
+
+TEST_P(StaleRoster, IsRefusedBeforeAnythingIsBuilt)
+{
+    const StaleCase& c = GetParam();
+    QVector<PlayerRecord> players = {MemberWithPicks("Anna", 1), MemberWithPicks("Bert", 2),
+                                     MemberWithPicks("Cleo", 3)};
+    RosterWorkingCopy copy;
+    copy.Load(players, players.size());
+    c.change(players, copy);
+    const SavedRoster saved = copy.Build(players, c.lastPlayerId);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.Players.isEmpty());
+    EXPECT_TRUE(saved.error.contains(c.why)) << saved.error.toStdString();
+    EXPECT_TRUE(saved.error.contains("Nothing was saved"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, StaleRoster,
+    ::testing::Values(
+        StaleCase{"roster_shrank", [](QVector<PlayerRecord>& p, RosterWorkingCopy&) { p.resize(1); }, 3,
+                  "no longer in the roster"},
+        StaleCase{"roster_emptied", [](QVector<PlayerRecord>& p, RosterWorkingCopy&) { p.clear(); }, 3,
+                  "no longer in the roster"},
+        StaleCase{"other_member_in_the_slot",
+                  [](QVector<PlayerRecord>& p, RosterWorkingCopy&) { p[1] = MemberWithPicks("Dora", 4); }, 4,
+                  "another member now holds its place"},
+        StaleCase{"no_ids_left",
+                  [](QVector<PlayerRecord>&, RosterWorkingCopy& c) { c.Add("New", PlayerDetailsRecord{}); },
+                  32767, "no player ids left"}),
+    [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
+
+TEST(RosterFile, ADamagedPlayerFileIsCopiedBeforeTheRewrite)
+{
+    QTemporaryDir dir;
+    const QString pool = dir.filePath("Pool.dat");
+    {
+        QFile f(pool);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PackPlayerRecord(Member("Anna", 1)) + "partial");
+    }
+    NoteDataFileRead(pool, PlayerFileDamage(kPlayerRecordSize + 7));
+    ASSERT_TRUE(WriteRosterFile(dir.path(), {Member("Anna", 1)}).ok);
+    const QString copy = DamagedFileCopy(pool);
+    ASSERT_FALSE(copy.isEmpty());
+    QFile kept(copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().endsWith("partial"));
+    EXPECT_EQ(QFileInfo(pool).size(), kPlayerRecordSize);
+    ForgetDamagedFiles();
 }

@@ -455,3 +455,181 @@ TEST_F(RosterWindows, TheModalListLivesOnWhileADialogHidesIt)
     flushDeletes();
     EXPECT_FALSE(opened);
 }
+
+// ---- A list that is still loaded, shown or hidden behind its dialog --------
+
+#include "core/Backup.h"
+#include "core/frmMain.h"
+
+void RegisterCoreWindows();
+
+namespace {
+
+enum class ListStage { Shown, BehindAdd, BehindEdit, ShownAgainAfterAdd };
+
+struct LoadedListCase {
+    const char* name;
+    ListStage stage;
+};
+
+class LoadedRosterList : public RosterWindows, public ::testing::WithParamInterface<LoadedListCase> {
+protected:
+    void SetUp() override
+    {
+        RosterWindows::SetUp();
+        RegisterCoreWindows();
+        RegisterRosterWindows();
+        chooserCalls = 0;
+        SetDataFolderChooser([this](bool) {
+            ++chooserCalls;
+            return QString();
+        });
+    }
+    void TearDown() override
+    {
+        SetDataFolderChooser(nullptr);
+        RosterWindows::TearDown();
+    }
+    // Runs a command; a modal window it opens (which must not happen) is
+    // counted and closed at once, so the test never waits on it.
+    int runCountingModal(frmMain& main, const QString& command)
+    {
+        int modal = 0;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&modal] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++modal;
+                w->close();
+            }
+        });
+        guard.start(0);
+        main.RunCommand(command);
+        return modal;
+    }
+    int chooserCalls = 0;
+};
+
+} // namespace
+
+TEST_P(LoadedRosterList, RefusesASecondListTheResetAndTheRestore)
+{
+    frmMain main(*state);
+    main.show();
+    auto* list = new frmPlayer(*state, &main);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->show();
+    QWidget* front = list;
+    switch (GetParam().stage) {
+    case ListStage::Shown:
+        break;
+    case ListStage::BehindAdd:
+        front = openAdd(*list);
+        break;
+    case ListStage::BehindEdit:
+        front = openEdit(*list, "Bill");
+        break;
+    case ListStage::ShownAgainAfterAdd:
+        add(openAdd(*list), "Zed", {});
+        list->findChild<frmAddPlayer*>()->close();
+        flushDeletes();
+        break;
+    }
+    ASSERT_NE(front, nullptr);
+    const bool listHidden = GetParam().stage == ListStage::BehindAdd || GetParam().stage == ListStage::BehindEdit;
+    EXPECT_EQ(list->isVisible(), !listHidden);
+    const QVector<PlayerRecord> before = state->Players;
+
+    platform::ClearShownDialogs();
+    EXPECT_EQ(runCountingModal(main, "InfoItem(0)"), 0);
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "Already Loaded");
+    EXPECT_EQ(main.findChildren<frmPlayer*>().size(), 1);
+
+    platform::ClearShownDialogs();
+    EXPECT_EQ(runCountingModal(main, "edititem(12)"), 0);
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Player List Open");
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt,
+              "The Player List is still open. Please close it before you reset the pool data.");
+
+    platform::ClearShownDialogs();
+    EXPECT_EQ(runCountingModal(main, "BackupItem(2)"), 0);
+    EXPECT_EQ(chooserCalls, 0);
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt,
+              "The Player List is still open. Please close it before you restore the data files.");
+    EXPECT_EQ(state->Players, before);
+
+    // Once the list is closed the commands work again.
+    platform::QueueMsgBoxAnswer(platform::No);
+    for (QWidget* dialog : {static_cast<QWidget*>(list->findChild<frmAddPlayer*>()),
+                            static_cast<QWidget*>(list->findChild<frmEditPlayer*>())})
+        if (dialog)
+            dialog->close();
+    list->close();
+    flushDeletes();
+    platform::ClearShownDialogs();
+    EXPECT_EQ(runCountingModal(main, "edititem(12)"), 1);
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, LoadedRosterList,
+    ::testing::Values(LoadedListCase{"shown", ListStage::Shown}, LoadedListCase{"behind_add", ListStage::BehindAdd},
+                      LoadedListCase{"behind_edit", ListStage::BehindEdit},
+                      LoadedListCase{"shown_again_after_add", ListStage::ShownAgainAfterAdd}),
+    [](const ::testing::TestParamInfo<LoadedListCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RosterWindows, AListWhoseRosterChangedUnderItSavesNothing)
+{
+    frmPlayer list(*state);
+    list.show();
+    frmEditPlayer* edit = openEdit(list, "mike");
+    ASSERT_NE(edit, nullptr);
+    edit->TxtEditPl()->setText("Mikey");
+    edit->cmdOK()->click();
+    // Meanwhile the roster was replaced (as a restore of two members would).
+    const QByteArray fileBefore = PoolFile();
+    SetRoster({MemberWithPicks("Carl", 20), MemberWithPicks("Dora", 21)});
+    ASSERT_FALSE(list.SaveRoster());
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith("The Players File could not be saved.\r\n"
+                                                              "The roster changed while the Player List was open"));
+    EXPECT_EQ(PoolFile(), fileBefore);
+    EXPECT_EQ(state->Players.size(), 2);
+    EXPECT_TRUE(list.isVisible());
+    platform::QueueMsgBoxAnswer(platform::No);
+    list.close();
+}
+
+TEST_F(RosterWindows, ClosingTheMainWindowAsksAboutAListHiddenBehindItsDialog)
+{
+    frmMain main(*state);
+    main.show();
+    QPointer<frmPlayer> list = new frmPlayer(*state, &main);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->show();
+    QPointer<frmAddPlayer> dialog = openAdd(*list);
+    add(dialog, "Zed", {});
+    ASSERT_FALSE(list->isVisible());
+    const QByteArray fileBefore = PoolFile();
+
+    // Cancel: the list stays, and so does the program.
+    platform::QueueMsgBoxAnswer(platform::Cancel);
+    main.close();
+    ASSERT_EQ(Prompts(), QStringList({"The Players File has been changed.\r\nWould you like to save these changes?"}));
+    EXPECT_TRUE(main.isVisible());
+    ASSERT_FALSE(list.isNull());
+    EXPECT_TRUE(list->isVisible());
+
+    // No: the additions are dropped and every window is gone.
+    platform::ClearShownDialogs();
+    platform::QueueMsgBoxAnswer(platform::No);
+    main.close();
+    EXPECT_EQ(Prompts().size(), 1);
+    EXPECT_FALSE(main.isVisible());
+    flushDeletes();
+    EXPECT_TRUE(list.isNull());
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(PoolFile(), fileBefore);
+}
