@@ -120,7 +120,9 @@ void frmNFLCity::OpenEditWindow()
     hide();
     m_edit = new frmEditCity(m_edits, code, this, this);
     m_edit->setAttribute(Qt::WA_DeleteOnClose);
-    m_edit->setWindowModality(Qt::ApplicationModal);
+    // Modeless: the list is hidden meanwhile, so the main window stays usable
+    // (it refuses a second team list while this one is loaded).
+    m_edit->setWindowModality(Qt::NonModal);
     connect(m_edit, &QDialog::finished, this, [this, wasVisible] {
         if (wasVisible)
             show();

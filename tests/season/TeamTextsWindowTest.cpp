@@ -7,6 +7,7 @@
 #include "season/frmNFLCity.h"
 
 #include <QListWidget>
+#include <QPointer>
 
 namespace {
 
@@ -203,4 +204,36 @@ TEST(SeasonWindows, EditorsAreHookedToTheirMenuCommands)
     RegisterSeasonWindows();
     for (const char* command : {"edititem(0)", "edititem(1)", "edititem(2)", "edititem(3)", "addspreads"})
         EXPECT_TRUE(HasWindowOpener(command)) << command;
+}
+
+#include "core/frmMain.h"
+
+TEST_F(TeamTextsEditor, OneTeamIsEditedModelessAndASecondListIsRefused)
+{
+    RegisterSeasonWindows();
+    frmMain main(*state);
+    main.show();
+    auto* list = new frmNFLCity(*state, &main);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->show();
+    frmEditCity* e = Edit(*list, 1);
+    ASSERT_NE(e, nullptr);
+    // Modeless: the hidden list no longer holds the main window, which stays usable.
+    EXPECT_EQ(e->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(e->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // A second team list would take working copies of its own and undo this
+    // one's changes on its OK: the command points at the open one instead.
+    main.RunCommand("edititem(0)");
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "Already Loaded");
+    EXPECT_EQ(main.findChildren<frmNFLCity*>().size(), 1);
+
+    // Closing the main window unloads the edit window, then the list.
+    QPointer<frmNFLCity> alive = list;
+    main.close();
+    Flush();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_FALSE(main.isVisible());
 }
