@@ -48,6 +48,8 @@ struct LengthCase {
     qint64 size;
     const char* expected;   // a part of the finding; "" = sound
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFileLengths : public ::testing::TestWithParam<LengthCase> {};
 
@@ -80,6 +82,8 @@ struct DamagedStartCase {
     std::function<StoreResult(AppState&)> save;
     std::function<void(const AppState&)> checkRead;
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const DamagedStartCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedAtStartUp : public ::testing::TestWithParam<DamagedStartCase> {};
 

@@ -455,6 +455,8 @@ struct FolderCase {
     const char* existing;   // the folder as brought from another system
     const char* created;    // the folder the start-up must not add beside it
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
 
 class FolderNames : public ::testing::TestWithParam<FolderCase> {};
 

@@ -50,6 +50,8 @@ struct ClampCase {
     double left, top, width, height;
     QRect expected;
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 
 class ClampedGeometry : public ::testing::TestWithParam<ClampCase> {};
 

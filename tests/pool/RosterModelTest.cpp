@@ -201,6 +201,8 @@ struct StaleCase {
     qint16 lastPlayerId;
     const char* why;
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const StaleCase& c, std::ostream* os) { *os << c.name; }
 
 class StaleRoster : public ::testing::TestWithParam<StaleCase> {};
 

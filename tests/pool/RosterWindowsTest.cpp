@@ -471,6 +471,8 @@ struct LoadedListCase {
     const char* name;
     ListStage stage;
 };
+// The case by its name in test listings (not its bytes).
+inline void PrintTo(const LoadedListCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadedRosterList : public RosterWindows, public ::testing::WithParamInterface<LoadedListCase> {
 protected:
