@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 namespace {
 
 struct FixedCase {
@@ -19,6 +22,23 @@ TEST_P(FormatFixedDouble, RoundsThePrintedDigitsHalfAwayFromZero)
     EXPECT_EQ(FormatFixed(GetParam().value, GetParam().decimals), QString(GetParam().text));
 }
 
+// "56_25_To1", "Minus1_25_To1", "1eMinus07_To2": the value and the decimals.
+std::string FixedCaseName(const ::testing::TestParamInfo<FixedCase>& info)
+{
+    std::ostringstream value;
+    value << info.param.value;
+    std::string name;
+    for (const char c : value.str()) {
+        if (c == '.')
+            name += '_';
+        else if (c == '-')
+            name += "Minus";
+        else if (c != '+')
+            name += c;
+    }
+    return name + "_To" + std::to_string(info.param.decimals);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatFixedDouble,
     ::testing::Values(FixedCase{56.25, 1, "56.3"}, FixedCase{56.35, 1, "56.4"}, FixedCase{0.125, 2, "0.13"},
@@ -27,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{99.95, 1, "100.0"}, FixedCase{0.95, 1, "1.0"}, FixedCase{0.045, 1, "0.0"},
                       FixedCase{1e-7, 2, "0.00"}, FixedCase{-1.25, 1, "-1.3"}, FixedCase{-0.04, 1, "0.0"},
                       FixedCase{1234567.5, 0, "1234568"}, FixedCase{0.5, 0, "1"}, FixedCase{87.5, 1, "87.5"},
-                      FixedCase{1e20, 1, "100000000000000000000.0"}));
+                      FixedCase{1e20, 1, "100000000000000000000.0"}),
+    FixedCaseName);
 
 TEST(FormatFixedFloat, ReadsTheFloatsOwnDigits)
 {

@@ -89,7 +89,8 @@ TEST_P(HistoryAgrees, WeeklyPlacesAreThoseOfEachWeeksStandings)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sorts, HistoryAgrees, ::testing::Values("Wins", "Points", "WinPct"));
+INSTANTIATE_TEST_SUITE_P(Sorts, HistoryAgrees, ::testing::Values("Wins", "Points", "WinPct"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(HistorySeason, PlacesAfterTheSelectedWeekAreThoseOfTheSeasonStandings)
 {
