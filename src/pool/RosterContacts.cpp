@@ -62,13 +62,33 @@ QString CsvField(const QString& text)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+QString GuardSpreadsheetCell(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    const QChar first = text[0];
+    if (first == QLatin1Char('=') || first == QLatin1Char('@'))
+        return QLatin1Char('\'') + text;
+    if (first != QLatin1Char('+') && first != QLatin1Char('-'))
+        return text;
+    // A signed number or a phone number ("+1 (555) 010-0100", "-5") stays as
+    // it is; anything else after the sign, "-2+3+cmd|..." too, is a formula.
+    auto numberLike = [](QChar c) {
+        return c.isDigit() || c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char('(') ||
+               c == QLatin1Char(')') || c == QLatin1Char('-');
+    };
+    const bool number = text.size() > 1 && text[1].isDigit() &&
+                        std::all_of(text.begin() + 1, text.end(), numberLike);
+    return number ? text : QLatin1Char('\'') + text;
+}
+
 QStringList ContactFileLines(const QVector<QStringList>& rows)
 {
     QStringList lines;
     for (const QStringList& row : rows) {
         QStringList fields;
         for (const QString& cell : row)
-            fields << CsvField(cell.trimmed());
+            fields << CsvField(GuardSpreadsheetCell(cell.trimmed()));
         lines << fields.join(QLatin1Char(','));
     }
     lines << QString();

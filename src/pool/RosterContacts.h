@@ -20,8 +20,13 @@ QStringList ContactRow(const PlayerRecord& p);
 // One field of a comma-separated line: quoted, with its quotes doubled, when
 // it holds a comma, a quote or a line break; as it is otherwise.
 QString CsvField(const QString& text);
-// The lines of the text file: each row's cells trimmed and joined by commas,
-// then one empty line.
+// A cell that a spreadsheet would run as a formula (one that starts with "="
+// or "@", or with "+" or "-" not followed by a plain number such as a phone
+// number) with an apostrophe before it, so that it opens as text; other
+// cells as they are.
+QString GuardSpreadsheetCell(const QString& text);
+// The lines of the text file: each row's cells trimmed, guarded against
+// formulas and joined by commas, then one empty line.
 QStringList ContactFileLines(const QVector<QStringList>& rows);
 
 // The printout: title, heading line and one line per member at the print

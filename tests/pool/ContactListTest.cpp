@@ -85,6 +85,32 @@ TEST_F(ContactList, TextFileQuotesFieldsThatNeedIt)
               "\r\n");
 }
 
+TEST(ContactFile, CellsASpreadsheetWouldRunAsFormulasOpenAsText)
+{
+    const struct { const char* cell; const char* written; } cases[] = {
+        {"=1+2", "'=1+2"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"+cmd|' /C calc'!A0", "'+cmd|' /C calc'!A0"},
+        {"-2+3+cmd|' /C calc'!A0", "'-2+3+cmd|' /C calc'!A0"},
+        {"-x", "'-x"},
+        {"-", "'-"},
+        {"+", "'+"},
+        {"+1 (555) 010-0100", "+1 (555) 010-0100"},
+        {"-5", "-5"},
+        {"-1.5", "-1.5"},
+        {"  =padded", "'=padded"},                 // cells are trimmed first
+        {"a=b", "a=b"},
+        {"=HYPERLINK(\"http://x\",\"y\")", "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {"=a,b", "\"'=a,b\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const QStringList lines = ContactFileLines({{QString::fromUtf8(c.cell), "next"}});
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0], QString::fromUtf8(c.written) + ",next") << c.cell;
+    }
+}
+
 TEST_F(ContactList, WithoutTxtFilesTheFileGoesToTheProgramFolder)
 {
     frmnewinfo w(*state);
