@@ -53,7 +53,9 @@ TieRuleKind TieRuleOf(const QString& text)
         return TieRuleKind::Win;
     if (text == QLatin1String("Loss"))
         return TieRuleKind::Loss;
-    return TieRuleKind::Tie;
+    if (text == QLatin1String("Tie"))
+        return TieRuleKind::Tie;
+    return TieRuleKind::Other;
 }
 
 ScoringOptions MakeScoringOptions(const StartupSettings& s, const QString& weeklySortInUse,
@@ -134,7 +136,8 @@ Outcome SideResult(const GameRecord& g, int pick, bool againstSpread, TieRuleKin
     switch (tieRule) {
     case TieRuleKind::Win: return Outcome::Win;
     case TieRuleKind::Loss: return Outcome::Loss;
-    case TieRuleKind::Tie: break;
+    case TieRuleKind::Tie:
+    case TieRuleKind::Other: break;
     }
     return Outcome::Tie;
 }

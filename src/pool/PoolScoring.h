@@ -26,7 +26,10 @@
 enum class SortKey { Wins, Points, WinPct };
 enum class WeeklyTiebreaker { MonGame, Wins, NotUsed };
 enum class SeasonTiebreaker { Wins, MNAvg, WinPct, NotUsed };
-enum class TieRuleKind { Win, Loss, Tie };
+// [Options] "TiedGames": "Win", "Loss", "Tie", or any other (empty or
+// hand-edited) value, which scores a tied pick as "Tie" does but shows no
+// tie columns: those stand only under exactly "Tie".
+enum class TieRuleKind { Win, Loss, Tie, Other };
 enum class MondayRule { TotalPoints, WinningMargin };
 
 // Which weeks count towards a member's season tiebreaker average.
@@ -73,7 +76,7 @@ SortKey WeeklySortKeyOf(const QString& weeklySort);   // "Wins", "Points", else 
 SortKey SeasonSortKeyOf(const QString& seasonSort);   // "Wins", "WinPct", else Points
 WeeklyTiebreaker WeeklyTiebreakerOf(const QString& text);
 SeasonTiebreaker SeasonTiebreakerOf(const QString& text);
-TieRuleKind TieRuleOf(const QString& text);
+TieRuleKind TieRuleOf(const QString& text);         // "Win", "Loss", "Tie", else Other
 
 // Options from the start-up settings, the two sorts in use and the window's
 // copy of [Options] "OverUnder".

@@ -73,12 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"SuTieAsTie", false, TieRuleKind::Tie, GameKind::TiedGame, 0, 0, 1, 3.5f, 3},   // decided 0 + 3.5 -> 4
         PickCase{"SuTieAsWin", false, TieRuleKind::Win, GameKind::TiedGame, 1, 0, 0, 7, 0},
         PickCase{"SuTieAsLoss", false, TieRuleKind::Loss, GameKind::TiedGame, 0, 1, 0, 0, 0},
+        PickCase{"SuTieUnderAnOddRuleAsTie", false, TieRuleOf(""), GameKind::TiedGame, 0, 0, 1, 3.5f, 3},
         PickCase{"SuUndecided", false, TieRuleKind::Tie, GameKind::Undecided, 0, 0, 0, 0, 7},
         PickCase{"AtsCover", true, TieRuleKind::Tie, GameKind::PickedWinner, 1, 0, 0, 7, 0},
         PickCase{"AtsUnderdogCovers", true, TieRuleKind::Tie, GameKind::PickedLoser, 1, 0, 0, 7, 0},
         PickCase{"AtsPushAsTie", true, TieRuleKind::Tie, GameKind::TiedGame, 0, 0, 1, 3.5f, 3},
         PickCase{"AtsPushAsWin", true, TieRuleKind::Win, GameKind::TiedGame, 1, 0, 0, 7, 0},
         PickCase{"AtsPushAsLoss", true, TieRuleKind::Loss, GameKind::TiedGame, 0, 1, 0, 0, 0},
+        PickCase{"AtsPushUnderAnOddRuleAsTie", true, TieRuleOf("tie"), GameKind::TiedGame, 0, 0, 1, 3.5f, 3},
         PickCase{"AtsUndecided", true, TieRuleKind::Tie, GameKind::Undecided, 0, 0, 0, 0, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -785,7 +787,7 @@ TEST(Options, SettingsTextsAndAnyOtherValue)
     // A weekly sort of any other value ranks by percentage; a season one by points.
     EXPECT_EQ(WeeklySortKeyOf("x"), SortKey::WinPct);
     EXPECT_EQ(SeasonSortKeyOf("x"), SortKey::Points);
-    EXPECT_EQ(TieRuleOf("x"), TieRuleKind::Tie);
+    EXPECT_EQ(TieRuleOf("x"), TieRuleKind::Other);   // scored as a tie, without tie columns
     EXPECT_FALSE(MakeScoringOptions(s, "Wins", "Wins", "Playing").OverUnderPlaying);
 }
 

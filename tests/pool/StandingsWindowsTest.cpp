@@ -307,6 +307,26 @@ TEST_F(StandingsWindows, WeeklyOkRewritesTheWinnersPageAndSavesGeometry)
     EXPECT_EQ(platform::GetSetting("Quillbrook2017", "frmPoolStn", "frmFirst", ""), "No");
 }
 
+TEST_F(StandingsWindows, TieColumnsStandOnlyUnderExactlyTie)
+{
+    const struct { const char* rule; bool columns; } cases[] = {
+        {"Tie", true}, {"", false}, {"tie", false}, {"Ties", false}, {"Win", false}, {"Loss", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        s.TieRule = c.rule;
+        {
+            frmPWeekly weekly(s);
+            EXPECT_EQ(weekly.frStandings->title().startsWith("Pos Players              W  L  T "), c.columns);
+            EXPECT_EQ(Items(weekly.lstPlayer).value(0).startsWith("  1 " + Pad("Ann") + "   2  0  0 "), c.columns);
+            const QString winners = ReadAll(folder.path("Webpages/weeklywinners.htm"));
+            EXPECT_EQ(winners.contains("                             W   L  T    Pct  TB Avg\r\n"), c.columns);
+        }
+        frmPSeason season(s);
+        EXPECT_EQ(season.frStandings->title().startsWith(" Pos Players               TW   TL  TT "), c.columns);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Season standings
 
