@@ -3,6 +3,7 @@
 #include "core/ReportOutput.h"
 #include "core/TextHelpers.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Windows1252.h"
 #include "pool/LastGame.h"
 
 #include <QDir>
@@ -268,27 +269,21 @@ StoreResult WriteWeeklyWinnersPage(const AppState& s, const ScoringOptions& opti
     if (s.WebPagesPath.isEmpty() || !QFileInfo(s.WebPagesPath).isDir())
         return {};
 
-    // The winners go through the work file, one quoted record a line.
+    // The winners go through the work file, one quoted record each.
     const QString workPath = platform::ProgramFile(kWeeklyWinnerFile);
-    {
-        QByteArray bytes;
-        for (const WeeklyWinnerEntry& e : CollectWeeklyWinners(s, options, s.CurrentWeek, byName))
-            bytes += WeeklyWinnerRecord(e).toLatin1() + "\r\n";
-        const StoreResult written = WriteWholeFile(workPath, bytes);
-        if (!written.ok)
-            return written;
-    }
+    const StoreResult written = WriteWholeFile(
+        workPath, platform::ToWindows1252(WeeklyWinnerFileText(CollectWeeklyWinners(s, options, s.CurrentWeek, byName))));
+    if (!written.ok)
+        return written;
     QVector<WeeklyWinnerEntry> winners;
     {
         QFile f(workPath);
-        if (!f.open(QIODevice::ReadOnly))
-            return {false, f.errorString()};
-        while (!f.atEnd()) {
-            const QString line = QString::fromLatin1(f.readLine()).trimmed();
-            WeeklyWinnerEntry e;
-            if (!line.isEmpty() && ParseWeeklyWinnerRecord(line, e))
-                winners.append(e);
+        if (!f.open(QIODevice::ReadOnly)) {
+            const QString reason = f.errorString();
+            QFile::remove(workPath);
+            return {false, reason};
         }
+        winners = ParseWeeklyWinnerFile(platform::FromWindows1252(f.readAll()));
     }
     QFile::remove(workPath);
 

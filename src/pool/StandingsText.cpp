@@ -42,21 +42,25 @@ QString quoted(const QString& text)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-// Splits a comma-separated line; fields in double quotes may hold commas and
-// doubled quotes.
-bool splitRecord(const QString& line, QStringList& fields)
+bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+// Reads one comma-separated record of text from pos and moves pos past the
+// line end that closes it. Fields in double quotes may hold commas, doubled
+// quotes and line breaks; an unquoted field ends at a comma or a line end.
+bool readRecord(const QString& text, qsizetype& pos, QStringList& fields)
 {
     fields.clear();
-    int i = 0;
-    const int n = int(line.size());
+    qsizetype i = pos;
+    const qsizetype n = text.size();
+    bool ok = true;
     while (true) {
         QString field;
-        if (i < n && line[i] == QLatin1Char('"')) {
+        if (i < n && text[i] == QLatin1Char('"')) {
             ++i;
             bool closed = false;
             while (i < n) {
-                if (line[i] == QLatin1Char('"')) {
-                    if (i + 1 < n && line[i + 1] == QLatin1Char('"')) {
+                if (text[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
                         field += QLatin1Char('"');
                         i += 2;
                         continue;
@@ -65,19 +69,28 @@ bool splitRecord(const QString& line, QStringList& fields)
                     closed = true;
                     break;
                 }
-                field += line[i++];
+                field += text[i++];
             }
-            if (!closed)
-                return false;
-            if (i < n && line[i] != QLatin1Char(','))
-                return false;
+            if (!closed || (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i])))
+                ok = false;
         } else {
-            while (i < n && line[i] != QLatin1Char(','))
-                field += line[i++];
+            while (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i]))
+                field += text[i++];
         }
         fields << field;
-        if (i >= n)
-            return true;
+        if (!ok) {
+            // Skip the rest of the damaged line.
+            while (i < n && !isLineEnd(text[i]))
+                ++i;
+        }
+        if (i >= n || isLineEnd(text[i])) {
+            if (i < n && text[i] == QLatin1Char('\r'))
+                ++i;
+            if (i < n && text[i] == QLatin1Char('\n'))
+                ++i;
+            pos = i;
+            return ok;
+        }
         ++i;   // the comma
     }
 }
@@ -268,15 +281,15 @@ QString WeeklyWinnerLine(const WeeklyWinnerEntry& e, bool tieColumn, bool byPoin
 QString WeeklyWinnerRecord(const WeeklyWinnerEntry& e)
 {
     return QStringList{num(e.week), quoted(FixedText(e.playingName, kPlayingNameWidth)), num(e.wins),
-                       num(e.losses), num(e.ties), e.percentage, num(e.tiebreakerError),
+                       num(e.losses), num(e.ties), quoted(e.percentage), num(e.tiebreakerError),
                        FormatNumber(e.pointsWon)}
         .join(QLatin1Char(','));
 }
 
-bool ParseWeeklyWinnerRecord(const QString& line, WeeklyWinnerEntry& e)
+namespace {
+bool entryOfFields(const QStringList& f, WeeklyWinnerEntry& e)
 {
-    QStringList f;
-    if (!splitRecord(line, f) || f.size() != 8)
+    if (f.size() != 8)
         return false;
     bool ok = true;
     auto toInt = [&](const QString& t) {
@@ -298,6 +311,41 @@ bool ParseWeeklyWinnerRecord(const QString& line, WeeklyWinnerEntry& e)
         return false;
     e = r;
     return true;
+}
+} // namespace
+
+bool ParseWeeklyWinnerRecord(const QString& line, WeeklyWinnerEntry& e)
+{
+    QStringList f;
+    qsizetype pos = 0;
+    if (!readRecord(line, pos, f) || pos < line.size())
+        return false;
+    return entryOfFields(f, e);
+}
+
+QString WeeklyWinnerFileText(const QVector<WeeklyWinnerEntry>& winners)
+{
+    QString text;
+    for (const WeeklyWinnerEntry& e : winners)
+        text += WeeklyWinnerRecord(e) + QStringLiteral("\r\n");
+    return text;
+}
+
+QVector<WeeklyWinnerEntry> ParseWeeklyWinnerFile(const QString& text)
+{
+    QVector<WeeklyWinnerEntry> winners;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype start = pos;
+        QStringList f;
+        const bool ok = readRecord(text, pos, f);
+        WeeklyWinnerEntry e;
+        if (ok && entryOfFields(f, e))
+            winners.append(e);
+        if (pos == start)
+            break;
+    }
+    return winners;
 }
 
 // ---------------------------------------------------------------------------

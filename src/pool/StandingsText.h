@@ -76,11 +76,17 @@ struct WeeklyWinnerEntry {
 QString WeeklyWinnerLine(const WeeklyWinnerEntry& e, bool tieColumn, bool byPoints, bool onOK,
                          bool usingMondayTiebreaker);
 
-// The work file's line of one winner: comma-separated, texts in double
-// quotes with a quote inside written twice.
+// The work file's record of one winner: comma-separated, the name and the
+// percentage in double quotes with a quote inside written twice, so that a
+// comma or a line break inside them is kept.
 QString WeeklyWinnerRecord(const WeeklyWinnerEntry& e);
-// Reads a line written by WeeklyWinnerRecord; false when it is not one.
-bool ParseWeeklyWinnerRecord(const QString& line, WeeklyWinnerEntry& e);
+// Reads one record written by WeeklyWinnerRecord; false when it is not one.
+bool ParseWeeklyWinnerRecord(const QString& record, WeeklyWinnerEntry& e);
+// The whole work file: one record per winner, each ended by CR LF.
+QString WeeklyWinnerFileText(const QVector<WeeklyWinnerEntry>& winners);
+// Reads the work file back: every record, also one whose quoted name holds
+// a line break; a damaged record is skipped.
+QVector<WeeklyWinnerEntry> ParseWeeklyWinnerFile(const QString& text);
 
 // ---------------------------------------------------------------------------
 // Season standings

@@ -154,7 +154,7 @@ TEST(WeeklyWinnersPage, WorkFileRecordsSurviveQuotesAndCommas)
     e.tiebreakerError = 3;
     e.pointsWon = 88.5f;
     const QString record = WeeklyWinnerRecord(e);
-    EXPECT_EQ(record, "12,\"Al \"\"Ace\"\", Jr      \",11,4,1,71.9,3,88.5");
+    EXPECT_EQ(record, "12,\"Al \"\"Ace\"\", Jr      \",11,4,1,\"71.9\",3,88.5");
     WeeklyWinnerEntry back;
     ASSERT_TRUE(ParseWeeklyWinnerRecord(record, back));
     EXPECT_EQ(back.playingName, e.playingName);
@@ -164,6 +164,53 @@ TEST(WeeklyWinnersPage, WorkFileRecordsSurviveQuotesAndCommas)
     EXPECT_FLOAT_EQ(back.pointsWon, 88.5f);
     EXPECT_FALSE(ParseWeeklyWinnerRecord("1,\"unclosed,2,3", back));
     EXPECT_FALSE(ParseWeeklyWinnerRecord("1,2,3", back));
+}
+
+TEST(WeeklyWinnersPage, WorkFileKeepsEveryWinnerWhateverTheNameOrPercentageHolds)
+{
+    // Names from a damaged or imported roster may hold line breaks; the
+    // percentage is text and may hold a comma.
+    const struct { const char* name; const char* percentage; } cases[] = {
+        {"Ann\r\nLee", "71.9"},
+        {"Bo\nX", "50.0"},
+        {"Cy\r", "62,5"},
+        {"\"\r\n\"", "1,2,3"},
+        {"Zo\xc3\xab \xe2\x80\x93 \xe2\x80\x9c" "Ace\xe2\x80\x9d \xe2\x82\xac", "100.0"},
+    };
+    QVector<WeeklyWinnerEntry> written;
+    int week = 1;
+    for (const auto& c : cases) {
+        WeeklyWinnerEntry e;
+        e.week = week++;
+        e.playingName = FixedText(QString::fromUtf8(c.name), kPlayingNameWidth);
+        e.wins = 3;
+        e.percentage = QString::fromUtf8(c.percentage);
+        e.pointsWon = 12.5f;
+        written.append(e);
+    }
+    const QVector<WeeklyWinnerEntry> back = ParseWeeklyWinnerFile(WeeklyWinnerFileText(written));
+    ASSERT_EQ(back.size(), written.size());
+    for (int i = 0; i < back.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(back[i].week, written[i].week);
+        EXPECT_EQ(back[i].playingName, written[i].playingName);
+        EXPECT_EQ(back[i].percentage, written[i].percentage);
+        EXPECT_EQ(back[i].wins, 3);
+        EXPECT_FLOAT_EQ(back[i].pointsWon, 12.5f);
+    }
+}
+
+TEST(WeeklyWinnersPage, DamagedWorkFileRecordIsSkippedAndTheRestRead)
+{
+    const QVector<WeeklyWinnerEntry> back =
+        ParseWeeklyWinnerFile("1,\"Ann\",2,0,0,\"100.0\",2,7\r\n"
+                              "2,\"Bo\"x,1,1,0,\"50.0\",0,3\r\n"
+                              "\r\n"
+                              "3,\"Cy\",2,1,0,\"66.7\",4,5\r\n");
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0].playingName, "Ann");
+    EXPECT_EQ(back[1].playingName, "Cy");
+    EXPECT_EQ(back[1].week, 3);
 }
 
 TEST(SeasonText, HeadingAndLine)

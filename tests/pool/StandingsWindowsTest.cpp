@@ -307,6 +307,16 @@ TEST_F(StandingsWindows, WeeklyOkRewritesTheWinnersPageAndSavesGeometry)
     EXPECT_EQ(platform::GetSetting("Quillbrook2017", "frmPoolStn", "frmFirst", ""), "No");
 }
 
+TEST_F(StandingsWindows, WinnersPageKeepsAWinnerWhoseNameHoldsALineBreak)
+{
+    // A damaged or imported roster: the work file must read back what it holds.
+    s.Players[0].PlayingName = Pad("Ann\r\nLee");
+    frmPWeekly w(s);
+    const QString page = ReadAll(folder.path("Webpages/weeklywinners.htm"));
+    EXPECT_TRUE(page.contains("Week  1: Ann\r\nLee" + QString(10, ' ') + "  2   0  0  100.0   2\r\n")) << page.toStdString();
+    EXPECT_FALSE(QFile::exists(folder.path("tempwinner")));
+}
+
 TEST_F(StandingsWindows, TieColumnsStandOnlyUnderExactlyTie)
 {
     const struct { const char* rule; bool columns; } cases[] = {
