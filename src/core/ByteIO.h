@@ -1,5 +1,7 @@
 #pragma once
 // Little-endian field-by-field serialization of the fixed-record data files.
+#include "platform/Windows1252.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstring>
@@ -22,10 +24,10 @@ struct ByteWriter {
             u8(static_cast<quint8>((u >> (8 * i)) & 0xFF));
     }
     void bytes(const void* p, int n) { data.append(static_cast<const char*>(p), n); }
-    // Fixed-length single-byte text, padded with blanks on the right.
+    // Fixed-length Windows-1252 text, padded with blanks on the right.
     void text(const QString& s, int width)
     {
-        QByteArray b = s.toLatin1().left(width);
+        QByteArray b = platform::ToWindows1252(s).left(width);
         b.append(QByteArray(width - b.size(), ' '));
         data.append(b);
     }
@@ -57,7 +59,7 @@ struct ByteReader {
     }
     QString text(int width)
     {
-        QString s = QString::fromLatin1(p, width);
+        QString s = platform::FromWindows1252(p, width);
         p += width;
         return s;
     }

@@ -4,6 +4,7 @@
 #include "core/ReportOutput.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
+#include "platform/Windows1252.h"
 
 
 #include <cmath>
@@ -54,6 +55,7 @@ void writeHead(PageWriter& page, const QString& pageTitle, const QString& hoverC
 {
     page.Line(QStringLiteral("<HTML>"));
     page.Line(QStringLiteral("<HEAD>"));
+    page.Line(PageCharsetLine());
     page.Line(QStringLiteral("<META HTTP-EQUIV=\"Pragma\" CONTENT=\"no-cache\">"));
     page.Line(QStringLiteral("<META HTTP-EQUIV=\"Expires\" CONTENT=\"-1\">"));
     page.Line(QStringLiteral("<META HTTP-EQUIV=\"cache-control\" CONTENT=\"no-cache\">"));
@@ -159,22 +161,23 @@ QByteArray EncodePageText(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.unicode() < 256) {
-            out.append(static_cast<char>(c.unicode()));
+    const QList<uint> codes = text.toUcs4();
+    for (const uint code : codes) {
+        const int b = platform::Windows1252Byte(char32_t(code));
+        if (b >= 0) {
+            out.append(static_cast<char>(b));
             continue;
         }
-        char32_t code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            code = QChar::surrogateToUcs4(c, text.at(i + 1));
-            ++i;
-        }
         out.append("&#");
-        out.append(QByteArray::number(static_cast<qulonglong>(code)));
+        out.append(QByteArray::number(code));
         out.append(';');
     }
     return out;
+}
+
+QString PageCharsetLine()
+{
+    return QStringLiteral("<meta charset=\"windows-1252\">");
 }
 
 QByteArray PageWriter::Bytes() const

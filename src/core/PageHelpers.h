@@ -42,9 +42,8 @@ public:
     bool isEmpty() const { return m_lines.isEmpty(); }
     void clear() { m_lines.clear(); }
 
-    // The page's bytes: every line followed by CR LF, single-byte Latin-1;
-    // characters outside Latin-1 become numeric character references
-    // ("&#8364;").
+    // The page's bytes: every line followed by CR LF, in Windows-1252;
+    // characters outside it become numeric character references ("&#9731;").
     QByteArray Bytes() const;
     // Writes the page whole to path through a temporary file that replaces
     // the old page.
@@ -54,11 +53,16 @@ private:
     QStringList m_lines;
 };
 
-// Text in single-byte Latin-1, characters outside it as "&#N;".
+// Text in Windows-1252, characters outside it as "&#N;".
 QByteArray EncodePageText(const QString& text);
+// The line every page head holds right after "<HEAD>", so that a host that
+// sends its own character set does not garble the single-byte text:
+// <meta charset="windows-1252">
+QString PageCharsetLine();
 
 // ---------------------------------------------------------------------------
-// Page heads: "<HTML>" to "</HEAD>". transition: 1 blend, 2..25 reveal
+// Page heads: "<HTML>" to "</HEAD>", the charset line first in the head.
+// transition: 1 blend, 2..25 reveal
 // transition (t - 2), other values none. Callers pass PageHoverColor and
 // PoolPageTransition or NFLPageTransition.
 

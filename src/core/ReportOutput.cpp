@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "platform/Windows1252.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,7 +57,7 @@ StoreResult WriteTextLines(const QString& path, const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes.append(line.toLatin1());   // characters outside Latin-1 become '?'
+        bytes.append(platform::ToWindows1252(line));   // characters outside it become '?'
         bytes.append("\r\n");
     }
     return WriteWholeFile(path, bytes);

@@ -30,8 +30,8 @@ QString WebPageFolder(const AppState& s);
 // name built from settings-file texts never leaves that folder.
 QString TextFilePath(const QString& name);
 
-// Writes lines whole to path, every line ended by CR LF, in single-byte
-// Latin-1 ("?" for characters outside it), replacing an old file.
+// Writes lines whole to path, every line ended by CR LF, in Windows-1252
+// ("?" for characters outside it), replacing an old file.
 StoreResult WriteTextLines(const QString& path, const QStringList& lines);
 // The same lines as one text, every line ended by CR LF.
 QString JoinLinesCrLf(const QStringList& lines);

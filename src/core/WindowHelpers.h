@@ -1,5 +1,7 @@
 #pragma once
 // Window routines shared by the dialogs.
+#include <QString>
+
 class QWidget;
 class QLineEdit;
 
@@ -8,3 +10,12 @@ void CenterForm(QWidget* window);
 
 // Selects the whole text of a text box.
 void SelectAllText(QLineEdit* box);
+
+// Every text box whose text is stored (member, team and pool texts, settings)
+// takes only characters of the single-byte character set the files are
+// written in: a character it cannot hold is refused as it is typed, pasted
+// or dropped, and a message names it. Text set by the program is not
+// checked (it comes from the files, so it always fits).
+void RefuseCharactersOutsideCodePage(QLineEdit* box);
+// The message of that refusal, naming the refused characters.
+QString CodePageRefusalText(const QString& characters);

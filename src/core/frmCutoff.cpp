@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/WindowGeometry.h"
+#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "core/frmOptions.h"
 #include "platform/Dialogs.h"
@@ -207,6 +208,7 @@ frmCutoff::frmCutoff(AppState& state, QWidget* parent, const QDate& today) : Cen
     m_redirectLabel->setObjectName(QStringLiteral("lblRedirect"));
     txtredirect = new QLineEdit;
     txtredirect->setObjectName(QStringLiteral("txtredirect"));
+    RefuseCharactersOutsideCodePage(txtredirect);
     redirectLayout->addWidget(none);
     redirectLayout->addWidget(immediate);
     redirectLayout->addWidget(m_redirectLabel);

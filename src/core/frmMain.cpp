@@ -4,6 +4,7 @@
 #include "core/Backgrounds.h"
 #include "core/DamagedFiles.h"
 #include "core/LoadedWindows.h"
+#include "core/PageHelpers.h"
 #include "core/SeasonStore.h"
 #include "core/Startup.h"
 #include "core/SystemHelpers.h"
@@ -117,7 +118,7 @@ QString CommentsServiceUrl(const QString& ini) { return iniText(ini, "CommentsSe
 QString WeeklyCommentsPage(const QString& base, const QString& key)
 {
     QStringList l;
-    l << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
+    l << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>") << PageCharsetLine()
       << QStringLiteral("<META HTTP-EQUIV=\"Pragma\" CONTENT=\"no-cache\">")
       << QStringLiteral("<META HTTP-EQUIV=\"Expires\" CONTENT=\"-1\">")
       << QStringLiteral("<META HTTP-EQUIV=\"cache-control\" CONTENT=\"no-cache\">")
@@ -631,7 +632,7 @@ void frmMain::showcomments()
     if (!QFileInfo::exists(webFolder))
         QDir(platform::ProgramFolder()).mkdir(QStringLiteral("Webpages"));
     const QString path = platform::FindFileNoCase(webFolder, QStringLiteral("showcomments.htm"));
-    const QByteArray page = WeeklyCommentsPage(CommentsServiceUrl(m_state.IniPath), m_state.PoolAccountKey).toLatin1();
+    const QByteArray page = EncodePageText(WeeklyCommentsPage(CommentsServiceUrl(m_state.IniPath), m_state.PoolAccountKey));
     if (!WriteWholeFile(path, page).ok) {
         platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation);
         return;

@@ -4,6 +4,7 @@
 #include "core/ListHeading.h"
 #include "core/Settings.h"
 #include "core/WindowGeometry.h"
+#include "core/WindowHelpers.h"
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "platform/Help.h"
@@ -439,6 +440,7 @@ QGroupBox* frmOptions::buildHostGroup()
     layout->addWidget(radio(opwherehost, QStringLiteral("opwherehost"), 1, QStringLiteral("On My Site")));
     txtotherhost = new QLineEdit(kHostExample);
     txtotherhost->setObjectName(QStringLiteral("txtotherhost"));
+    RefuseCharactersOutsideCodePage(txtotherhost);
     layout->addWidget(txtotherhost, 1);
     connect(opwherehost, &QButtonGroup::idToggled, this, [this](int, bool) { onHostChoice(); });
     return box;

@@ -1,5 +1,7 @@
 #include "platform/PrivateProfile.h"
 
+#include "platform/Windows1252.h"
+
 #include <QFile>
 #include <QFileDevice>
 #include <QSaveFile>
@@ -20,7 +22,7 @@ IniLines load(const QString& path)
         return r;
     r.exists = true;
     const QByteArray data = f.readAll();
-    QString text = QString::fromLatin1(data);
+    QString text = FromWindows1252(data);
     r.lines = text.split(QLatin1Char('\n'));
     for (QString& l : r.lines)
         if (l.endsWith(QLatin1Char('\r')))
@@ -39,7 +41,7 @@ bool save(const QString& path, const QStringList& lines, bool existed)
         return false;
     QByteArray out;
     for (const QString& l : lines) {
-        out += l.toLatin1();
+        out += ToWindows1252(l);
         out += "\r\n";
     }
     if (f.write(out) != out.size())

@@ -12,7 +12,7 @@
 //  - a write replaces the key's line in place and keeps every other line; a
 //    missing section is appended at the end, a missing file is created;
 //  - a whole section or a single key can be removed.
-// The file is single-byte text (Latin-1) with CR LF line ends. Every write goes
+// The file is single-byte text (Windows-1252) with CR LF line ends. Every write goes
 // through a temporary file that replaces the original, and a new file is
 // created readable by its owner only (it holds mail passwords).
 #include <QString>

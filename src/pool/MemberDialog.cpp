@@ -1,5 +1,6 @@
 #include "pool/MemberDialog.h"
 
+#include "core/WindowHelpers.h"
 #include "pool/PoolWidgets.h"
 #include "pool/frmPlayer.h"
 
@@ -20,6 +21,7 @@ QLineEdit* addBox(QWidget* parent, QGridLayout* grid, int row, const QString& na
     box->setObjectName(name);
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    RefuseCharactersOutsideCodePage(box);
     l->setBuddy(box);
     grid->addWidget(l, row, 0);
     grid->addWidget(box, row, 1);

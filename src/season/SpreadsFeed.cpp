@@ -1,6 +1,7 @@
 #include "season/SpreadsFeed.h"
 
 #include "platform/PrivateProfile.h"
+#include "platform/Windows1252.h"
 
 #include <QStringList>
 #include <cmath>
@@ -61,7 +62,7 @@ SpreadsScoresFeed ParseSpreadsScoresFeed(const QByteArray& content)
 {
     SpreadsScoresFeed feed;
     QStringList lines;
-    for (const QString& raw : QString::fromLatin1(content).split(QLatin1Char('\n'))) {
+    for (const QString& raw : platform::FromWindows1252(content).split(QLatin1Char('\n'))) {
         const QString line = raw.trimmed();
         if (!line.isEmpty())
             lines << line;

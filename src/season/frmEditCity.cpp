@@ -1,5 +1,6 @@
 #include "season/frmEditCity.h"
 
+#include "core/WindowHelpers.h"
 #include "season/EditorHelpers.h"
 #include "season/frmNFLCity.h"
 
@@ -30,6 +31,7 @@ frmEditCity::frmEditCity(TeamTextEdits& edits, int code, frmNFLCity* list, QWidg
         limit->setObjectName(QStringLiteral("lblLimit(%1)").arg(i));
         m_txtInput[i] = new QLineEdit(this);
         m_txtInput[i]->setObjectName(QStringLiteral("txtInput(%1)").arg(i));
+        RefuseCharactersOutsideCodePage(m_txtInput[i]);
         caption->setBuddy(m_txtInput[i]);
         grid->addWidget(caption, i, 0);
         grid->addWidget(m_txtInput[i], i, 1);

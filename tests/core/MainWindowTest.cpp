@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, WeeklyCommentsPage)
     QFile f(pf.path("Webpages/showcomments.htm"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray page = f.readAll();
-    EXPECT_TRUE(page.startsWith("<HTML>\r\n<HEAD>\r\n"));
+    EXPECT_TRUE(page.startsWith("<HTML>\r\n<HEAD>\r\n<meta charset=\"windows-1252\">\r\n"));
     EXPECT_TRUE(page.contains("users2017/NFLVask/AB12/showcomments.php"));
     EXPECT_TRUE(page.endsWith("</FORM><BR></CENTER>\r\n</BODY>\r\n</HTML>\r\n"));
     ASSERT_FALSE(platform::ShellOpens().isEmpty());

@@ -140,13 +140,14 @@ TEST(PageHelpers, TransitionLineByNumber)
     };
     for (const Case& c : cases) {
         const QStringList lines = headLines(WritePoolPageHead, s, c.transition);
-        // Line 5 (after the three cache lines) is the transition or the title.
+        // Line 6 (after the charset and the three cache lines) is the
+        // transition or the title.
         if (c.line.isEmpty()) {
-            EXPECT_EQ(lines[5], "<TITLE>T</TITLE>") << c.transition;
+            EXPECT_EQ(lines[6], "<TITLE>T</TITLE>") << c.transition;
             EXPECT_FALSE(lines.join('\n').contains("Page-Enter")) << c.transition;
         } else {
-            EXPECT_EQ(lines[5], c.line) << c.transition;
-            EXPECT_EQ(lines[6], "<TITLE>T</TITLE>") << c.transition;
+            EXPECT_EQ(lines[6], c.line) << c.transition;
+            EXPECT_EQ(lines[7], "<TITLE>T</TITLE>") << c.transition;
         }
     }
 }
@@ -332,12 +333,22 @@ TEST(PageHelpers, SoundTagBySoundOptions)
     }
 }
 
-TEST(PageHelpers, PageTextIsSingleByteWithEntitiesBeyondLatin1)
+TEST(PageHelpers, PageTextIsWindows1252WithEntitiesBeyondIt)
 {
     PageWriter page;
-    page.Line(QString::fromUtf8("Café 5€ \U0001F3C8"));
+    page.Line(QString::fromUtf8("Café 5€ “Ace” – \u2603 \U0001F3C8"));
     page.Line();
-    EXPECT_EQ(page.Bytes(), QByteArray("Caf\xE9 5&#8364; &#127944;\r\n\r\n"));
+    EXPECT_EQ(page.Bytes(), QByteArray("Caf\xE9 5\x80 \x93" "Ace\x94 \x96 &#9731; &#127944;\r\n\r\n"));
+}
+
+TEST(PageHelpers, EveryHeadDeclaresTheCharacterSetFirst)
+{
+    const StartupSettings s;
+    for (auto writer : {WritePoolPageHead, WritePoolPageHeadTiled, WriteNFLPageHead, WriteNFLPageHeadTiled}) {
+        const QStringList l = headLines(writer, s, 1);
+        ASSERT_GE(l.size(), 3);
+        EXPECT_EQ(l.mid(0, 3), QStringList({"<HTML>", "<HEAD>", "<meta charset=\"windows-1252\">"}));
+    }
 }
 
 TEST(PageHelpers, SaveReplacesThePageWhole)

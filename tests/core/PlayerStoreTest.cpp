@@ -117,6 +117,19 @@ TEST(PlayerStore, NegativeIdAndLongTextsKeepTheirWidth)
     EXPECT_EQ(back.OverUnderPicks[4][4], ' ');
 }
 
+TEST(PlayerStore, TextsAreWindows1252)
+{
+    // "Zoë – “Ace” €" and a real name with curly apostrophe and ellipsis.
+    PlayerRecord p = member(QString::fromUtf8("Zo\xc3\xab \xe2\x80\x93 \xe2\x80\x9c" "Ace\xe2\x80\x9d \xe2\x82\xac"), 4);
+    p.RealName = FixedText(QString::fromUtf8("O\xe2\x80\x99Neil\xe2\x80\xa6"), kRealNameWidth);
+    const QByteArray b = PackPlayerRecord(p);
+    EXPECT_EQ(b.mid(0, 18), QByteArray("Zo\xeb \x96 \x93" "Ace\x94 \x80     "));
+    EXPECT_EQ(b.mid(18, 8), QByteArray("O\x92Neil\x85 "));
+    const PlayerRecord back = UnpackPlayerRecord(b.constData());
+    EXPECT_EQ(back.PlayingName, p.PlayingName);
+    EXPECT_EQ(back.RealName, p.RealName);
+}
+
 TEST(PlayerStore, SaveWritesExactlyTheRosterSoRemovedMembersStayRemoved)
 {
     QTemporaryDir dir;

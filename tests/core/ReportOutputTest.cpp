@@ -344,11 +344,11 @@ TEST_F(ReportOutput, OfferAndCreatedMessages)
     EXPECT_EQ(shown[2].style, platform::OKOnly | platform::Information);
 }
 
-TEST_F(ReportOutput, TextLinesAreSingleByteWithCrLf)
+TEST_F(ReportOutput, TextLinesAreWindows1252WithCrLf)
 {
     const QString path = dir.filePath("TxtFiles/t.txt");
-    ASSERT_TRUE(WriteTextLines(path, {QString::fromUtf8("Café"), "", QString::fromUtf8("5€")}).ok);
-    EXPECT_EQ(readFile(path), QByteArray("Caf\xE9\r\n\r\n5?\r\n"));
+    ASSERT_TRUE(WriteTextLines(path, {QString::fromUtf8("Café"), "", QString::fromUtf8("5€ “Ace” – \u2603")}).ok);
+    EXPECT_EQ(readFile(path), QByteArray("Caf\xE9\r\n\r\n5\x80 \x93" "Ace\x94 \x96 ?\r\n"));
     EXPECT_EQ(JoinLinesCrLf({"a", "b"}), "a\r\nb\r\n");
     EXPECT_EQ(JoinLinesCrLf({}), "");
 }

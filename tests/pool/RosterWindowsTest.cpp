@@ -3,6 +3,8 @@
 #include "pool/frmAddPlayer.h"
 #include "pool/frmEditPlayer.h"
 #include "pool/frmPlayer.h"
+#include "core/WindowHelpers.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -305,6 +307,64 @@ TEST_F(RosterWindows, RenamingKeepsIdAndPicksAndMovesTheSelectedEntry)
     zara.PlayingName = FixedText("Zara", kPlayingNameWidth);
     zara.MarginMember = 1;
     EXPECT_EQ(file[2], zara);
+}
+
+TEST_F(RosterWindows, TypographicTextsSurviveTypingSavingAndARestartOthersAreRefused)
+{
+    const QString zoe = QString::fromUtf8("Zo\xc3\xab \xe2\x80\x93 \xe2\x80\x9c" "Ace\xe2\x80\x9d \xe2\x82\xac");
+    const QString snowman = QString::fromUtf8("\xe2\x98\x83");
+    // Every box of the member's texts takes the code page and refuses the rest.
+    struct Box { const char* box; QString typed; QString kept; };
+    const Box boxes[] = {
+        {"TxtAddPl", zoe + snowman, zoe},
+        {"txtPhone", snowman + "555", "555"},
+        {"txtEMail", QString::fromUtf8("zo\xc3\xab@example.com"), QString::fromUtf8("zo\xc3\xab@example.com")},
+        {"txtPassword", "pw" + snowman, "pw"},
+        {"txtRealName", QString::fromUtf8("Zo\xc3\xab O\xe2\x80\x99Neil\xe2\x80\xa6"),
+         QString::fromUtf8("Zo\xc3\xab O\xe2\x80\x99Neil\xe2\x80\xa6")},
+    };
+    {
+        frmPlayer list(*state);
+        list.show();
+        frmAddPlayer* dialog = openAdd(list);
+        ASSERT_NE(dialog, nullptr);
+        for (const Box& b : boxes) {
+            platform::ClearShownDialogs();
+            QLineEdit* box = child<QLineEdit>(dialog, b.box);
+            ASSERT_NE(box, nullptr);
+            TypeText(box, b.typed);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(box->text(), b.kept) << b.box;
+            EXPECT_EQ(Prompts(), b.kept == b.typed ? QStringList() : QStringList{CodePageRefusalText(snowman)})
+                << b.box;
+        }
+        dialog->cmdOK()->click();
+        child<QPushButton>(dialog, "cmdCancel")->click();
+        ASSERT_TRUE(list.SaveRoster());
+    }
+    flushDeletes();
+
+    // The next run reads back what was typed.
+    AppState restarted;
+    ASSERT_TRUE(LoadPlayers(restarted).ok);
+    ASSERT_EQ(restarted.PlayerCount, 4);
+    const PlayerRecord& p = restarted.Players[3];
+    EXPECT_EQ(p.PlayingName, FixedText(zoe, kPlayingNameWidth));
+    EXPECT_EQ(p.RealName.trimmed(), boxes[4].kept);
+    EXPECT_EQ(p.Email.trimmed(), boxes[2].kept);
+    EXPECT_EQ(p.Phone.trimmed(), "555");
+    EXPECT_EQ(PoolFile().mid(3 * kPlayerRecordSize, 13), QByteArray("Zo\xeb \x96 \x93" "Ace\x94 \x80"));
+
+    // The edit dialog's name box refuses alike.
+    platform::ClearShownDialogs();
+    frmPlayer again(*state);
+    again.show();
+    frmEditPlayer* edit = openEdit(again, zoe);
+    ASSERT_NE(edit, nullptr);
+    TypeText(edit->TxtEditPl(), snowman);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->TxtEditPl()->text(), zoe);
+    EXPECT_EQ(Prompts(), QStringList{CodePageRefusalText(snowman)});
 }
 
 TEST_F(RosterWindows, ADetailChangeAloneIsNotAskedAbout)

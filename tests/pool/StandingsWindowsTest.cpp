@@ -317,6 +317,39 @@ TEST_F(StandingsWindows, WinnersPageKeepsAWinnerWhoseNameHoldsALineBreak)
     EXPECT_FALSE(QFile::exists(folder.path("tempwinner")));
 }
 
+TEST_F(StandingsWindows, TypographicNameReachesEveryPageAndTextReportAsWindows1252)
+{
+    const QString zoe = QString::fromUtf8("Zo\xc3\xab \xe2\x80\x93 \xe2\x80\x9c" "Ace\xe2\x80\x9d \xe2\x82\xac");
+    const QByteArray zoeBytes("Zo\xeb \x96 \x93" "Ace\x94 \x80");
+    s.Players[0].PlayingName = Pad(zoe);
+    auto bytes = [&](const char* name) {
+        QFile f(folder.path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    {
+        frmPWeekly w(s);
+        ASSERT_TRUE(w.OutputWeb(false));
+        QueueSendOutputAnswer(SendOutputAnswer::To(frmPNFLResults::TextFile));
+        w.cmdPrint->click();
+    }
+    {
+        frmPSeason w(s);
+        ASSERT_TRUE(w.OutputWeb(false));
+        QueueSendOutputAnswer(SendOutputAnswer::To(frmPNFLResults::TextFile));
+        w.cmdPrint->click();
+    }
+    for (const char* page : {"Webpages/weekly.htm", "Webpages/weeklywinners.htm", "Webpages/season.htm"}) {
+        const QByteArray b = bytes(page);
+        EXPECT_TRUE(b.contains("<HEAD>\r\n<meta charset=\"windows-1252\">\r\n")) << page;
+        EXPECT_TRUE(b.contains(zoeBytes)) << page;
+    }
+    for (const char* report : {"TxtFiles/Week1.txt", "TxtFiles/Season1.txt"}) {
+        const QByteArray b = bytes(report);
+        EXPECT_TRUE(b.contains(zoeBytes)) << report;
+        EXPECT_FALSE(b.contains('?')) << report;
+    }
+}
+
 TEST_F(StandingsWindows, TieColumnsStandOnlyUnderExactlyTie)
 {
     const struct { const char* rule; bool columns; } cases[] = {

@@ -5,6 +5,8 @@
 #include "platform/PrivateProfile.h"
 #include "season/frmEditCity.h"
 #include "season/frmNFLCity.h"
+#include "core/WindowHelpers.h"
+#include "support/Typing.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -112,6 +114,35 @@ TEST_F(TeamTextsEditor, EditBoxesCutTrimAndEnableOk)
     EXPECT_EQ(Key("Team Location", "33"), "Over and Abov");
     EXPECT_EQ(Key("Team City Abr", "33"), "");
     EXPECT_EQ(state->TeamCityAbbrs[33], "");
+}
+
+TEST_F(TeamTextsEditor, TypographicTeamTextsAreKeptAndOthersRefusedAsTyped)
+{
+    const QString snowman = QString::fromUtf8("\xe2\x98\x83");
+    const QString cards = QString::fromUtf8("\xe2\x80\x9c" "Cards\xe2\x80\x9d \xe2\x82\xac");
+    frmNFLCity w(*state);
+    frmEditCity* e = Edit(w, 1);
+    ASSERT_NE(e, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        platform::ClearShownDialogs();
+        QLineEdit* box = Box(e, "txtInput", i);
+        box->clear();
+        TypeText(box, i == 1 ? cards + snowman : snowman + "Az");
+        Flush();
+        EXPECT_EQ(box->text(), i == 1 ? cards : QStringLiteral("Az"));
+        ASSERT_EQ(platform::ShownDialogs().size(), 1);
+        EXPECT_EQ(platform::ShownDialogs()[0].prompt, CodePageRefusalText(snowman));
+    }
+    platform::ClearShownDialogs();
+    Click(e, "cmdOK");
+    Flush();
+    Click(&w, "CmdOK");
+    EXPECT_EQ(state->TeamNames[1], cards);
+    EXPECT_EQ(Key("Team Names", "1"), cards);
+    QFile ini(state->IniPath);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("1=\x93" "Cards\x94 \x80\r\n"));
 }
 
 TEST_F(TeamTextsEditor, CancelAsksOnlyAfterARealEdit)
