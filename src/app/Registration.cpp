@@ -6,6 +6,7 @@ void RegisterRosterWindows();
 void RegisterStandingsWindows();
 void RegisterNflDisplayWindows();
 void RegisterCombinedWindows();
+void RegisterNflStatsWindows();
 
 void RegisterAllWindows()
 {
@@ -15,4 +16,5 @@ void RegisterAllWindows()
     RegisterStandingsWindows();
     RegisterNflDisplayWindows();
     RegisterCombinedWindows();
+    RegisterNflStatsWindows();
 }

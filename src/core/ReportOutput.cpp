@@ -105,6 +105,11 @@ int CopiesWanted(const AppState& s, int copiesPerPlayer)
     return s.CopiesToPrint;
 }
 
+int CopiesWanted(const AppState& s, const ReportJob& job)
+{
+    return job.fixedCopies > 0 ? job.fixedCopies : CopiesWanted(s, job.copiesPerPlayer);
+}
+
 platform::PrintResult PrintLines(platform::Printout& p, const QStringList& lines)
 {
     constexpr double kMargin = 720;
@@ -131,7 +136,7 @@ platform::PrintResult PrintLines(platform::Printout& p, const QStringList& lines
 
 platform::PrintResult PrintReportCopies(const AppState& s, const ReportJob& job)
 {
-    const int copies = CopiesWanted(s, job.copiesPerPlayer);
+    const int copies = CopiesWanted(s, job);
     if (copies <= 0)
         return {};
     std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();

@@ -81,6 +81,8 @@ struct ReportJob {
     bool printLandscape = false;
     // Copies printed when OnePerPlayer is set; -1 means RegularPoolCount.
     int copiesPerPlayer = -1;
+    // Above 0: always this many copies, whatever the dialog answered.
+    int fixedCopies = 0;
     // Print errors under "Unable to Print, Please check your Printer".
     bool picksheetErrorTitle = false;
 
@@ -111,6 +113,8 @@ platform::PrintResult PrintReportCopies(const AppState& s, const ReportJob& job)
 
 // Number of copies the printer answer asks for.
 int CopiesWanted(const AppState& s, int copiesPerPlayer = -1);
+// Number of copies job prints: its fixed count, else CopiesWanted.
+int CopiesWanted(const AppState& s, const ReportJob& job);
 
 // Prints lines in a fixed-pitch font from 720, 720 twips, breaking pages.
 platform::PrintResult PrintLines(platform::Printout& p, const QStringList& lines);

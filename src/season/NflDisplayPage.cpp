@@ -30,8 +30,14 @@ void WriteNflSectionTop(PageWriter& page, int n)
     page.Line(QStringLiteral("<A href=#TopOfPage>[Return To Top]</A><BR>"));
 }
 
-void WriteNflFooter(PageWriter& page, const StartupSettings& s)
+void WriteNflFooter(PageWriter& page, const StartupSettings& s, NflFooterStyle style)
 {
+    if (style == NflFooterStyle::InsideOpenCenter) {
+        page.Line(QStringLiteral("<STRONG><FONT COLOR=\"") + s.NFLPageTitleColor +
+                  QStringLiteral("\" >Copyright &#169 2017<BR>"));
+        page.Line(HtmlEscape(s.PoolTitle) + QStringLiteral(" </FONT></STRONG></CENTER>"));
+        return;
+    }
     page.Line(QStringLiteral("<CENTER><STRONG><FONT COLOR=") + s.NFLPageTitleColor + QStringLiteral(">"));
     page.Line(QStringLiteral("Copyright &#169 2017<BR>"));
     page.Line(HtmlEscape(s.PoolTitle) + QStringLiteral("</STRONG></FONT></CENTER>"));

@@ -24,5 +24,9 @@ void WriteNflJumpForm(PageWriter& page, const QVector<QString>& entries, const Q
 void WriteNflSectionTop(PageWriter& page, int n);
 
 // The notice of the season's rights and the pool title, centred in bold in
-// NFLPageTitleColor.
-void WriteNflFooter(PageWriter& page, const StartupSettings& s);
+// NFLPageTitleColor. The NFL table pages write it inside the CENTER element
+// their body top left open, with the colour quoted, and close that element:
+//   <STRONG><FONT COLOR="#RRGGBB" >Copyright &#169 2017<BR>
+//   Pool Title </FONT></STRONG></CENTER>
+enum class NflFooterStyle { Centred, InsideOpenCenter };
+void WriteNflFooter(PageWriter& page, const StartupSettings& s, NflFooterStyle style = NflFooterStyle::Centred);
