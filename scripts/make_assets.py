@@ -147,6 +147,27 @@ def tree_icon(name):
     return img
 
 
+def star(draw, cx, cy, r, fill):
+    import math
+    points = []
+    for k in range(10):
+        radius = r if k % 2 == 0 else r * 0.45
+        a = math.pi / 2 + k * math.pi / 5
+        points.append((cx + radius * math.cos(a), cy - radius * math.sin(a)))
+    draw.polygon(points, fill=fill)
+
+
+def emblem(letter, colour):
+    """A conference emblem, 32 x 32: the conference's letter with stars."""
+    img = Image.new("RGB", (32, 32), "white")
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 31, 31), outline=colour, width=2)
+    centred_text(d, (0, 3, 32, 29), letter, 20, colour)
+    for cx, cy in ((6, 6), (26, 6), (6, 26), (26, 26)):
+        star(d, cx, cy, 3.5, colour)
+    return img
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for code in range(1, 35):
@@ -174,6 +195,8 @@ def main():
             save(texture(n, 64, 64), n + ".gif")
     for n in PNGS:
         save(button(n, "Print" if n == "printbutton" else n), n + ".png")
+    save(emblem("N", (0, 0, 255)), "nfc.gif")
+    save(emblem("A", (255, 0, 0)), "afc.gif")
 
 
 if __name__ == "__main__":

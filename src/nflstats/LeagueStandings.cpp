@@ -1,6 +1,7 @@
 #include "nflstats/LeagueStandings.h"
 
 #include "core/TextHelpers.h"
+#include "nflstats/DivisionTables.h"
 #include "nflstats/NflTablePage.h"
 
 namespace {
@@ -94,10 +95,7 @@ QVector<int> LeagueStandingsModel::DivisionTeams(int division) const
 
 QStringList LeagueStandingsModel::DivisionRows(int division) const
 {
-    QStringList rows;
-    for (int pos : ListedPositions(LeagueTable, division))
-        rows << LeagueRows[pos];
-    return rows;
+    return RowsByDivision(LeagueTable, LeagueRows)[division];
 }
 
 QString LeagueRowText(const TeamNameTables& names, const LeagueTeamRecord& r, bool spreadMode)
@@ -128,50 +126,15 @@ QStringList LeagueStandingsModel::StandingsLines(const AppState& s) const
     lines << VenueText(View) + QString(6, QLatin1Char(' ')) +
                  (SpreadMode ? QStringLiteral("vs. Point Spread") : QStringLiteral("Regular Standings"));
     lines << QString();
-    for (int d = 0; d < kDivisionCount; ++d) {
-        if (d > 0)
-            lines << QString();
-        lines << LeagueHeading(d);
-        lines << DivisionRows(d);
-    }
+    lines << DivisionBlocks(LeagueHeading, RowsByDivision(LeagueTable, LeagueRows));
     return lines;
 }
 
 platform::PrintResult LeagueStandingsModel::Print(platform::Printout& p, const AppState& s) const
 {
-    constexpr double kLeft = 720;
     const QStringList lines = StandingsLines(s);
-    p.Print();
-    p.SetCurrentXY(0, 0);
-    p.SetFontName(QStringLiteral("Arial"));
-    p.SetFontSize(11);
-    p.SetFontWeight(700);
-    p.SetFontUnderline(true);
-    for (int i = 0; i < 2; ++i) {
-        p.SetCurrentX((p.ScaleWidth() - p.TextWidth(lines[i])) / 2);
-        p.Print(lines[i]);
-    }
-    p.Print();
-    p.SetFontName(QStringLiteral("Courier New"));
-    p.SetFontSize(11);
-    for (int d = 0; d < kDivisionCount; ++d) {
-        if (d > 0) {
-            p.Print();
-            p.SetFontWeight(700);
-            p.SetFontUnderline(true);
-        }
-        p.SetCurrentX(kLeft);
-        p.Print(LeagueHeading(d));
-        p.SetFontWeight(400);
-        p.SetFontUnderline(false);
-        for (const QString& row : DivisionRows(d)) {
-            p.SetCurrentX(kLeft);
-            p.Print(row);
-        }
-        if (p.Failed())
-            return p.Result();
-    }
-    return p.Result();
+    return PrintDivisionTables(p, lines.mid(0, 2), LeagueHeading, RowsByDivision(LeagueTable, LeagueRows),
+                               {11, 720, 400});
 }
 
 QStringList LeagueStandingsModel::PageContent(const AppState& s) const

@@ -1,12 +1,22 @@
 // Registers the NFL standings and ratings windows with the main window's menu commands.
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
+#include "nflstats/frmConference.h"
+#include "nflstats/frmFavUnd.h"
 #include "nflstats/frmLeague.h"
 
 void RegisterNflStatsWindows()
 {
     RegisterWindow(QStringLiteral("StandingsItem(1)"), [](QWidget* parent) {
         frmLeague dlg(App(), LeagueStandings(), parent);
+        dlg.exec();
+    });
+    RegisterWindow(QStringLiteral("StandingsItem(2)"), [](QWidget* parent) {
+        frmConference dlg(App(), ConferenceStandings(), parent);
+        dlg.exec();
+    });
+    RegisterWindow(QStringLiteral("StandingsItem(3)"), [](QWidget* parent) {
+        frmFavUnd dlg(App(), FavUndStandings(), parent);
         dlg.exec();
     });
 }
