@@ -40,7 +40,7 @@ ConferenceFramesWindow::ConferenceFramesWindow(AppState& s, const NflWindowFrame
         frTeam[k] = new QGroupBox(this);
         frTeam[k]->setObjectName(QStringLiteral("frTeam(%1)").arg(k));
         frTeam[k]->setFont(NflTableFont());
-        lstTeam[k] = MakeTeamList(QStringLiteral("lstTeam(%1)").arg(k), frTeam[k]);
+        lstTeam[k] = MakeTeamList(QStringLiteral("lstTeam(%1)").arg(k), frTeam[k], 68, 4);
         auto* inner = new QVBoxLayout(frTeam[k]);
         inner->addWidget(lstTeam[k]);
     }

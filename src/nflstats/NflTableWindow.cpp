@@ -112,11 +112,18 @@ void NflTableWindow::FinishLoad()
         QApplication::restoreOverrideCursor();
 }
 
-QListWidget* NflTableWindow::MakeTeamList(const QString& objectName, QWidget* parent)
+QListWidget* NflTableWindow::MakeTeamList(const QString& objectName, QWidget* parent, int rowChars, int rowCount)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(objectName);
     list->setFont(NflTableFont());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics fm(list->font());
+    const int frame = 2 * list->frameWidth();
+    list->setMinimumWidth(fm.horizontalAdvance(QString(rowChars + 1, QLatin1Char('0'))) + frame +
+                          2 * ListTextIndent(list));
+    list->setMinimumHeight(rowCount * (fm.height() + 2) + frame + 4);
     connect(list, &QListWidget::itemDoubleClicked, this, &NflTableWindow::lstTeam_DblClick);
     return list;
 }

@@ -69,8 +69,10 @@ protected:
 
     // Ends the load: Loading cleared, the normal pointer back.
     void FinishLoad();
-    // Makes a team list: fixed-pitch, its double-click opening the team.
-    QListWidget* MakeTeamList(const QString& objectName, QWidget* parent);
+    // Makes a team list: fixed-pitch, its double-click opening the team, at
+    // least wide enough for rows of rowChars characters and high enough for
+    // rowCount rows.
+    QListWidget* MakeTeamList(const QString& objectName, QWidget* parent, int rowChars, int rowCount);
     // The labels and week lists in a small grid, labels left of their lists.
     QGridLayout* WeekListsLayout();
     // Sets the week lists' choices without recomputing.

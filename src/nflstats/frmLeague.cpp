@@ -39,7 +39,7 @@ frmLeague::frmLeague(AppState& s, LeagueStandingsModel& model, QWidget* parent)
         frTeam[d] = new QGroupBox(LeagueHeading(d) + QLatin1Char(' '), this);
         frTeam[d]->setObjectName(QStringLiteral("frTeam(%1)").arg(d));
         frTeam[d]->setFont(NflTableFont());
-        lstTeam[d] = MakeTeamList(QStringLiteral("lstTeam(%1)").arg(d), frTeam[d]);
+        lstTeam[d] = MakeTeamList(QStringLiteral("lstTeam(%1)").arg(d), frTeam[d], 37, 4);
         auto* inner = new QVBoxLayout(frTeam[d]);
         inner->addWidget(lstTeam[d]);
         StyleTableFrame(frTeam[d], lstTeam[d], d < 4 ? kBlue : kRed);
