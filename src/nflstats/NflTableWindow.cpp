@@ -203,7 +203,7 @@ void NflTableWindow::cmdHelp_Click() { platform::ShowHelpContext(m_frame.helpCon
 
 void NflTableWindow::lstTeam_DblClick(QListWidgetItem* item)
 {
-    if (!item)
+    if (!item || !item->data(Qt::UserRole).isValid())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QTimer::singleShot(0, [] {
