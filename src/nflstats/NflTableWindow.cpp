@@ -17,6 +17,7 @@
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 
@@ -35,6 +36,24 @@ void StyleTableFrame(QGroupBox* frame, QListWidget* list, const QColor& captionC
     frame->setStyleSheet(QStringLiteral("QGroupBox::title { subcontrol-origin: margin; left: %1px; color: %2; }")
                              .arg(layoutMargin + ListTextIndent(list))
                              .arg(captionColour.name()));
+}
+
+QFont NflOptionFont(const QWidget* w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(9.6);
+    f.setBold(true);
+    return f;
+}
+
+QRadioButton* NflOption(const QString& caption, const QString& objectName, const QColor& colour, QWidget* parent)
+{
+    auto* op = new QRadioButton(caption, parent);
+    op->setObjectName(objectName);
+    op->setFont(NflOptionFont(op));
+    if (colour.isValid())
+        op->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    return op;
 }
 
 void AddTeamRow(QListWidget* list, const QString& text, int team)

@@ -103,5 +103,10 @@ private:
 QFont NflTableFont();
 // Sets a frame's caption colour and places the caption over the list's text.
 void StyleTableFrame(QGroupBox* frame, QListWidget* list, const QColor& captionColour);
+// The tables' option buttons and boxes: 9.6 points bold, the caption in colour
+// (none: the usual text colour).
+QFont NflOptionFont(const QWidget* w);
+class QRadioButton;
+QRadioButton* NflOption(const QString& caption, const QString& objectName, const QColor& colour, QWidget* parent);
 // The item data of a row: its team number - 1.
 void AddTeamRow(QListWidget* list, const QString& text, int team);

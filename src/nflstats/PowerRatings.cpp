@@ -29,12 +29,7 @@ SeasonWinLossTable StraightUpSeasonRecords(const SeasonSchedule& schedule, int c
             const int team = TeamOf(g, side);
             if (team < 1 || team > kTablePositions)
                 continue;
-            SeasonWinLossRecord& r = records[team];
-            switch (StraightUpResult(g, side)) {
-            case GameResult::Win: ++r.Wins; break;
-            case GameResult::Loss: ++r.Losses; break;
-            case GameResult::Tie: ++r.Ties; break;
-            }
+            AddResult(records[team].Wins, records[team].Losses, records[team].Ties, StraightUpResult(g, side));
         }
     });
     return records;
@@ -52,23 +47,19 @@ PowerRatingResult ComputePowerRatings(const SeasonSchedule& schedule, const Powe
 
     // Points of the range: all games, home and road.
     ForEachCountedGame(schedule, first, last, [&](const GameRecord& g) {
-        if (valid(g.HomeTeam)) {
-            PowerRatingRecord& h = t[g.HomeTeam];
-            ++h.Games;
-            ++h.HomeGames;
-            h.PointsFor += g.HomeScore;
-            h.HomePointsFor += g.HomeScore;
-            h.PointsAgainst += g.AwayScore;
-            h.HomePointsAgainst += g.AwayScore;
-        }
-        if (valid(g.AwayTeam)) {
-            PowerRatingRecord& a = t[g.AwayTeam];
-            ++a.Games;
-            ++a.RoadGames;
-            a.PointsFor += g.AwayScore;
-            a.RoadPointsFor += g.AwayScore;
-            a.PointsAgainst += g.HomeScore;
-            a.RoadPointsAgainst += g.HomeScore;
+        for (GameSide side : {GameSide::Home, GameSide::Road}) {
+            const int team = TeamOf(g, side);
+            if (!valid(team))
+                continue;
+            PowerRatingRecord& r = t[team];
+            const int own = ScoreOf(g, side), other = ScoreOf(g, OtherSide(side));
+            const bool home = side == GameSide::Home;
+            ++r.Games;
+            ++(home ? r.HomeGames : r.RoadGames);
+            r.PointsFor += own;
+            (home ? r.HomePointsFor : r.RoadPointsFor) += own;
+            r.PointsAgainst += other;
+            (home ? r.HomePointsAgainst : r.RoadPointsAgainst) += other;
         }
     });
     for (int i = 1; i <= kTablePositions; ++i) {
@@ -146,11 +137,7 @@ PowerRatingResult ComputePowerRatings(const SeasonSchedule& schedule, const Powe
             if (!creditsSide(in.view, side) || !valid(team))
                 continue;
             PowerRatingRecord& r = t[team];
-            switch (StraightUpResult(g, side)) {
-            case GameResult::Win: ++r.Wins; break;
-            case GameResult::Loss: ++r.Losses; break;
-            case GameResult::Tie: ++r.Ties; break;
-            }
+            AddResult(r, StraightUpResult(g, side));
             const int opponent = TeamOf(g, OtherSide(side));
             if (valid(opponent)) {
                 r.OppWins += opponents[opponent].Wins;

@@ -56,7 +56,8 @@ float WinningPercentage(int wins, int losses, int ties);
 }
 
 // Adds a result to a won-lost-tied triple.
-inline void AddResult(quint8& wins, quint8& losses, quint8& ties, GameResult result)
+template <class Count>
+void AddResult(Count& wins, Count& losses, Count& ties, GameResult result)
 {
     switch (result) {
     case GameResult::Win: ++wins; break;

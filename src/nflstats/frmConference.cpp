@@ -9,16 +9,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-QFont boldFont(QWidget* w)
-{
-    QFont f = w->font();
-    f.setPointSizeF(9.6);
-    f.setBold(true);
-    return f;
-}
-} // namespace
-
 frmConference::frmConference(AppState& s, ConferenceStandingsModel& model, QWidget* parent)
     : ConferenceFramesWindow(s,
                              {QStringLiteral("frmConference"), QStringLiteral(" NFL  Conference Standings"), 8940,
@@ -26,17 +16,11 @@ frmConference::frmConference(AppState& s, ConferenceStandingsModel& model, QWidg
                              parent),
       m_model(model)
 {
-    OpNFC = new QRadioButton(QStringLiteral("NFC"), this);
-    OpNFC->setObjectName(QStringLiteral("OpNFC"));
-    OpNFC->setFont(boldFont(OpNFC));
-    OpNFC->setStyleSheet(QStringLiteral("color: #0000ff;"));
-    OpAFC = new QRadioButton(QStringLiteral("AFC"), this);
-    OpAFC->setObjectName(QStringLiteral("OpAFC"));
-    OpAFC->setFont(boldFont(OpAFC));
-    OpAFC->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    OpNFC = NflOption(QStringLiteral("NFC"), QStringLiteral("OpNFC"), QColor(0, 0, 255), this);
+    OpAFC = NflOption(QStringLiteral("AFC"), QStringLiteral("OpAFC"), QColor(255, 0, 0), this);
     ckPSpread = new QCheckBox(QStringLiteral("vs. Point Spread"), this);
     ckPSpread->setObjectName(QStringLiteral("ckPSpread"));
-    ckPSpread->setFont(boldFont(ckPSpread));
+    ckPSpread->setFont(NflOptionFont(ckPSpread));
 
     auto* layout = new QVBoxLayout(this);
     for (QGroupBox* f : frTeam)

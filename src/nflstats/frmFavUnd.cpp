@@ -9,19 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QRadioButton* option(const QString& caption, const QString& name, const QString& colour, QWidget* parent)
-{
-    auto* op = new QRadioButton(caption, parent);
-    op->setObjectName(name);
-    QFont f = op->font();
-    f.setPointSizeF(9.6);
-    f.setBold(true);
-    op->setFont(f);
-    if (!colour.isEmpty())
-        op->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
-    return op;
-}
-
 QFrame* panel(QWidget* parent, std::initializer_list<QRadioButton*> options)
 {
     auto* frame = new QFrame(parent);
@@ -46,13 +33,13 @@ frmFavUnd::frmFavUnd(AppState& s, FavUndStandingsModel& model, QWidget* parent)
                              parent),
       m_model(model)
 {
-    OpOverall = option(QStringLiteral("Overall"), QStringLiteral("OpOverall"), QStringLiteral("#ff0000"), this);
-    OpHome = option(QStringLiteral("At Home"), QStringLiteral("OpHome"), QStringLiteral("#800080"), this);
-    OpRoad = option(QStringLiteral("On Road"), QStringLiteral("OpRoad"), QStringLiteral("#0000ff"), this);
-    OpFav = option(QStringLiteral("As Favorites"), QStringLiteral("OpFav"), QString(), this);
-    OpUnd = option(QStringLiteral("As Underdogs"), QStringLiteral("OpUnd"), QString(), this);
-    OpAFC = option(QStringLiteral("AFC"), QStringLiteral("OpAFC"), QStringLiteral("#ff0000"), this);
-    OpNFC = option(QStringLiteral("NFC"), QStringLiteral("OpNFC"), QStringLiteral("#0000ff"), this);
+    OpOverall = NflOption(QStringLiteral("Overall"), QStringLiteral("OpOverall"), QColor(255, 0, 0), this);
+    OpHome = NflOption(QStringLiteral("At Home"), QStringLiteral("OpHome"), QColor(128, 0, 128), this);
+    OpRoad = NflOption(QStringLiteral("On Road"), QStringLiteral("OpRoad"), QColor(0, 0, 255), this);
+    OpFav = NflOption(QStringLiteral("As Favorites"), QStringLiteral("OpFav"), QColor(), this);
+    OpUnd = NflOption(QStringLiteral("As Underdogs"), QStringLiteral("OpUnd"), QColor(), this);
+    OpAFC = NflOption(QStringLiteral("AFC"), QStringLiteral("OpAFC"), QColor(255, 0, 0), this);
+    OpNFC = NflOption(QStringLiteral("NFC"), QStringLiteral("OpNFC"), QColor(0, 0, 255), this);
 
     auto* venueBox = new QVBoxLayout;
     venueBox->setSpacing(0);

@@ -13,18 +13,6 @@ namespace {
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 const QColor kPurple(128, 0, 128);
-
-QRadioButton* venueOption(const QString& caption, const QString& name, const QColor& colour, QWidget* parent)
-{
-    auto* op = new QRadioButton(caption, parent);
-    op->setObjectName(name);
-    QFont f = op->font();
-    f.setPointSizeF(9.6);
-    f.setBold(true);
-    op->setFont(f);
-    op->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
-    return op;
-}
 } // namespace
 
 frmLeague::frmLeague(AppState& s, LeagueStandingsModel& model, QWidget* parent)
@@ -46,15 +34,12 @@ frmLeague::frmLeague(AppState& s, LeagueStandingsModel& model, QWidget* parent)
         grid->addWidget(frTeam[d], d % 4, d / 4);
     }
 
-    OpOverall = venueOption(QStringLiteral("Overall"), QStringLiteral("OpOverall"), kRed, this);
-    OpHome = venueOption(QStringLiteral("At Home"), QStringLiteral("OpHome"), kPurple, this);
-    OpRoad = venueOption(QStringLiteral("On Road"), QStringLiteral("OpRoad"), kBlue, this);
+    OpOverall = NflOption(QStringLiteral("Overall"), QStringLiteral("OpOverall"), kRed, this);
+    OpHome = NflOption(QStringLiteral("At Home"), QStringLiteral("OpHome"), kPurple, this);
+    OpRoad = NflOption(QStringLiteral("On Road"), QStringLiteral("OpRoad"), kBlue, this);
     ckPSpread = new QCheckBox(QStringLiteral("vs Point Spread"), this);
     ckPSpread->setObjectName(QStringLiteral("ckPSpread"));
-    QFont bold = ckPSpread->font();
-    bold.setPointSizeF(9.6);
-    bold.setBold(true);
-    ckPSpread->setFont(bold);
+    ckPSpread->setFont(NflOptionFont(ckPSpread));
 
     auto* venues = new QVBoxLayout;
     venues->setSpacing(0);

@@ -5,21 +5,12 @@
 #include "platform/Printout.h"
 #include "season/NflSeasonFixture.h"
 #include "season/frmTResults.h"
+#include "support/PrinterToRecording.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace nflstatstest {
-
-struct PrinterToRecording {
-    std::shared_ptr<platform::PrintRecording> record = std::make_shared<platform::PrintRecording>();
-    PrinterToRecording()
-    {
-        auto rec = record;
-        platform::SetPrinterPrintoutMaker([rec] { return platform::Printout::ForRecording(rec); });
-    }
-    ~PrinterToRecording() { platform::SetPrinterPrintoutMaker({}); }
-};
 
 // Records the team whose results a double-click opens instead of opening them.
 struct TeamResultsRecorder {

@@ -1,4 +1,5 @@
 #include "NflSeasonFixture.h"
+#include "support/PrinterToRecording.h"
 #include "core/OutputDialogs.h"
 #include "core/QStringPrinter.h"
 #include "platform/Printout.h"
@@ -37,16 +38,6 @@ const QStringList kWeek1Report = {
 };
 
 QString crlfText(const QStringList& lines) { return lines.join("\r\n"); }
-
-struct PrinterToRecording {
-    std::shared_ptr<platform::PrintRecording> record = std::make_shared<platform::PrintRecording>();
-    PrinterToRecording()
-    {
-        auto rec = record;
-        platform::SetPrinterPrintoutMaker([rec] { return platform::Printout::ForRecording(rec); });
-    }
-    ~PrinterToRecording() { platform::SetPrinterPrintoutMaker({}); }
-};
 
 } // namespace
 
