@@ -18,7 +18,10 @@ public:
     QRadioButton* OpAFC = nullptr;
     QCheckBox* ckPSpread = nullptr;
 
+    // Writes the page for the model's range; no message.
     StoreResult BuildWebPage() { return m_model.BuildWebPage(m_s); }
+    // The site build's call: no window needed.
+    static StoreResult BuildWebPage(const AppState& s) { return ConferenceStandings().BuildWebPage(s); }
 
 public slots:
     void OpNFC_Click();

@@ -21,7 +21,10 @@ public:
     QRadioButton* OpAFC = nullptr;
     QRadioButton* OpNFC = nullptr;
 
+    // Writes the page for the model's range; no message.
     StoreResult BuildWebPage() { return m_model.BuildWebPage(m_s); }
+    // The site build's call: no window needed.
+    static StoreResult BuildWebPage(const AppState& s) { return FavUndStandings().BuildWebPage(s); }
 
 public slots:
     void OpOverall_Click();
