@@ -7,6 +7,7 @@ void RegisterStandingsWindows();
 void RegisterNflDisplayWindows();
 void RegisterCombinedWindows();
 void RegisterNflStatsWindows();
+void RegisterAllPicksWindows();
 
 void RegisterAllWindows()
 {
@@ -17,4 +18,5 @@ void RegisterAllWindows()
     RegisterNflDisplayWindows();
     RegisterCombinedWindows();
     RegisterNflStatsWindows();
+    RegisterAllPicksWindows();
 }

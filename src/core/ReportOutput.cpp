@@ -107,7 +107,7 @@ int CopiesWanted(const AppState& s, int copiesPerPlayer)
 
 int CopiesWanted(const AppState& s, const ReportJob& job)
 {
-    return job.fixedCopies > 0 ? job.fixedCopies : CopiesWanted(s, job.copiesPerPlayer);
+    return job.copies >= 0 ? job.copies : CopiesWanted(s, job.copiesPerPlayer);
 }
 
 platform::PrintResult PrintLines(platform::Printout& p, const QStringList& lines)

@@ -81,8 +81,9 @@ struct ReportJob {
     bool printLandscape = false;
     // Copies printed when OnePerPlayer is set; -1 means RegularPoolCount.
     int copiesPerPlayer = -1;
-    // Above 0: always this many copies, whatever the dialog answered.
-    int fixedCopies = 0;
+    // When 0 or more: the copies printed, whatever the shared answer holds
+    // (windows with copies controls of their own).
+    int copies = -1;
     // Print errors under "Unable to Print, Please check your Printer".
     bool picksheetErrorTitle = false;
 

@@ -284,12 +284,26 @@ QString formatFixed(F value, int decimals, int precision)
 }
 } // namespace
 
-QString FormatFixed(double value, int decimals)
+namespace {
+QString padWholeDigits(QString text, int wholeDigits)
 {
-    return formatFixed(value, decimals, 14);
+    const int sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    int point = int(text.indexOf(QLatin1Char('.')));
+    if (point < 0)
+        point = int(text.size());
+    const int digits = point - sign;
+    if (digits < wholeDigits)
+        text.insert(sign, QString(wholeDigits - digits, QLatin1Char('0')));
+    return text;
+}
+} // namespace
+
+QString FormatFixed(double value, int decimals, int wholeDigits)
+{
+    return padWholeDigits(formatFixed(value, decimals, 14), wholeDigits);
 }
 
-QString FormatFixed(float value, int decimals)
+QString FormatFixed(float value, int decimals, int wholeDigits)
 {
-    return formatFixed(value, decimals, 0);
+    return padWholeDigits(formatFixed(value, decimals, 0), wholeDigits);
 }

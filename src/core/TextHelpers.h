@@ -67,5 +67,7 @@ QString HtmlEscape(const QString& text);
 // half away from zero (56.25 gives "56.3", 0.125 gives "0.13"). A double is
 // read to its 15 significant digits and a float to its own digits first, so
 // 0.15 gives "0.2". A value that rounds to zero has no sign.
-QString FormatFixed(double value, int decimals);
-QString FormatFixed(float value, int decimals);
+// wholeDigits pads the whole part with leading zeros to at least that many
+// digits: the "#00.0" format is FormatFixed(value, 1, 2) (5.25 gives "05.3").
+QString FormatFixed(double value, int decimals, int wholeDigits = 1);
+QString FormatFixed(float value, int decimals, int wholeDigits = 1);

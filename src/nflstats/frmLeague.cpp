@@ -112,7 +112,7 @@ ReportJob frmLeague::MakeReportJob()
     const LeagueStandingsModel& model = m_model;
     const AppState& s = m_s;
     job.print = [&model, &s](platform::Printout& p) { return model.Print(p, s); };
-    job.fixedCopies = 1;
+    job.copies = 1;
     SetWebAnswer(job, kLeaguePageName, QStringLiteral("NFL League Web Page"), [this] { return BuildWebPage(); });
     return job;
 }

@@ -195,12 +195,16 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
             if (ats)
                 possible += points;
             row.Played = true;
-            if (o.OverUnderPlaying)
+            const bool decided = IsDecided(g, ats);
+            if (o.OverUnderPlaying && (decided || !o.OverUnderOnlyDecided)) {
                 AddOverUnder(row, letter, g);
-            if (!IsDecided(g, ats))
+                row.OverUnderWon[game] = OverUnderResult(letter, g) > 0;
+            }
+            if (!decided)
                 continue;
             switch (SideResult(g, pick, ats, o.TieRule)) {
             case Outcome::Win:
+                row.PickWon[game] = true;
                 ++row.Wins;
                 row.PointsWon += float(points);
                 decidedPoints += points;
@@ -218,9 +222,11 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
         }
         row.PossiblePoints = possible;
         row.PointsRemaining = possible - decidedPoints;
-        if (row.Played) {
+        if (row.Played || o.TiebreakerForEveryMember) {
             row.TiebreakerGuess = p.Tiebreaker[w];
             row.TiebreakerError = std::abs(row.TiebreakerGuess - monday);
+        }
+        if (row.Played) {
             if (o.MarkBustedWhenScored)
                 row.Busted = row.TiebreakerGuess > monday;
             ++result.PlayedCount;
@@ -273,7 +279,7 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
     last = qMin(last, kWeekSlots - 1);
     // The over/under letter comes before the decided test, except in the
     // straight-up scorer, where only games with a score count it.
-    const bool ouBeforeDecided = ats || o.OverUnderOnAllSlots;
+    const bool ouBeforeDecided = (ats || o.OverUnderOnAllSlots) && !o.OverUnderOnlyDecided;
     const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
     std::array<int, kWeekSlots> mondays{};
     std::vector<std::array<GameJudgement, kGameSlots>> judgements(std::size_t(qMax(0, last - first + 1)));

@@ -69,6 +69,13 @@ struct ScoringOptions {
     // over the Monday value, whatever MondayBustIfOver holds and whether or
     // not the week's games are all played (the history).
     bool MarkBustedWhenScored = false;
+    // Over/under letters count only in games whose side is decided (against
+    // the spread: a spread result; straight up: a score), week and season
+    // (the all-picks report).
+    bool OverUnderOnlyDecided = false;
+    // The weekly scorer sets TiebreakerGuess and TiebreakerError on every
+    // row, not only on the rows of members who played (the all-picks report).
+    bool TiebreakerForEveryMember = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).
@@ -108,6 +115,10 @@ struct WeeklyStandingRow {
     QString ResultText;
     int PossiblePoints = 0;
     int PointsRemaining = 0;
+    // Per game slot: the side pick won (a push or tie counted as a win under
+    // TieRule "Win" included), and the over/under pick won, as counted.
+    std::array<bool, kGameSlots> PickWon{};
+    std::array<bool, kGameSlots> OverUnderWon{};
 };
 
 struct SeasonWeekEntry {

@@ -148,9 +148,14 @@ QString PoolPageRightsNotice()
 
 void WritePoolPageFooter(PageWriter& page, const StartupSettings& s, bool spacedClose)
 {
+    WritePoolPageFooter(page, s, spacedClose, PoolPageRightsNotice());
+}
+
+void WritePoolPageFooter(PageWriter& page, const StartupSettings& s, bool spacedClose, const QString& notice,
+                         const QString& lineBreak)
+{
     page.Line(QStringLiteral("<STRONG><FONT COLOR=\"") + s.PoolPageTitleColor
-              + (spacedClose ? QStringLiteral("\" >") : QStringLiteral("\">")) + PoolPageRightsNotice()
-              + QStringLiteral("<BR>"));
+              + (spacedClose ? QStringLiteral("\" >") : QStringLiteral("\">")) + notice + lineBreak);
     page.Line(HtmlEscape(s.PoolTitle) + QStringLiteral(" </FONT></STRONG></CENTER>"));
 }
 

@@ -23,6 +23,9 @@ QString PoolPageRightsNotice();
 // centred block. spacedClose writes " >" after the colour (as the weekly
 // pages do), else ">".
 void WritePoolPageFooter(PageWriter& page, const StartupSettings& s, bool spacedClose);
+// The same with a notice of the page's own and the break that ends its line.
+void WritePoolPageFooter(PageWriter& page, const StartupSettings& s, bool spacedClose, const QString& notice,
+                         const QString& lineBreak = QStringLiteral("<BR>"));
 
 // ---------------------------------------------------------------------------
 // Text file and clipboard

@@ -60,3 +60,14 @@ TEST(FormatFixedFloat, ReadsTheFloatsOwnDigits)
 }
 
 } // namespace
+
+TEST(FormatFixedWholeDigits, PadsTheWholePartWithZeros)
+{
+    // "#00.0" and "##0": halves away from zero, unlike printf's half to even.
+    EXPECT_EQ(FormatFixed(5.25f, 1, 2), "05.3");
+    EXPECT_EQ(FormatFixed(0.0f, 1, 2), "00.0");
+    EXPECT_EQ(FormatFixed(100.0f, 1, 2), "100.0");
+    EXPECT_EQ(FormatFixed(-4.5, 1, 2), "-04.5");
+    EXPECT_EQ(FormatFixed(62.5f, 0), "63");
+    EXPECT_EQ(FormatFixed(37.5f, 0), "38");
+}
