@@ -14,15 +14,51 @@ const QString kBlackColor = QStringLiteral("#000000");
 const QString kPlainFont = QStringLiteral("<FONT FACE=\"MS Sans Serif\" SIZE=\"-1\">");
 const QString kEmpty = QStringLiteral("<TD>&nbsp;</TD>");
 
-QString redTop() { return QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(QStringLiteral("#FF0000")); }
-QString blueTop() { return QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(QStringLiteral("#0000FF")); }
-QString blackTop() { return QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(kBlackColor); }
-QString red() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#FF0000")); }
-QString black() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(kBlackColor); }
-QString blackNamed() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("black")); }
-QString blackSpaced() { return QStringLiteral("<TD ALIGN=CENTER >") + Font(kBlackColor); }
-QString plainTop() { return QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + kPlainFont; }
-QString plain() { return QStringLiteral("<TD ALIGN=CENTER>") + kPlainFont; }
+const QString& redTop()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(QStringLiteral("#FF0000"));
+    return text;
+}
+const QString& blueTop()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(QStringLiteral("#0000FF"));
+    return text;
+}
+const QString& blackTop()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + Font(kBlackColor);
+    return text;
+}
+const QString& red()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#FF0000"));
+    return text;
+}
+const QString& black()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(kBlackColor);
+    return text;
+}
+const QString& blackNamed()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("black"));
+    return text;
+}
+const QString& blackSpaced()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER >") + Font(kBlackColor);
+    return text;
+}
+const QString& plainTop()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=TOP>") + kPlainFont;
+    return text;
+}
+const QString& plain()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + kPlainFont;
+    return text;
+}
 QString win(const QString& color)
 {
     return QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + color + QStringLiteral(">") + Font(kBlackColor);

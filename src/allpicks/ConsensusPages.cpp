@@ -26,20 +26,46 @@ using allpicks_cells::Font;
 const QString kTableLine =
     QStringLiteral("<TABLE BORDER=3 CELLPADDING=3 CELLSPACING=0 BGCOLOR=WHITE BORDERCOLOR=\"C0C0C0\" >");
 
-QString red() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#FF0000")); }
-QString blue() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#0000FF")); }
-QString black() { return QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#000000")); }
-QString head() { return QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE>") + Font(QStringLiteral("#000000")); }
-QString blueHead()
+const QString& red()
 {
-    return QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE BGCOLOR=BLUE>") + Font(QStringLiteral("#000000"));
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#FF0000"));
+    return text;
 }
-QString blueHeadWhite()
+const QString& blue()
 {
-    return QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE BGCOLOR=BLUE>") + Font(QStringLiteral("#FFFFFF"));
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#0000FF"));
+    return text;
 }
-QString right() { return QStringLiteral("<TD ALIGN=RIGHT>") + Font(QStringLiteral("#000000")); }
-QString yellow() { return QStringLiteral("<TD ALIGN=CENTER BGCOLOR=\"#FFFF80\">") + Font(QStringLiteral("#000000")); }
+const QString& black()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER>") + Font(QStringLiteral("#000000"));
+    return text;
+}
+const QString& head()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE>") + Font(QStringLiteral("#000000"));
+    return text;
+}
+const QString& blueHead()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE BGCOLOR=BLUE>") + Font(QStringLiteral("#000000"));
+    return text;
+}
+const QString& blueHeadWhite()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER VALIGN=MIDDLE BGCOLOR=BLUE>") + Font(QStringLiteral("#FFFFFF"));
+    return text;
+}
+const QString& right()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=RIGHT>") + Font(QStringLiteral("#000000"));
+    return text;
+}
+const QString& yellow()
+{
+    static const QString text = QStringLiteral("<TD ALIGN=CENTER BGCOLOR=\"#FFFF80\">") + Font(QStringLiteral("#000000"));
+    return text;
+}
 const QString kSpacer = QStringLiteral("<TD>&nbsp;</TD>");
 
 void titleRow(PageWriter& page, int span, const QString& text)

@@ -1,5 +1,7 @@
 #include "core/PageHelpers.h"
 
+#include <algorithm>
+
 #include "core/AppState.h"
 #include "core/ReportOutput.h"
 #include "core/Settings.h"
@@ -159,6 +161,8 @@ void PageWriter::Append(const QString& text)
 
 QByteArray EncodePageText(const QString& text)
 {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; }))
+        return text.toLatin1();
     QByteArray out;
     out.reserve(text.size());
     const QList<uint> codes = text.toUcs4();
@@ -183,6 +187,10 @@ QString PageCharsetLine()
 QByteArray PageWriter::Bytes() const
 {
     QByteArray out;
+    qsizetype size = 0;
+    for (const QString& line : m_lines)
+        size += line.size() + 2;
+    out.reserve(size);
     for (const QString& line : m_lines) {
         out.append(EncodePageText(line));
         out.append("\r\n");

@@ -4,6 +4,7 @@
 #include "allpicks/AllPicks.h"
 #include "core/AppState.h"
 #include "core/TeamNames.h"
+#include "core/QStringPrinter.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>

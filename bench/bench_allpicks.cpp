@@ -1,0 +1,130 @@
+// Times the all-picks report at week 21 for pools of 1,000 and 10,000 members
+// with a full season of scores and picks: the recompute with the week's
+// ranking (every load, week change and Create), consensus.htm built in memory,
+// and both pick pages built and written (the site build's CreateWebPage(0)).
+#include "allpicks/AllPicks.h"
+#include "allpicks/AllPicksPages.h"
+#include "allpicks/ConsensusPages.h"
+#include "core/AppState.h"
+#include "core/TeamNames.h"
+#include "platform/ProgramFolder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void FullSeason(SeasonSchedule& s, QRandomGenerator& rng)
+{
+    for (int w = 0; w < kSeasonWeeks; ++w) {
+        for (int g = 0; g < kGameSlots; ++g) {
+            GameRecord& r = s.games[g][w];
+            r.HomeTeam = quint8(1 + 2 * g);
+            r.AwayTeam = quint8(2 + 2 * g);
+            r.HomeScore = quint8(rng.bounded(3, 45));
+            r.AwayScore = quint8(rng.bounded(3, 45));
+            r.HomeSpread = -3.5f;
+            r.AwaySpread = 3.5f;
+            const bool homeWon = r.HomeScore > r.AwayScore;
+            r.Winner = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.HomeTeam : r.AwayTeam);
+            r.Loser = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.AwayTeam : r.HomeTeam);
+            r.WinnerScore = quint8(qMax(r.HomeScore, r.AwayScore));
+            r.LoserScore = quint8(qMin(r.HomeScore, r.AwayScore));
+            r.OverUnderLine = 44.5f;
+            r.OverUnderWinner = r.HomeScore + r.AwayScore > 44 ? 'O' : 'U';
+            r.OverUnderLoser = r.OverUnderWinner == 'O' ? 'U' : 'O';
+            ComputeSpreadResult(r);
+        }
+    }
+}
+
+void Pool(AppState& s, int members, QRandomGenerator& rng)
+{
+    s.Players.resize(members);
+    for (int i = 0; i < members; ++i) {
+        PlayerRecord& p = s.Players[i];
+        p.PlayingName = FixedText(QStringLiteral("Player %1").arg(i), kPlayingNameWidth);
+        if (i % 20 == 1)
+            p.SurvivorMember = 2;
+        for (int w = 0; w < kSeasonWeeks; ++w) {
+            for (int g = 0; g < kGameSlots; ++g) {
+                p.Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
+                p.Points[w][g] = quint8(1 + (g + i) % 16);
+                p.OverUnderPicks[w][g] = rng.bounded(2) ? 'O' : 'U';
+            }
+            p.Tiebreaker[w] = quint8(rng.bounded(20, 70));
+        }
+    }
+    s.PlayerCount = qint16(qMin(members, 32767));
+    RecountMembers(s);
+}
+
+double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir;
+    platform::SetProgramFolder(dir.path());
+    QDir(dir.path()).mkpath("Webpages");
+    QRandomGenerator rng(2017);
+    for (int members : {1000, 10000}) {
+        AppState s;
+        s.WebPagesPath = dir.filePath("Webpages") + "/";
+        s.IniPath = dir.filePath("Quillbrook2017.ini");
+        for (int t = 0; t < kTeamTextCodes; ++t) {
+            s.TeamLocations[t] = BuiltInTeamLocation(t);
+            s.TeamNameAbbrs[t] = BuiltInTeamNameAbbr(t);
+            s.TeamCityAbbrs[t] = BuiltInTeamCityAbbr(t);
+        }
+        FullSeason(s.Schedule, rng);
+        Pool(s, members, rng);
+        s.SpreadsInUse = "Yes";
+        s.TieRule = "Tie";
+        s.MondayPointsRule = "TotalPoints";
+        s.WeeklySortOrder = "Points";
+        s.WeeklyFirstTiebreaker = "MonGame";
+        s.WeeklySecondTiebreaker = "Wins";
+        s.MondayBustIfOver = "Yes";
+        s.UsingMondayTiebreaker = true;
+        AllPicksChoices choices;
+        choices.StandingsOrder = true;
+        choices.ActiveOnly = false;
+        choices.GameTicked.fill(true);
+        choices.OverUnderSetting = "playing";
+        constexpr int kRuns = 5;
+
+        double recompute = 1e9, consensus = 1e9, built = 1e9, pages = 1e9;
+        qsizetype pageBytes = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            AllPicksReport r = RecomputeAllPicks(s.Schedule, s.Players, s.PlayerCount, s, choices, kSeasonWeeks);
+            RankWeek(r, s.Schedule, s, choices);
+            recompute = qMin(recompute, Millis(t));
+
+            t.restart();
+            const PageWriter page = BuildSeasonConsensusPage(s, r, choices);
+            consensus = qMin(consensus, Millis(t));
+
+            t.restart();
+            const QByteArray bytes = BuildAllPicksPage(s, r, choices, PicksPageKind::Picks2, "#FFFFFF").Bytes();
+            built = qMin(built, Millis(t));
+            pageBytes = bytes.size();
+
+            t.restart();
+            const AllPicksPagesResult written = WriteAllPicksPages(s, r, choices);
+            pages = qMin(pages, Millis(t));
+            if (r.Rows.isEmpty() || page.isEmpty() || bytes.isEmpty() || !written.ok)
+                return 1;
+        }
+        std::printf("%6d members: recompute and rank week 21 %.2f ms, consensus.htm in memory %.2f ms, "
+                    "picks2.htm in memory %.2f ms (%lld bytes), CreateWebPage(0) writing both pages %.2f ms\n",
+                    members, recompute, consensus, built, static_cast<long long>(pageBytes), pages);
+    }
+    return 0;
+}
