@@ -1,6 +1,7 @@
 // picks.htm and picks2.htm: the whole pages for a small week, and the cells
 // each edge case changes.
 #include "AllPicksFixture.h"
+#include "ScoredWeek.h"
 #include "ExpectedFiles.h"
 #include "allpicks/AllPicksPages.h"
 #include "allpicks/frmMatrix.h"
@@ -15,64 +16,6 @@ namespace {
 
 const QString kBlack = R"(<TD ALIGN=CENTER><FONT FACE="MS Sans Serif" COLOR="#000000" SIZE="-1">)";
 const QString kBlackTop = R"(<TD ALIGN=CENTER VALIGN=TOP><FONT FACE="MS Sans Serif" COLOR="#000000" SIZE="-1">)";
-
-// A scored week: the home favourite covers (over the total), the visiting
-// favourite's game has no score, the even game is tied (a push on the total),
-// and slot 3 has a visitor only.
-struct PagesWeek : AllPicksFixture {
-    int alice, bob, carol, sid, dave;
-
-    explicit PagesWeek(bool scored = true)
-    {
-        GameRecord& g0 = scored ? game(1, 0, 1, 2, 24, 17, 0, 3.5f) : game(1, 0, 1, 2, 0, 0, 0, 3.5f);
-        g0.OverUnderLine = 40.5f;
-        if (scored) {
-            g0.OverUnderWinner = 'O';
-            g0.OverUnderLoser = 'U';
-        }
-        game(1, 1, 3, 4, 0, 0, 7, 0).OverUnderLine = 44;
-        GameRecord& g2 = scored ? game(1, 2, 5, 6, 10, 10) : game(1, 2, 5, 6);
-        g2.OverUnderLine = 20;
-        game(1, 3, 0, 7);
-        alice = member("Alice");
-        bob = member("Bob");
-        carol = member("Carol");
-        sid = member("Sid", true);
-        dave = member("<b>&\"x");
-        pick(alice, 1, 0, 1, 3, 'O');
-        pick(alice, 1, 1, 4, 2);
-        pick(alice, 1, 2, 6, 1, 'U');
-        guess(alice, 1, 30);
-        pick(bob, 1, 0, 2, 1, 'U');
-        pick(bob, 1, 1, 4, 3);
-        pick(bob, 1, 2, 5, 2);
-        guess(bob, 1, 45);
-        for (int g = 0; g < 3; ++g)
-            pick(sid, 1, g, 3, 9);
-        pick(dave, 1, 0, 1, 1);
-        s.PoolTitle = "Office Pool";
-        platform::WritePrivateProfileString("picks2", "wincolour", QString::number(0x00FF00), s.IniPath);
-    }
-
-    AllPicksChoices pageChoices() const
-    {
-        AllPicksChoices c = choices();
-        c.OverUnderSetting = "playing";
-        return c;
-    }
-
-    // One page as CreateWebPage writes it.
-    QStringList page(const AllPicksChoices& c, PicksPageKind kind = PicksPageKind::Picks)
-    {
-        AllPicksReport r = compute(c);
-        RankWeek(r, s.Schedule, s, c);
-        return BuildAllPicksPage(s, r, c, kind, WinColorHtmlOf(ReadWinColor(s.IniPath))).lines();
-    }
-    QString text(const AllPicksChoices& c, PicksPageKind kind = PicksPageKind::Picks)
-    {
-        return page(c, kind).join('\n');
-    }
-};
 
 // ---------------------------------------------------------------------------
 // Whole pages
@@ -89,7 +32,7 @@ class PicksPagesExpected : public ::testing::TestWithParam<PagesCase> {};
 
 TEST_P(PicksPagesExpected, BothPagesMatchExpectedFiles)
 {
-    PagesWeek f;
+    ScoredWeek f;
     f.s.SpreadsInUse = GetParam().spreads;
     f.s.WeeklySortOrder = GetParam().sort;
     AllPicksChoices c = f.pageChoices();
@@ -115,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PicksPagesExpected,
 
 TEST(PicksPages, WithoutScoresNothingIsMarkedAndTheOrderIsTheStandings)
 {
-    PagesWeek f(false);
+    ScoredWeek f(false);
     const QString picks = f.text(f.pageChoices());
     const QString picks2 = f.text(f.pageChoices(), PicksPageKind::Picks2);
     EXPECT_TRUE(picks.contains("&nbsp;Pool Members Sorted By Wins&nbsp;</FONT></TD>"));
@@ -133,7 +76,7 @@ TEST(PicksPages, WithoutScoresNothingIsMarkedAndTheOrderIsTheStandings)
 
 TEST(PicksPages, ScoredWeekMarksWinsScoresAndTotals)
 {
-    PagesWeek f;
+    ScoredWeek f;
     const QString picks = f.text(f.pageChoices());
     EXPECT_TRUE(picks.contains("Pool Members Sorted By Wins  (Bold=Win)&nbsp;"));
     EXPECT_TRUE(picks.contains("<B>Favorite</B><br>Score:</TD>"));
@@ -172,7 +115,7 @@ TEST(PicksPages, NoSlotWithBothTeamsLeavesFourColumns)
 
 TEST(PicksPages, OneTeamSlotGetsNoColumn)
 {
-    PagesWeek f;
+    ScoredWeek f;
     const QString picks = f.text(f.pageChoices());
     EXPECT_FALSE(picks.contains(">" + f.s.TeamCityAbbrs[7] + "</TD>"));
     EXPECT_FALSE(picks.contains(">" + f.s.TeamCityAbbrs[7].toUpper() + "</TD>"));
@@ -181,7 +124,7 @@ TEST(PicksPages, OneTeamSlotGetsNoColumn)
 
 TEST(PicksPages, UntickedGameKeepsItsColumnWithEmptyCellsButPicks2StillColours)
 {
-    PagesWeek f;
+    ScoredWeek f;
     AllPicksChoices c = f.pageChoices();
     c.GameTicked[0] = false;
     const QStringList picks = f.page(c);
@@ -198,7 +141,7 @@ TEST(PicksPages, UntickedGameKeepsItsColumnWithEmptyCellsButPicks2StillColours)
 
 TEST(PicksPages, MissingPickIsABlankWithoutLogo)
 {
-    PagesWeek f;
+    ScoredWeek f;
     const QStringList picks2 = f.page(f.pageChoices(), PicksPageKind::Picks2);
     const int carol = int(picks2.indexOf(kBlack + "Carol</TD>"));
     ASSERT_GT(carol, 0);
@@ -219,7 +162,7 @@ class PicksPagesWinColour : public ::testing::TestWithParam<WinColourCase> {};
 
 TEST_P(PicksPagesWinColour, WinCellsTakeTheColour)
 {
-    PagesWeek f;
+    ScoredWeek f;
     platform::DeletePrivateProfileKey("picks2", "wincolour", f.s.IniPath);
     if (GetParam().value)
         platform::WritePrivateProfileString("picks2", "wincolour", GetParam().value, f.s.IniPath);
@@ -240,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Values, PicksPagesWinColour,
 
 TEST(PicksPages, OverUnderRowsOnlyForExactlyPlaying)
 {
-    PagesWeek f;
+    ScoredWeek f;
     AllPicksChoices c = f.pageChoices();
     c.OverUnderSetting = "Playing";
     const QString page = f.text(c);
@@ -252,7 +195,7 @@ TEST(PicksPages, OverUnderRowsOnlyForExactlyPlaying)
 TEST(PicksPages, OverUnderWithNamesOrPointsShowsRowsButNoMemberTexts)
 {
     for (const bool points : {false, true}) {
-        PagesWeek f;
+        ScoredWeek f;
         AllPicksChoices c = f.pageChoices();
         if (points)
             f.s.WeeklySortOrder = "Points";
@@ -268,7 +211,7 @@ TEST(PicksPages, OverUnderWithNamesOrPointsShowsRowsButNoMemberTexts)
 
 TEST(PicksPages, ConfidencePoolShowsPointsAndHalves)
 {
-    PagesWeek f;
+    ScoredWeek f;
     f.s.WeeklySortOrder = "Points";
     f.pick(f.carol, 1, 2, 5, 0);   // picked without points
     const QStringList picks = f.page(f.pageChoices());
@@ -285,7 +228,7 @@ TEST(PicksPages, ConfidencePoolShowsPointsAndHalves)
 
 TEST(PicksPages, EqualSpreadsMakeTheHomeTeamTheFavourite)
 {
-    PagesWeek f;
+    ScoredWeek f;
     const QString page = f.text(f.pageChoices());
     EXPECT_TRUE(page.contains(kBlackTop + "CAR<br>10</TD>"));   // home favourite, capitals
     EXPECT_TRUE(page.contains(kBlackTop + "Chi<br>10</TD>"));
@@ -308,7 +251,7 @@ class PicksPagesTiebreaker : public ::testing::TestWithParam<TiebreakerCase> {};
 
 TEST_P(PicksPagesTiebreaker, HeadingAndCells)
 {
-    PagesWeek f;
+    ScoredWeek f;
     f.s.UsingMondayTiebreaker = GetParam().using_;
     AllPicksChoices c = f.pageChoices();
     c.TiebreakerTicked = GetParam().ticked;
@@ -330,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(Combinations, PicksPagesTiebreaker,
 
 TEST(PicksPages, MembersListedByTheChoices)
 {
-    PagesWeek f;
+    ScoredWeek f;
     AllPicksChoices c = f.pageChoices();
     QString page = f.text(c);
     EXPECT_TRUE(page.contains(kBlack + "Carol</TD>"));
@@ -344,7 +287,7 @@ TEST(PicksPages, MembersListedByTheChoices)
 
 TEST(PicksPages, MemberNamesAreEscapedOnBothPages)
 {
-    PagesWeek f;
+    ScoredWeek f;
     for (PicksPageKind kind : {PicksPageKind::Picks, PicksPageKind::Picks2}) {
         const QString page = f.text(f.pageChoices(), kind);
         EXPECT_TRUE(page.contains(kBlack + "&lt;b&gt;&amp;&quot;x</TD>"));
@@ -354,7 +297,7 @@ TEST(PicksPages, MemberNamesAreEscapedOnBothPages)
 
 TEST(PicksPages, AlphabeticalCaptionAndRosterOrder)
 {
-    PagesWeek f;
+    ScoredWeek f;
     const QStringList page = f.page(f.choices(false));
     EXPECT_TRUE(page.join('\n').contains("&nbsp;Pool Members Sorted In Alphabetical Order  (Bold=Win)&nbsp;"));
     EXPECT_LT(page.indexOf(kBlack + "Alice</TD>"), page.indexOf(kBlack + "Bob</TD>"));
@@ -363,7 +306,7 @@ TEST(PicksPages, AlphabeticalCaptionAndRosterOrder)
 
 TEST(PicksPages, TwoHeadlessCallsWriteIdenticalPages)
 {
-    PagesWeek f;
+    ScoredWeek f;
     frmMatrix w(f.s);
     ASSERT_TRUE(w.CreateWebPage(false).ok);
     const QString first = f.read("Webpages/picks.htm") + f.read("Webpages/picks2.htm");
@@ -374,7 +317,7 @@ TEST(PicksPages, TwoHeadlessCallsWriteIdenticalPages)
 
 TEST(PicksPages, UnwritablePageIsReportedWithTheFlagOn)
 {
-    PagesWeek f;
+    ScoredWeek f;
     QDir(f.folder.path("Webpages")).mkpath("picks2.htm");
     frmMatrix w(f.s);
     EXPECT_FALSE(w.CreateWebPage(true).ok);
