@@ -1,10 +1,12 @@
 // Times the all-picks report at week 21 for pools of 1,000 and 10,000 members
 // with a full season of scores and picks: the recompute with the week's
 // ranking (every load, week change and Create), consensus.htm built in memory,
-// and both pick pages built and written (the site build's CreateWebPage(0)).
+// both pick pages built and written (the site build's CreateWebPage(0)), and
+// the player matrix rebuilt (every click of its window).
 #include "allpicks/AllPicks.h"
 #include "allpicks/AllPicksPages.h"
 #include "allpicks/ConsensusPages.h"
+#include "allpicks/PlayerMatrix.h"
 #include "core/AppState.h"
 #include "core/TeamNames.h"
 #include "platform/ProgramFolder.h"
@@ -98,7 +100,7 @@ int main()
         choices.OverUnderSetting = "playing";
         constexpr int kRuns = 5;
 
-        double recompute = 1e9, consensus = 1e9, built = 1e9, pages = 1e9;
+        double recompute = 1e9, consensus = 1e9, built = 1e9, pages = 1e9, matrix = 1e9;
         qsizetype pageBytes = 0;
         for (int run = 0; run < kRuns; ++run) {
             QElapsedTimer t;
@@ -119,12 +121,16 @@ int main()
             t.restart();
             const AllPicksPagesResult written = WriteAllPicksPages(s, r, choices);
             pages = qMin(pages, Millis(t));
-            if (r.Rows.isEmpty() || page.isEmpty() || bytes.isEmpty() || !written.ok)
+            t.restart();
+            const PlayerMatrix m = BuildPlayerMatrix(s, kSeasonWeeks - 1, true, true);
+            matrix = qMin(matrix, Millis(t));
+            if (r.Rows.isEmpty() || page.isEmpty() || bytes.isEmpty() || !written.ok || m.Lines.isEmpty())
                 return 1;
         }
         std::printf("%6d members: recompute and rank week 21 %.2f ms, consensus.htm in memory %.2f ms, "
-                    "picks2.htm in memory %.2f ms (%lld bytes), CreateWebPage(0) writing both pages %.2f ms\n",
-                    members, recompute, consensus, built, static_cast<long long>(pageBytes), pages);
+                    "picks2.htm in memory %.2f ms (%lld bytes), CreateWebPage(0) writing both pages %.2f ms, "
+                    "player matrix %.2f ms\n",
+                    members, recompute, consensus, built, static_cast<long long>(pageBytes), pages, matrix);
     }
     return 0;
 }

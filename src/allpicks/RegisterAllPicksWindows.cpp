@@ -1,5 +1,6 @@
 // Registers the windows of this folder with the main window's menu commands.
 #include "allpicks/frmMatrix.h"
+#include "allpicks/frmPMatrix.h"
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
 
@@ -7,6 +8,10 @@ void RegisterAllPicksWindows()
 {
     RegisterWindow(QStringLiteral("PoolItem(15)"), [](QWidget* parent) {
         frmMatrix w(App(), parent);
+        w.exec();
+    });
+    RegisterWindow(QStringLiteral("PoolItem(0)"), [](QWidget* parent) {
+        frmPMatrix w(App(), parent);
         w.exec();
     });
 }
