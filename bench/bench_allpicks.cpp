@@ -7,6 +7,7 @@
 #include "allpicks/AllPicksPages.h"
 #include "allpicks/ConsensusPages.h"
 #include "allpicks/PlayerMatrix.h"
+#include "BenchSeason.h"
 #include "core/AppState.h"
 #include "core/TeamNames.h"
 #include "platform/ProgramFolder.h"
@@ -18,30 +19,6 @@
 #include <cstdio>
 
 namespace {
-
-void FullSeason(SeasonSchedule& s, QRandomGenerator& rng)
-{
-    for (int w = 0; w < kSeasonWeeks; ++w) {
-        for (int g = 0; g < kGameSlots; ++g) {
-            GameRecord& r = s.games[g][w];
-            r.HomeTeam = quint8(1 + 2 * g);
-            r.AwayTeam = quint8(2 + 2 * g);
-            r.HomeScore = quint8(rng.bounded(3, 45));
-            r.AwayScore = quint8(rng.bounded(3, 45));
-            r.HomeSpread = -3.5f;
-            r.AwaySpread = 3.5f;
-            const bool homeWon = r.HomeScore > r.AwayScore;
-            r.Winner = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.HomeTeam : r.AwayTeam);
-            r.Loser = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.AwayTeam : r.HomeTeam);
-            r.WinnerScore = quint8(qMax(r.HomeScore, r.AwayScore));
-            r.LoserScore = quint8(qMin(r.HomeScore, r.AwayScore));
-            r.OverUnderLine = 44.5f;
-            r.OverUnderWinner = r.HomeScore + r.AwayScore > 44 ? 'O' : 'U';
-            r.OverUnderLoser = r.OverUnderWinner == 'O' ? 'U' : 'O';
-            ComputeSpreadResult(r);
-        }
-    }
-}
 
 void Pool(AppState& s, int members, QRandomGenerator& rng)
 {
@@ -83,7 +60,7 @@ int main()
             s.TeamNameAbbrs[t] = BuiltInTeamNameAbbr(t);
             s.TeamCityAbbrs[t] = BuiltInTeamCityAbbr(t);
         }
-        FullSeason(s.Schedule, rng);
+        s.Schedule = FullSeason(rng);
         Pool(s, members, rng);
         s.SpreadsInUse = "Yes";
         s.TieRule = "Tie";

@@ -4,37 +4,13 @@
 // change of week or sort.
 #include "pool/LastGame.h"
 #include "pool/PoolScoring.h"
+#include "BenchSeason.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <cstdio>
 
 namespace {
-
-SeasonSchedule FullSeason(QRandomGenerator& rng)
-{
-    SeasonSchedule s{};
-    for (int w = 0; w < kSeasonWeeks; ++w) {
-        for (int g = 0; g < kGameSlots; ++g) {
-            GameRecord& r = s.games[g][w];
-            r.HomeTeam = quint8(1 + 2 * g);
-            r.AwayTeam = quint8(2 + 2 * g);
-            r.HomeScore = quint8(rng.bounded(3, 45));
-            r.AwayScore = quint8(rng.bounded(3, 45));
-            r.HomeSpread = -3.5f;
-            r.AwaySpread = 3.5f;
-            const bool homeWon = r.HomeScore > r.AwayScore;
-            r.Winner = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.HomeTeam : r.AwayTeam);
-            r.Loser = r.HomeScore == r.AwayScore ? 0 : (homeWon ? r.AwayTeam : r.HomeTeam);
-            r.WinnerScore = quint8(qMax(r.HomeScore, r.AwayScore));
-            r.LoserScore = quint8(qMin(r.HomeScore, r.AwayScore));
-            r.OverUnderWinner = r.HomeScore + r.AwayScore > 44 ? 'O' : 'U';
-            r.OverUnderLoser = r.OverUnderWinner == 'O' ? 'U' : 'O';
-            ComputeSpreadResult(r);
-        }
-    }
-    return s;
-}
 
 QVector<PlayerRecord> Pool(int members, QRandomGenerator& rng)
 {

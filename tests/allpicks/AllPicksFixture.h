@@ -45,7 +45,7 @@ struct AllPicksFixture {
     }
 
     // A game of week `week` in slot `slot`; scores 0-0 leave it unplayed. The
-    // result against the spread follows the scores and the spreads.
+    // result against the spread is worked out as the score editor does.
     GameRecord& game(int week, int slot, int home, int away, int homeScore = 0, int awayScore = 0,
                      float homeSpread = 0, float awaySpread = 0)
     {
@@ -66,13 +66,7 @@ struct AllPicksFixture {
             g.Winner = quint8(away);
             g.Loser = quint8(home);
         }
-        if (homeScore == 0 && awayScore == 0) {
-            g.SpreadWinner = g.SpreadLoser = kNotDecided;
-        } else {
-            const double h = homeScore + double(homeSpread), a = awayScore + double(awaySpread);
-            g.SpreadWinner = h > a ? quint8(home) : h < a ? quint8(away) : 0;
-            g.SpreadLoser = h > a ? quint8(away) : h < a ? quint8(home) : 0;
-        }
+        ComputeSpreadResult(g);
         g.OverUnderWinner = g.OverUnderLoser = ' ';
         return g;
     }

@@ -78,11 +78,12 @@ TEST_F(MatrixWindow, LoadsWithDefaultsWhenNothingIsSaved)
 }
 
 struct OutputCase {
+    const char* name;
     const char* saved;
     int output;
 };
 
-void PrintTo(const OutputCase& c, std::ostream* os) { *os << '"' << c.saved << '"'; }
+void PrintTo(const OutputCase& c, std::ostream* os) { *os << c.name; }
 
 class MatrixSavedOutput : public MatrixWindow, public ::testing::WithParamInterface<OutputCase> {};
 
@@ -96,10 +97,11 @@ TEST_P(MatrixSavedOutput, SelectsTheOutput)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, MatrixSavedOutput,
-                         ::testing::Values(OutputCase{"0", 0}, OutputCase{"1", 1}, OutputCase{"2", 2},
-                                           OutputCase{"abc", 0}, OutputCase{"3", 2}, OutputCase{"-1", 2},
-                                           OutputCase{"99999999999999999999999", 2}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         ::testing::Values(OutputCase{"TextFile", "0", 0}, OutputCase{"Printer", "1", 1},
+                                           OutputCase{"WebPage", "2", 2}, OutputCase{"NotANumber", "abc", 0},
+                                           OutputCase{"AboveTwo", "3", 2}, OutputCase{"Negative", "-1", 2},
+                                           OutputCase{"TooLarge", "99999999999999999999999", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatrixWindow, SavedChoicesAreSelected)
 {
