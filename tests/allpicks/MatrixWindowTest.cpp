@@ -3,6 +3,7 @@
 // that is never shown.
 #include "AllPicksFixture.h"
 #include "allpicks/frmMatrix.h"
+#include "core/WindowRegistry.h"
 #include "platform/Printout.h"
 #include "platform/PrivateProfile.h"
 
@@ -292,3 +293,12 @@ TEST_F(MatrixWindow, FailedPageWriteIsReturnedWithoutADialog)
 }
 
 } // namespace
+
+void RegisterAllPicksWindows();
+
+TEST(AllPicksMenu, CommandsAreRegistered)
+{
+    RegisterAllPicksWindows();
+    EXPECT_TRUE(HasWindowOpener(QStringLiteral("PoolItem(15)")));
+    EXPECT_TRUE(HasWindowOpener(QStringLiteral("PoolItem(0)")));
+}
