@@ -161,7 +161,11 @@ void PageWriter::Append(const QString& text)
 
 QByteArray EncodePageText(const QString& text)
 {
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 256; }))
+    // Plain text (ASCII and the Latin-1 letters, which Windows-1252 holds at
+    // the same codes) goes through at once.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+            return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() < 0x100);
+        }))
         return text.toLatin1();
     QByteArray out;
     out.reserve(text.size());
