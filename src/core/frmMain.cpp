@@ -32,7 +32,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QThread>
@@ -567,12 +566,7 @@ void frmMain::RunCommand(const QString& name)
 
 void frmMain::printerSetup()
 {
-    QPrintDialog dlg(&platform::SharedPrinter(), this);
-    dlg.setWindowTitle(QStringLiteral("Printer Setup"));
-    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-    if (platform::DialogsScripted())
-        return; // tests never wait on the printer dialog
-    dlg.exec();
+    platform::RunPrinterSetup(this);
 }
 
 void frmMain::versionMessage()

@@ -73,8 +73,8 @@ int PrintRecording::PageCount() const
 struct Printout::Impl {
     Target target = Target::Recording;
     std::shared_ptr<PrintRecording> record;
-    QPrinter* printer = nullptr;            // shared printer or ownPrinter
-    std::unique_ptr<QPrinter> ownPrinter;   // the PDF target's
+    QPrinter* printer = nullptr;            // ownPrinter on the printer targets
+    std::unique_ptr<QPrinter> ownPrinter;   // a copy of the shared printer, or the PDF file's
     QString pdfPath;
     QPainter painter;
 
@@ -258,7 +258,11 @@ std::unique_ptr<Printout> Printout::ForSharedPrinter()
 {
     auto impl = std::make_unique<Impl>();
     impl->target = Target::SharedPrinter;
-    impl->printer = &SharedPrinter();
+    // A copy: a print that fails or is cancelled leaves the shared printer
+    // and its set-up as they were.
+    impl->ownPrinter = SharedPrinterCopy();
+    impl->printer = impl->ownPrinter.get();
+    impl->copies = std::max(1, impl->printer->copyCount());
     impl->orientation = impl->printer->pageLayout().orientation() == QPageLayout::Landscape
                             ? PageOrientation::Landscape
                             : PageOrientation::Portrait;

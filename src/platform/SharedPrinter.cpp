@@ -1,11 +1,122 @@
 #include "platform/SharedPrinter.h"
 
+#include "platform/Dialogs.h"
+
+#include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QQueue>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform {
-QPrinter& SharedPrinter()
+
+namespace {
+std::unique_ptr<QPrinter>& current()
 {
-    static QPrinter printer(QPrinter::HighResolution);
+    static std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return printer;
 }
+
+// Printers replaced while stuck: kept, as callers may still hold a reference.
+std::vector<std::unique_ptr<QPrinter>>& retired()
+{
+    static std::vector<std::unique_ptr<QPrinter>> list;
+    return list;
+}
+
+QQueue<PrinterChoice>& queuedChoices()
+{
+    static QQueue<PrinterChoice> q;
+    return q;
+}
+
+// A printer no painter draws on, yet not idle: the leftover of a print that
+// failed to start or was cancelled.
+bool stuck(const QPrinter& p)
+{
+    return p.printerState() != QPrinter::Idle && !p.paintingActive();
+}
+
+// A new printer with the old one's set-up.
+std::unique_ptr<QPrinter> renewed(const QPrinter& old)
+{
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setOutputFormat(old.outputFormat());
+    if (old.outputFormat() == QPrinter::NativeFormat && !old.printerName().isEmpty())
+        p->setPrinterName(old.printerName());
+    p->setOutputFileName(old.outputFileName());
+    p->setPageLayout(old.pageLayout());
+    p->setCopyCount(old.copyCount());
+    p->setCollateCopies(old.collateCopies());
+    p->setDuplex(old.duplex());
+    p->setColorMode(old.colorMode());
+    p->setFullPage(old.fullPage());
+    p->setDocName(old.docName());
+    return p;
+}
+} // namespace
+
+QPrinter& SharedPrinter()
+{
+    std::unique_ptr<QPrinter>& p = current();
+    if (stuck(*p)) {
+        std::unique_ptr<QPrinter> fresh = renewed(*p);
+        retired().push_back(std::move(p));
+        p = std::move(fresh);
+    }
+    return *p;
+}
+
+std::unique_ptr<QPrinter> SharedPrinterCopy() { return renewed(SharedPrinter()); }
+
+PrinterChoice CurrentPrinterChoice()
+{
+    const QPrinter& p = SharedPrinter();
+    PrinterChoice c;
+    if (p.outputFormat() == QPrinter::PdfFormat)
+        c.pdfFile = p.outputFileName();
+    else
+        c.printerName = p.printerName();
+    c.copies = p.copyCount();
+    c.orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? PageOrientation::Landscape
+                                                                          : PageOrientation::Portrait;
+    return c;
+}
+
+void ApplyPrinterChoice(const PrinterChoice& choice)
+{
+    QPrinter& p = SharedPrinter();
+    if (!choice.pdfFile.isEmpty()) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(choice.pdfFile);
+    } else {
+        p.setOutputFileName(QString());
+        p.setOutputFormat(QPrinter::NativeFormat);
+        if (!choice.printerName.isEmpty())
+            p.setPrinterName(choice.printerName);
+    }
+    p.setCopyCount(std::max(1, choice.copies));
+    p.setPageOrientation(choice.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+}
+
+bool RunPrinterSetup(QWidget* parent)
+{
+    if (DialogsScripted()) {
+        if (queuedChoices().isEmpty())
+            return false;
+        ApplyPrinterChoice(queuedChoices().dequeue());
+        return true;
+    }
+    QPrintDialog dlg(&SharedPrinter(), parent);
+    dlg.setWindowTitle(QStringLiteral("Printer Setup"));
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+void QueuePrinterSetupAnswer(const PrinterChoice& choice) { queuedChoices().enqueue(choice); }
+void ClearQueuedPrinterSetupAnswers() { queuedChoices().clear(); }
+
 } // namespace platform

@@ -1,7 +1,42 @@
 #pragma once
 // The program's one printer: chosen in Printer Setup, used by every printout.
+//
+// A print that fails to start (no printer, a file that cannot be made) or is
+// cancelled can leave a printer marked active, and such a printer refuses
+// every later setting. So every printout draws on a copy of the shared
+// printer (SharedPrinterCopy), and the shared one only keeps the set-up; if
+// it is ever left stuck all the same, SharedPrinter() hands out a fresh one
+// with the same set-up. The set-up chosen holds for the whole run.
+#include "platform/Printout.h"
+
+#include <QString>
+#include <memory>
+
 class QPrinter;
+class QWidget;
 
 namespace platform {
+
 QPrinter& SharedPrinter();
+// A new printer with the shared printer's set-up, for one printout.
+std::unique_ptr<QPrinter> SharedPrinterCopy();
+
+// What Printer Setup chooses: a printer by name, or a PDF file (pdfFile not
+// empty); copies and orientation.
+struct PrinterChoice {
+    QString printerName;
+    QString pdfFile;
+    int copies = 1;
+    PageOrientation orientation = PageOrientation::Portrait;
+};
+PrinterChoice CurrentPrinterChoice();
+void ApplyPrinterChoice(const PrinterChoice& choice);
+
+// Printer Setup: the print dialog on the shared printer. True when the user
+// confirmed a choice. While dialogs are scripted the dialog is not shown: the
+// next queued choice is applied (true), or with none queued it is cancelled.
+bool RunPrinterSetup(QWidget* parent);
+void QueuePrinterSetupAnswer(const PrinterChoice& choice);
+void ClearQueuedPrinterSetupAnswers();
+
 } // namespace platform

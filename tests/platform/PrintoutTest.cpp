@@ -2,6 +2,7 @@
 #include "platform/Printout.h"
 #include "platform/SharedPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -257,6 +258,69 @@ TEST(Printout, SharedPrinterSetToAPdfFilePrintsThere)
     printer.setOutputFormat(oldFormat);
     printer.setPageOrientation(QPageLayout::Portrait);
     EXPECT_TRUE(pdfText(dir.filePath("shared.pdf")).contains("Shared printer page"));
+}
+
+// With no printer the first print fails; the set-up chosen afterwards must be
+// taken (not refused by a printer left active) and must serve every later print.
+TEST(Printout, SharedPrinterRecoversAfterAFailedPrintAndKeepsItsSetUp)
+{
+    if (!havePoppler())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const PrinterChoice before = CurrentPrinterChoice();
+    QPrinter& noPrinter = SharedPrinter();
+    noPrinter.setOutputFormat(QPrinter::PdfFormat);
+    noPrinter.setOutputFileName(QString());
+    {
+        auto p = Printout::ForSharedPrinter();
+        p->Print("lost");
+        EXPECT_EQ(p->EndDoc().error, "No printer is available. Choose a printer in Printer Setup.");
+    }
+
+    QTemporaryDir dir;
+    PrinterChoice chosen;
+    chosen.pdfFile = dir.filePath("after.pdf");
+    chosen.copies = 2;
+    chosen.orientation = PageOrientation::Landscape;
+    ApplyPrinterChoice(chosen);
+    PrinterChoice now = CurrentPrinterChoice();
+    EXPECT_EQ(now.pdfFile, chosen.pdfFile);
+    EXPECT_EQ(now.copies, 2);
+    EXPECT_EQ(now.orientation, PageOrientation::Landscape);
+
+    for (const char* text : {"First after set-up", "Second after set-up"}) {
+        auto p = Printout::ForSharedPrinter();
+        EXPECT_EQ(p->Orientation(), PageOrientation::Landscape);
+        EXPECT_EQ(p->Copies(), 2);
+        p->SetOrientation(PageOrientation::Portrait);   // one report's own choice
+        p->SetCopies(1);
+        p->Print(text);
+        EXPECT_TRUE(p->EndDoc().ok) << text;
+        EXPECT_TRUE(pdfText(chosen.pdfFile).contains(text)) << text;
+    }
+    // A report's own orientation and copies leave the set-up as chosen.
+    now = CurrentPrinterChoice();
+    EXPECT_EQ(now.pdfFile, chosen.pdfFile);
+    EXPECT_EQ(now.copies, 2);
+    EXPECT_EQ(now.orientation, PageOrientation::Landscape);
+    ApplyPrinterChoice(before);
+}
+
+TEST(Printout, ScriptedPrinterSetupAppliesTheQueuedChoiceOrCancels)
+{
+    const PrinterChoice before = CurrentPrinterChoice();
+    ScriptDialogs(true);
+    ClearQueuedPrinterSetupAnswers();
+    EXPECT_FALSE(RunPrinterSetup(nullptr));
+    EXPECT_EQ(CurrentPrinterChoice().pdfFile, before.pdfFile);
+    PrinterChoice chosen;
+    chosen.pdfFile = QDir::temp().filePath("setup-choice.pdf");
+    chosen.copies = 3;
+    QueuePrinterSetupAnswer(chosen);
+    EXPECT_TRUE(RunPrinterSetup(nullptr));
+    EXPECT_EQ(CurrentPrinterChoice().pdfFile, chosen.pdfFile);
+    EXPECT_EQ(CurrentPrinterChoice().copies, 3);
+    ScriptDialogs(false);
+    ApplyPrinterChoice(before);
 }
 
 TEST(Printout, PrinterPrintoutMakerCanBeReplacedAndRestored)

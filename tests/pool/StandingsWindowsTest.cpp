@@ -3,7 +3,9 @@
 #include "core/OutputDialogs.h"
 #include "core/QStringPrinter.h"
 #include "core/WindowRegistry.h"
+#include "core/frmMain.h"
 #include "platform/Printout.h"
+#include "platform/SharedPrinter.h"
 #include "platform/PrivateProfile.h"
 #include "platform/UserSettings.h"
 #include "pool/PoolFixture.h"
@@ -21,7 +23,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 void RegisterStandingsWindows();
@@ -209,6 +214,44 @@ TEST_F(StandingsWindows, WeeklyWeekAndSortChanges)
     EXPECT_EQ(w.frStandings->title(), "Pos Players             W  L  T    Pct.  T/B   ");
     for (const WeeklyStandingRow& r : w.Rows())
         EXPECT_EQ(r.ResultText, "");
+}
+
+// A new administrator without a printer: the first print fails with the
+// advice, Printer Setup chooses a PDF file, and the next print lands there.
+TEST_F(StandingsWindows, PrintFailsThenPrinterSetupToPdfAndPrintsAgain)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const platform::PrinterChoice before = platform::CurrentPrinterChoice();
+    platform::SetPrinterPrintoutMaker({});   // the real shared printer
+    platform::SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+    platform::SharedPrinter().setOutputFileName(QString());   // no printer at all
+
+    frmMain main(s);
+    main.Load(false);
+    frmPWeekly w(s);
+    platform::ClearShownDialogs();
+    QueueSendOutputAnswer(SendOutputAnswer::ToPrinter(1));
+    w.cmdPrint->click();
+    ASSERT_FALSE(platform::ShownDialogs().isEmpty());
+    EXPECT_EQ(platform::ShownDialogs().last().prompt, "No printer is available. Choose a printer in Printer Setup.");
+
+    platform::PrinterChoice pdf;
+    pdf.pdfFile = folder.path("standings.pdf");
+    platform::QueuePrinterSetupAnswer(pdf);
+    main.RunCommand("OptionItem(4)");
+    platform::ClearShownDialogs();
+    QueueSendOutputAnswer(SendOutputAnswer::ToPrinter(1));
+    w.cmdPrint->click();
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf.pdfFile, "-"});
+    text.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Player Standings:")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Ann")) << printed.toStdString();
+    platform::ApplyPrinterChoice(before);
 }
 
 TEST_F(StandingsWindows, WeeklyDoubleClickOpensPicksAndRecomputes)
