@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/ListHeading.h"
+#include "core/NumericEntry.h"
 #include "core/Settings.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
@@ -522,18 +523,10 @@ void frmOptions::load()
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    // The games box takes digits, the decimal point and backspace; other
-    // typed characters are dropped (moving keys pass).
-    if (watched == txtMinGames && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || text.isEmpty())
-            return false;
-        const QChar c = text.at(0);
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'))
-            return false;
-        return true;
-    }
+    // The games box takes digits and the decimal point; other typed
+    // characters are dropped (moving and window keys pass).
+    if (watched == txtMinGames && event->type() == QEvent::KeyPress)
+        return FilterNumericKey(txtMinGames, *static_cast<QKeyEvent*>(event), NumericKeys::DigitsAndPoint);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #include "pool/frmPicks.h"
 
+#include "core/NumericEntry.h"
 #include "core/Settings.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
@@ -474,19 +475,8 @@ bool frmPicks::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             QTimer::singleShot(0, box, [box] { SelectAllText(box); });
         } else if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            if (key->key() == Qt::Key_Backspace || text.isEmpty())
-                return false;
-            if (text.size() != 1 || !text[0].isDigit())
-                return true;
-            // At most two characters are kept while typing.
-            const int kept = int(box->text().size()) - int(box->selectedText().size());
-            if (kept >= 2) {
-                box->deselect();
-                box->setCursorPosition(std::min<int>(2, box->text().size()));
-                return true;
-            }
+            // At most two digits are kept while typing.
+            return FilterNumericKey(box, *static_cast<QKeyEvent*>(event), NumericKeys::Digits, 2);
         }
         return false;
     }
@@ -511,8 +501,8 @@ bool frmPicks::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         const bool backspace = key->key() == Qt::Key_Backspace;
-        if (!backspace && text.isEmpty())
-            return false;   // moving keys
+        if (!backspace && !TypesCharacter(*key))
+            return false;   // moving, window and shortcut keys
         if (!backspace && (text.size() != 1 || !text[0].isDigit()))
             return true;
         if (!r.typed) {

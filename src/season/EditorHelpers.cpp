@@ -1,6 +1,7 @@
 #include "season/EditorHelpers.h"
 
 #include "core/AppState.h"
+#include "core/NumericEntry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 
@@ -19,8 +20,8 @@
 
 #include <algorithm>
 
-EntryBoxFilter::EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter)
-    : QObject(box), m_box(box), m_keys(keys), m_onEnter(std::move(onEnter))
+EntryBoxFilter::EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter, int maxLength)
+    : QObject(box), m_box(box), m_keys(keys), m_onEnter(std::move(onEnter)), m_maxLength(maxLength)
 {
     box->installEventFilter(this);
 }
@@ -41,25 +42,14 @@ bool EntryBoxFilter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        if (m_onEnter)
-            m_onEnter(m_box);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_onEnter) {
+        m_onEnter(m_box);
         return true;
     }
-    if (key->key() == Qt::Key_Backspace)
+    if (m_keys == AnyKey)
         return false;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return false;
-    const QString text = key->text();
-    if (text.isEmpty() || m_keys == AnyKey)
-        return false;
-    for (const QChar c : text) {
-        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        const bool point = c == QLatin1Char('.') && m_keys == DigitsAndPoint;
-        if (!digit && !point)
-            return true;
-    }
-    return false;
+    return FilterNumericKey(m_box, *key, m_keys == Digits ? NumericKeys::Digits : NumericKeys::DigitsAndPoint,
+                            m_maxLength);
 }
 
 int ShownWeekOf(int currentWeek)

@@ -18,13 +18,14 @@ class QWidget;
 struct AppState;
 
 // Watches an entry box: selects its whole text when it gets the focus, lets
-// through only the typed characters allowed (Backspace always, navigation and
-// shortcut keys untouched), and hands Enter to onEnter (the key is swallowed
-// either way).
+// through only the typed characters allowed (the numeric key rule: moving,
+// window and shortcut keys untouched), and hands Enter to onEnter when one is
+// given (the key is then swallowed; without one Enter reaches the window's
+// default button). maxLength: the numeric boxes' length limit (0 none).
 class EntryBoxFilter : public QObject {
 public:
     enum Keys { AnyKey, Digits, DigitsAndPoint };
-    EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter = {});
+    EntryBoxFilter(QLineEdit* box, Keys keys, std::function<void(QLineEdit*)> onEnter = {}, int maxLength = 0);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +34,7 @@ private:
     QLineEdit* m_box;
     Keys m_keys;
     std::function<void(QLineEdit*)> m_onEnter;
+    int m_maxLength;
 };
 
 // The week a week list opens on: CurrentWeek, brought into 1..21.

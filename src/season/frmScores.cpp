@@ -30,7 +30,7 @@ frmScores::frmScores(AppState& state, QWidget* parent)
         for (QLineEdit* box : {m_txtAway[k], m_txtHome[k]}) {
             box->setMaximumWidth(40);
             box->setValidator(digitsOnly);
-            new EntryBoxFilter(box, EntryBoxFilter::Digits);
+            new EntryBoxFilter(box, EntryBoxFilter::Digits, {}, 2);
             connect(box, &QLineEdit::textChanged, this, [this, box] { onBoxChanged(box); });
         }
     }
@@ -44,6 +44,7 @@ frmScores::frmScores(AppState& state, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(WeekListAndButtons(this, m_cboWeek, {ok, cancel}));
+    ok->setDefault(true);   // Enter in a box saves the week, as OK does
 
     connect(ok, &QPushButton::clicked, this, &frmScores::onOK);
     connect(cancel, &QPushButton::clicked, this, &frmScores::reject);

@@ -88,6 +88,7 @@ void frmSpreads::build()
     cancel->setObjectName(QStringLiteral("cmdCancel"));
 
     m_buttons = WeekListAndButtons(this, m_cboWeek, {help, ok, cancel});
+    ok->setDefault(true);   // Enter in a box saves the week, as OK does
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_lblFavUnd, 0, Qt::AlignHCenter);

@@ -463,3 +463,25 @@ TEST_F(PicksWindow, ShownModalForACallerAndSavedByOk)
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(ShowPicksWindow(*state, nullptr));
 }
+
+// The digit filter of the point and tiebreaker boxes leaves the moving and
+// window keys alone: Tab moves on, Escape reaches the window's cancel.
+TEST_F(PicksWindow, TabAndEscapePassTheDigitFilter)
+{
+    frmPicks w(*state);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* mp = w.findChild<QLineEdit*>("txtMP");
+    for (QLineEdit* b : {box(w, 0), mp}) {
+        b->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), b);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+        QCoreApplication::sendEvent(b, &tab);
+        EXPECT_NE(QApplication::focusWidget(), b) << b->objectName().toStdString();
+    }
+    mp->setFocus();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+    QCoreApplication::sendEvent(mp, &escape);
+    EXPECT_FALSE(w.isVisible());
+}

@@ -479,3 +479,132 @@ TEST_F(SeasonEditors, SpreadsClosingCheck)
     EXPECT_FALSE(again.isVisible());
     EXPECT_EQ(state->Game(0, 0).AwaySpread, 0.0f);
 }
+
+// ---------------------------------------------------------------------------
+// Keyboard entry in the score boxes.
+
+namespace {
+
+void PressKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+void Tab() { PressKey(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
+void ShiftTab() { PressKey(Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")); }
+
+void ShowActive(QWidget& w)
+{
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    Flush();
+}
+
+} // namespace
+
+TEST_F(SeasonEditors, TabShiftTabEscapeAndEnterWorkInTheScoreBoxes)
+{
+    Put(1, 0, 20, 8);
+    Put(1, 1, 3, 31);
+    frmScores w(*state);
+    ShowActive(w);
+    Box(&w, "txtAway", 0)->setFocus();
+    Flush();
+    TypeKeys(QApplication::focusWidget(), "21");
+    Tab();
+    EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtHome", 0));
+    Tab();
+    EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtAway", 1));
+    ShiftTab();
+    EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtHome", 0));
+
+    // Escape runs the closing check: the typed score is offered for saving.
+    platform::QueueMsgBoxAnswer(platform::Cancel);
+    PressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    ASSERT_EQ(Titles(), QStringList({"Cancel NFL Scores"}));
+    EXPECT_TRUE(w.isVisible());
+
+    // Enter does what OK does.
+    PressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(state->Game(0, 0).AwayScore, 21);
+}
+
+TEST_F(SeasonEditors, AWeeksSixteenScoresTypedWithTheKeyboardAlone)
+{
+    for (int k = 0; k < kGameSlots; ++k)
+        Put(2, k, k + 1, k + 17);
+    state->CurrentWeek = 2;
+    {
+        frmScores w(*state);
+        ShowActive(w);
+        EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtAway", 0));   // the week opens on its first box
+        for (int k = 0; k < kGameSlots; ++k) {
+            TypeKeys(QApplication::focusWidget(), QString::number(k));
+            Tab();
+            TypeKeys(QApplication::focusWidget(), QString::number(40 + k));
+            if (k + 1 < kGameSlots)
+                Tab();
+        }
+        TypeKeys(QApplication::focusWidget(), "\r");
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    const auto fresh = Restart();
+    fresh->CurrentWeek = 2;
+    frmScores again(*fresh);
+    for (int k = 0; k < kGameSlots; ++k) {
+        EXPECT_EQ(fresh->Game(1, k).AwayScore, k) << k;
+        EXPECT_EQ(fresh->Game(1, k).HomeScore, 40 + k) << k;
+        EXPECT_EQ(Box(&again, "txtAway", k)->text(), QString::number(k)) << k;
+        EXPECT_EQ(Box(&again, "txtHome", k)->text(), QString::number(40 + k)) << k;
+    }
+}
+
+// Typing into a box that already has the focus, after a click has put the
+// caret somewhere in its text (no selection).
+struct OverTypeCase {
+    const char* name;
+    const char* before;
+    int caret;           // -1: the whole text selected
+    const char* typed;
+    const char* shown;
+};
+
+void PrintTo(const OverTypeCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreOverTyping : public SeasonEditors, public ::testing::WithParamInterface<OverTypeCase> {};
+
+TEST_P(ScoreOverTyping, SavesWhatItShows)
+{
+    const OverTypeCase& c = GetParam();
+    Put(1, 0, 20, 8);
+    frmScores w(*state);
+    QLineEdit* box = Box(&w, "txtAway", 0);
+    box->setText(c.before);
+    if (c.caret < 0)
+        box->selectAll();
+    else {
+        box->deselect();
+        box->setCursorPosition(c.caret);
+    }
+    TypeKeys(box, c.typed);
+    EXPECT_EQ(box->text(), c.shown);
+    Click(&w, "cmdOK");
+    EXPECT_EQ(state->Game(0, 0).AwayScore, QString(c.shown).toInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreOverTyping,
+    ::testing::Values(OverTypeCase{"PlaceholderCaretAfter", "0", 1, "42", "42"},
+                      OverTypeCase{"PlaceholderCaretBefore", "0", 0, "42", "42"},
+                      OverTypeCase{"FullBoxRefusesADigitBefore", "17", 0, "3", "17"},
+                      OverTypeCase{"FullBoxRefusesADigitAfter", "17", 2, "3", "17"},
+                      OverTypeCase{"OneDigitTakesOneMore", "7", 0, "32", "37"},
+                      OverTypeCase{"SelectionIsReplaced", "17", -1, "3", "3"},
+                      OverTypeCase{"BackspaceThenTwoDigits", "17", 2, "\b\b24", "24"}),
+    [](const ::testing::TestParamInfo<OverTypeCase>& info) { return std::string(info.param.name); });
