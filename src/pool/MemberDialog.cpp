@@ -75,10 +75,15 @@ QHBoxLayout* MemberDialog::createButtons(const QString& okCaption, const QString
     buttons->addWidget(m_cmdCancel);
     m_grid->addLayout(buttons, 10, 0, 1, 2);
 
-    connect(m_name, &QLineEdit::textChanged, this, [this] { m_cmdOK->setEnabled(!m_name->text().isEmpty()); });
+    connect(m_name, &QLineEdit::textChanged, this, [this] { m_cmdOK->setEnabled(nameGiven()); });
     connect(m_cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(m_cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     return buttons;
+}
+
+bool MemberDialog::nameGiven() const
+{
+    return !m_name->text().trimmed().isEmpty();
 }
 
 void MemberDialog::readDetails(PlayerDetailsRecord& d) const

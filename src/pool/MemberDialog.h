@@ -40,10 +40,12 @@ protected:
                  const QStringList& boxCaptions);
 
     // cmdOK and cmdCancel in a row below the boxes (returned, for more
-    // buttons); OK is enabled only while a playing name is typed.
+    // buttons); OK is enabled only while a playing name is typed (nameGiven).
     QHBoxLayout* createButtons(const QString& okCaption, const QString& cancelCaption);
     // Copies the typed contact details and the membership boxes into d.
     void readDetails(PlayerDetailsRecord& d) const;
+    // A playing name is typed: the name box holds more than blanks.
+    bool nameGiven() const;
 
     void closeEvent(QCloseEvent* e) override;
 

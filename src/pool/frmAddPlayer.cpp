@@ -61,7 +61,7 @@ frmAddPlayer::frmAddPlayer(frmPlayer* list)
 
 void frmAddPlayer::cmdOK_Click()
 {
-    if (m_name->text().isEmpty())
+    if (!nameGiven())
         return;
     PlayerDetailsRecord d;
     readDetails(d);
@@ -94,7 +94,7 @@ bool frmAddPlayer::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !box->text().isEmpty()) {
-            if (!m_name->text().isEmpty())
+            if (nameGiven())
                 cmdOK_Click();
             return true;
         }

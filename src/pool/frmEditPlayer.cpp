@@ -56,13 +56,13 @@ frmEditPlayer::frmEditPlayer(frmPlayer* list)
         for (int i = 0; i < kMembershipBoxes; ++i)
             m_boxes[i]->setChecked(ticks[i]);
     }
-    m_cmdOK->setEnabled(!m_name->text().isEmpty());
+    m_cmdOK->setEnabled(nameGiven());
     m_list->hide();
 }
 
 void frmEditPlayer::cmdOK_Click()
 {
-    if (m_name->text().isEmpty() || m_slot < 0)
+    if (!nameGiven() || m_slot < 0)
         return;
     if (m_name->text() != m_openedName)
         m_list->SetPlayersEdited();
@@ -78,7 +78,7 @@ bool frmEditPlayer::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, m_name, [this] { SelectAllText(m_name); });
         } else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_name->text().isEmpty()) {
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && nameGiven()) {
                 cmdOK_Click();
                 return true;
             }

@@ -230,6 +230,34 @@ TEST_F(RosterWindows, EnterInTheAddDialogBoxes)
               "following characters:\r\n\r\nAlphabet characters\r\nNumbers\r\nPeriod\r\nSpaces\r\nApostrophe");
 }
 
+// A name of blanks only is no name: neither Add, Enter nor the edit's OK takes it.
+TEST_F(RosterWindows, ANameOfBlanksOnlyIsRefusedLikeAnEmptyOne)
+{
+    frmPlayer list(*state);
+    frmAddPlayer* dialog = openAdd(list);
+    for (const char* blanks : {" ", "     "}) {
+        dialog->TxtAddPl()->setText(blanks);
+        EXPECT_FALSE(dialog->cmdOK()->isEnabled()) << '"' << blanks << '"';
+        pressEnter(dialog->TxtAddPl());
+        dialog->cmdOK_Click();
+        EXPECT_EQ(list.WorkingCopy().PendingCount(), 3) << '"' << blanks << '"';
+    }
+    dialog->TxtAddPl()->setText("  Dora ");
+    EXPECT_TRUE(dialog->cmdOK()->isEnabled());
+    dialog->cmdOK()->click();
+    EXPECT_EQ(listNames(list), QStringList({"Ann", "Bill", "Dora", "mike"}));
+    dialog->close();
+    flushDeletes();
+
+    frmEditPlayer* edit = openEdit(list, "Ann");
+    ASSERT_NE(edit, nullptr);
+    edit->TxtEditPl()->setText("   ");
+    EXPECT_FALSE(edit->cmdOK()->isEnabled());
+    pressEnter(edit->TxtEditPl());
+    edit->cmdOK_Click();
+    EXPECT_EQ(listNames(list), QStringList({"Ann", "Bill", "Dora", "mike"}));
+}
+
 TEST_F(RosterWindows, AnsweringNoAfterAdditionsLeavesEverythingAsItWas)
 {
     const QByteArray fileBefore = PoolFile();
