@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStringView>
 #include <QTimer>
+#include <QSizePolicy>
 #include <QWidget>
 
 void CenterForm(QWidget* window)
@@ -105,4 +106,11 @@ void RefuseCharactersOutsideCodePage(QLineEdit* box)
 {
     if (box)
         new CodePageGuard(box);
+}
+
+void KeepPlaceWhenHidden(QWidget* control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
 }

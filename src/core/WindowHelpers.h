@@ -19,3 +19,7 @@ void SelectAllText(QLineEdit* box);
 void RefuseCharactersOutsideCodePage(QLineEdit* box);
 // The message of that refusal, naming the refused characters.
 QString CodePageRefusalText(const QString& characters);
+
+// A control that an option hides keeps its place in the layout, so the
+// controls around it stay where the user last saw them.
+void KeepPlaceWhenHidden(QWidget* control);

@@ -115,9 +115,9 @@ QString TeamAverageText(int total, int games)
     return FormatFixed(static_cast<float>(total) / static_cast<float>(games), 1);
 }
 
-QStringList TeamWindowListLines(const TeamSeasonResults& r)
+QStringList TeamWindowListLines(const TeamSeasonResults& r, bool withSpreads)
 {
-    return weekLines(r.psLines, kSeasonWeeks, 56);
+    return withSpreads ? weekLines(r.psLines, kSeasonWeeks, 56) : weekLines(r.lines, kSeasonWeeks, 44);
 }
 
 QStringList TeamOutputBody(const TeamSeasonResults& r, bool withSpreads)

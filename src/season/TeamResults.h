@@ -44,8 +44,8 @@ QString TeamRecordText(int won, int lost, int tied);
 QString TeamAverageText(int total, int games);
 
 // The window's list: the 21 week lines with the spread column, 56 dashes
-// after week 17.
-QStringList TeamWindowListLines(const TeamSeasonResults& r);
+// after week 17; without spreads the lines without that column, 44 dashes.
+QStringList TeamWindowListLines(const TeamSeasonResults& r, bool withSpreads = true);
 // The output body: header and week lines. With spreads: the 21 lines with
 // the spread column and 52 dashes after week 17; without: the 22 stored weeks
 // without it and 44 dashes after week 17.

@@ -88,12 +88,15 @@ frmTResults::frmTResults(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     auto* frameLayout = new QVBoxLayout(TFrame);
     frameLayout->addWidget(lstTResults);
     AlignCaptionWithList(TFrame, lstTResults);
+    lstTResults->setFixedWidth(TwipsToPixelsX(6435));
+    TFrame->setFixedWidth(TwipsToPixelsX(6675));
 
     PSFrame = new QGroupBox(QStringLiteral(" vs. Point Spread "), this);
     PSFrame->setObjectName(QStringLiteral("PSFrame"));
     lblPS = valueLabel(QStringLiteral("lblPS"), PSFrame);
     auto* psLayout = new QVBoxLayout(PSFrame);
     psLayout->addWidget(lblPS);
+    KeepPlaceWhenHidden(PSFrame);
 
     ckPSResults = new QCheckBox(QStringLiteral("Show PS Results"), this);
     ckPSResults->setObjectName(QStringLiteral("ckPSResults"));
@@ -172,7 +175,7 @@ void frmTResults::showTeam(int code)
     m_team = BuildTeamSeasonResults(m_s.Schedule, m_s, code, m_s.SeasonWeeks);
     showLogo(code);
     lstTResults->clear();
-    lstTResults->addItems(TeamWindowListLines(m_team));
+    lstTResults->addItems(TeamWindowListLines(m_team, withSpreads()));
     lblHome->setText(TeamRecordText(m_team.homeWon, m_team.homeLost, m_team.homeTied));
     lblAway->setText(TeamRecordText(m_team.roadWon, m_team.roadLost, m_team.roadTied));
     lblPS->setText(TeamRecordText(m_team.atsWon, m_team.atsLost, m_team.atsTied));
@@ -203,32 +206,20 @@ void frmTResults::Combo1_Click()
     showTeam(Combo1->currentData().toInt());
 }
 
-void frmTResults::applyWidths()
-{
-    if (withSpreads()) {
-        lstTResults->setFixedWidth(TwipsToPixelsX(6435));
-        TFrame->setFixedWidth(TwipsToPixelsX(6675));
-    } else {
-        const double width = PixelsToTwipsX(this->width());
-        lstTResults->setFixedWidth(TwipsToPixelsX(width * 0.6));
-        TFrame->setFixedWidth(TwipsToPixelsX(width * 0.63));
-    }
-}
-
 void frmTResults::ckPSResults_Click()
 {
+    // Only the content changes: the spread column leaves the list and the
+    // spread frame hides, keeping its place, so nothing beside them moves.
     const bool on = withSpreads();
     lblPS->setVisible(on);
     PSFrame->setVisible(on);
     TFrame->setTitle(on ? kTeamHeaderWithSpreads : kTeamHeaderWithoutSpreads);
-    applyWidths();
-}
-
-void frmTResults::resizeEvent(QResizeEvent* e)
-{
-    QDialog::resizeEvent(e);
-    if (!withSpreads())
-        applyWidths();
+    if (m_team.team > 0) {
+        const int row = lstTResults->currentRow();
+        lstTResults->clear();
+        lstTResults->addItems(TeamWindowListLines(m_team, on));
+        lstTResults->setCurrentRow(row);
+    }
 }
 
 void frmTResults::cmdPrint_Click()

@@ -55,12 +55,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;   // Esc closes as OK does
-    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void showTeam(int code);
     void showLogo(int code);
-    void applyWidths();
     bool withSpreads() const;
 
     AppState& m_s;

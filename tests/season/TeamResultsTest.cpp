@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -268,4 +269,48 @@ TEST(frmTResultsWindow, OutputsHoldTheTeamShownAndThePageEveryTeam)
     EXPECT_TRUE(built.contains("Week  1    Carolina        24-17    1  0  0    WON\r\n"));
     EXPECT_EQ(built.count("PS.Result"), 32);
     EXPECT_EQ(w.ShownTeam(), Atlanta);
+}
+
+// Unticking "Show PS Results" takes the spread column out of the list and
+// moves no control; Escape closes the window as OK does.
+TEST(frmTResultsWindow, ShowPsResultsChangesOnlyTheContentAndEscapeCloses)
+{
+    Season season;
+    season.s->SelectedTeam = Atlanta - 1;
+    frmTResults w(*season.s);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QApplication::processEvents();
+    const QList<QWidget*> fixed = {w.ckPSResults, w.cmdOK, w.cmdPrint, w.lblHome, w.lblAvgPA, w.TFrame,
+                                   w.lstTResults};
+    QList<QRect> before;
+    for (QWidget* c : fixed)
+        before << c->geometry();
+    const QSize size = w.size();
+
+    w.ckPSResults->click();
+    QApplication::processEvents();
+    QStringList lines;
+    for (int i = 0; i < w.lstTResults->count(); ++i)
+        lines << w.lstTResults->item(i)->text();
+    EXPECT_EQ(lines.value(0), "Week  1    Carolina        24-17    1  0  0");
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.contains(QRegularExpression("WON|LOST|TIED"))) << line.toStdString();
+    EXPECT_TRUE(lines.contains(kSep44));
+    for (int i = 0; i < fixed.size(); ++i)
+        EXPECT_EQ(fixed[i]->geometry(), before[i]) << fixed[i]->objectName().toStdString();
+    EXPECT_EQ(w.size(), size);
+
+    w.ckPSResults->click();
+    EXPECT_EQ(w.lstTResults->item(0)->text(), "Week  1    Carolina        24-17    1  0  0    WON");
+
+    // From whichever control has the focus.
+    for (QWidget* focus : std::initializer_list<QWidget*>{w.lstTResults, w.Combo1, w.ckPSResults}) {
+        w.show();
+        focus->setFocus();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        QApplication::sendEvent(focus, &escape);
+        EXPECT_FALSE(w.isVisible()) << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(season.s->SelectedTeam, 0);
 }
