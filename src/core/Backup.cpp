@@ -171,9 +171,10 @@ void BackupDataFiles(AppState&, QWidget* parent)
 
 void RestoreDataFiles(AppState& s, QWidget* parent)
 {
+    // Restoring replaces the pool's files: Cancel is the default answer.
     if (platform::MsgBox(QStringLiteral("Select the directory or drive where the Quillbrook Data Files were backed up."),
-                         platform::OKCancel | platform::Information, QStringLiteral("Restore  Quillbrook Data Files"),
-                         parent) == platform::Cancel)
+                         platform::OKCancel | platform::Information | platform::DefaultButton2,
+                         QStringLiteral("Restore  Quillbrook Data Files"), parent) != platform::OK)
         return;
     for (;;) {
         const QString folder = ChooseDataFolder(false, parent);

@@ -126,7 +126,8 @@ void frmPoolReset::onOk()
         accept();
         return;
     }
-    const int style = platform::YesNo | platform::Exclamation;
+    // No is the default: Enter twice must not wipe anything.
+    const int style = platform::YesNo | platform::Exclamation | platform::DefaultButton2;
     if (platform::MsgBox(QStringLiteral("By selecting this option, you will lose the specified data. "
                                         "Do you want to continue?"),
                          style, kTitle, this) != platform::Yes ||

@@ -150,6 +150,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheExactFilesAndTheSharedStateAtOnce)
     s.LastPlayerId = 0;
     platform::ClearShownDialogs();
     chosen << BackupFolder();
+    platform::QueueMsgBoxAnswer(platform::OK);
     RestoreDataFiles(s);
 
     EXPECT_EQ(asked, (QList<bool>{true, false}));
@@ -157,7 +158,7 @@ TEST_F(BackupRestore, RestoreBringsBackTheExactFilesAndTheSharedStateAtOnce)
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0].prompt, "Select the directory or drive where the Quillbrook Data Files were backed up.");
     EXPECT_EQ(shown[0].title, "Restore  Quillbrook Data Files");
-    EXPECT_EQ(shown[0].style, platform::OKCancel | platform::Information);
+    EXPECT_EQ(shown[0].style, platform::OKCancel | platform::Information | platform::DefaultButton2);
     EXPECT_EQ(shown[1].title, "Restored Quillbrook Data Files");
     EXPECT_EQ(shown[1].prompt, "The following files were restored from: " + BackupFolder() + kCrLf + kCrLf +
                                    "Pool.dat" + kCrLf + "SBPlayer.dat" + kCrLf + "Sportbox.dat" + kCrLf +
@@ -200,6 +201,7 @@ TEST_F(BackupRestore, RestoreRaisesLastPlayerIdAboveTheIdsOnFile)
     state->PlayerCount = 0;
     state->Schedule = SeasonSchedule{};
     chosen << BackupFolder();
+    platform::QueueMsgBoxAnswer(platform::OK);
     RestoreDataFiles(*state);
     ASSERT_EQ(platform::ShownDialogs().size(), 2);
     EXPECT_TRUE(platform::ShownDialogs()[1].prompt.endsWith(kCrLf + kCrLf + "Quillbrook2017.ini" + kCrLf));
@@ -245,6 +247,12 @@ TEST_F(BackupRestore, RestoreFromAFolderWithoutDataAsksAgain)
     RestoreDataFiles(*state);
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(platform::ShownDialogs().size(), 1);
+
+    // Enter at the first question is Cancel too.
+    platform::ClearShownDialogs();
+    RestoreDataFiles(*state);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(ReadBytes(Path("Pool.dat")), pool);
 }
 
 TEST_F(BackupRestore, FailedCopyStopsAndKeepsTheSharedData)
@@ -259,6 +267,7 @@ TEST_F(BackupRestore, FailedCopyStopsAndKeepsTheSharedData)
     state->PlayerCount = 2;
     platform::ClearShownDialogs();
     chosen << BackupFolder();
+    platform::QueueMsgBoxAnswer(platform::OK);
     RestoreDataFiles(*state);
     ASSERT_EQ(platform::ShownDialogs().size(), 2);
     EXPECT_TRUE(platform::ShownDialogs()[1].prompt.startsWith("Error:75 ")) << platform::ShownDialogs()[1].prompt.toStdString();

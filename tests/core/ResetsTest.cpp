@@ -68,7 +68,7 @@ protected:
         EXPECT_EQ(shown[1].prompt, kLastChance);
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(shown[i].title, "Reset Pool Data");
-            EXPECT_EQ(shown[i].style, platform::YesNo | platform::Exclamation);
+            EXPECT_EQ(shown[i].style, platform::YesNo | platform::Exclamation | platform::DefaultButton2);
         }
         EXPECT_EQ(shown[2].prompt, "Specified Data Has Been Reset.");
         EXPECT_EQ(shown[2].title, "Reset Pool Data");
@@ -259,6 +259,29 @@ TEST_F(DataResets, NothingChosenOrANoAnswerChangesNothing)
     EXPECT_EQ(ReadBytes(Path("Pool.dat")), pool);
 }
 
+// The questions default to No: Enter, Enter (the scripted boxes' default
+// answers) wipes nothing, in either reset.
+TEST_F(DataResets, DefaultAnswersWipeNothing)
+{
+    const QByteArray pool = ReadBytes(Path("Pool.dat"));
+    {
+        frmPoolReset dlg(*state);
+        Click(&dlg, "opNewSeason");
+        Click(&dlg, "cmdOk");
+    }
+    {
+        frmNFLreset dlg(*state);
+        Click(&dlg, "Option2");
+        Click(&dlg, "cmdOk");
+        Click(&dlg, "cmdOk");
+    }
+    EXPECT_EQ(ReadBytes(Path("Pool.dat")), pool);
+    EXPECT_EQ(ReadBytes(Path("2017.NFL")), seasonBefore);
+    EXPECT_TRUE(Exists("Digit.dat"));
+    EXPECT_EQ(state->PlayerCount, 3);
+    EXPECT_EQ(state->Game(0, 0).HomeScore, 24);
+}
+
 TEST_F(DataResets, PoolResetWindowLayoutAndHelp)
 {
     frmPoolReset dlg(*state);
@@ -296,7 +319,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             EXPECT_EQ(shown[i].prompt, prompts[i]);
             EXPECT_EQ(shown[i].title, "Reset NFL Data");
-            EXPECT_EQ(shown[i].style, platform::YesNo | platform::Exclamation);
+            EXPECT_EQ(shown[i].style, platform::YesNo | platform::Exclamation | platform::DefaultButton2);
         }
     }
 };
