@@ -93,6 +93,14 @@ QString iniText(const QString& ini, const char* key, const char* def)
                                              QString::fromLatin1(def), 256, ini);
 }
 
+// A base address and a path below it, with exactly one "/" between them.
+QString JoinUrl(QString base, const QString& path)
+{
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QLatin1Char('/') + path;
+}
+
 struct CountRule {
     std::function<int(const AppState&)> count;
     char kind;          // 'A', 'B' or 'C'
@@ -102,17 +110,22 @@ struct CountRule {
 
 } // namespace
 
-QString MakerHomePageUrl(const QString& ini) { return iniText(ini, "HomePageUrl", "http://www.quillbrook.invalid/"); }
-QString MakerForumUrl(const QString& ini)
+QString MakerHomePageUrl(const QString& ini) { return iniText(ini, kHomePageKey, ""); }
+QString MakerForumUrl(const QString& ini) { return iniText(ini, kForumKey, ""); }
+QString MakerSupportAddress(const QString& ini) { return iniText(ini, kSupportKey, ""); }
+QString PdfPrinterDownloadUrl(const QString& ini) { return iniText(ini, kPdfPrinterKey, ""); }
+QString CommentsServiceUrl(const QString& ini) { return iniText(ini, kCommentsKey, ""); }
+
+bool AddressIsSet(const QString& address, const char* key, const QString& what, QWidget* parent)
 {
-    QString home = MakerHomePageUrl(ini);
-    while (home.endsWith(QLatin1Char('/')))
-        home.chop(1);
-    return home + QStringLiteral("/forum/");
+    if (!address.trimmed().isEmpty())
+        return true;
+    platform::MsgBox(what + QStringLiteral(" cannot be opened: its address is not set.") + kCrLf +
+                         QStringLiteral("Enter it as \"") + QLatin1String(key) +
+                         QStringLiteral("\" in the [Options] section of Quillbrook2017.ini."),
+                     platform::OKOnly | platform::Exclamation, QStringLiteral("Address Not Set"), parent);
+    return false;
 }
-QString MakerSupportAddress(const QString& ini) { return iniText(ini, "SupportAddress", "support@quillbrook.invalid"); }
-QString PdfPrinterDownloadUrl(const QString& ini) { return iniText(ini, "PdfPrinterUrl", "http://www.pdfprinter.invalid/download.html"); }
-QString CommentsServiceUrl(const QString& ini) { return iniText(ini, "CommentsService", "http://www.poolhost.invalid/"); }
 
 QString WeeklyCommentsPage(const QString& base, const QString& key)
 {
@@ -124,7 +137,7 @@ QString WeeklyCommentsPage(const QString& base, const QString& key)
       << QStringLiteral("<TITLE>Show Picksheet Comment</TITLE>") << QStringLiteral("</HEAD>")
       << QStringLiteral("<BODY BGCOLOR=\"black\" TEXT=\"#FFFFFF\">") << QStringLiteral("<center>")
       << QStringLiteral("<iframe width=\"1400\" height=\"1000\" frameborder=\"0\" src=\"") +
-             HtmlEscape(base + QStringLiteral("users2017/NFLVask/") + key + QStringLiteral("/showcomments.php")) +
+             HtmlEscape(JoinUrl(base, QStringLiteral("users2017/NFLVask/") + key + QStringLiteral("/showcomments.php"))) +
              QStringLiteral("\"></iframe>")
       << QStringLiteral("</FORM><BR></CENTER>") << QStringLiteral("</BODY>") << QStringLiteral("</HTML>");
     return l.join(kCrLf) + kCrLf;
@@ -552,11 +565,17 @@ void frmMain::RunCommand(const QString& name)
     } else if (name == QLatin1String("HelpItem(6)")) {
         visitHomePage();
     } else if (name == QLatin1String("HelpItem(8)")) {
-        OpenMailLink(MakerSupportAddress(m_state.IniPath), QString(), QString());
+        const QString address = MakerSupportAddress(m_state.IniPath);
+        if (AddressIsSet(address, kSupportKey, QStringLiteral("The support mail address"), this))
+            OpenMailLink(address, QString(), QString());
     } else if (name == QLatin1String("HelpItem(10)")) {
-        platform::ShellOpen(MakerForumUrl(m_state.IniPath));
+        const QString address = MakerForumUrl(m_state.IniPath);
+        if (AddressIsSet(address, kForumKey, QStringLiteral("The discussion board"), this))
+            platform::ShellOpen(address);
     } else if (name == QLatin1String("HelpItem(21)")) {
-        platform::ShellOpen(PdfPrinterDownloadUrl(m_state.IniPath));
+        const QString address = PdfPrinterDownloadUrl(m_state.IniPath);
+        if (AddressIsSet(address, kPdfPrinterKey, QStringLiteral("The PDF creator's download page"), this))
+            platform::ShellOpen(address);
     } else if (name == QLatin1String("whatsupdated")) {
         ShowWhatsNew(this);
     } else {
@@ -579,6 +598,9 @@ void frmMain::versionMessage()
 
 void frmMain::visitHomePage()
 {
+    const QString address = MakerHomePageUrl(m_state.IniPath);
+    if (!AddressIsSet(address, kHomePageKey, QStringLiteral("The Quillbrook Home Page"), this))
+        return;
     if (!IsDialUpConnected()) {
         const int answer = platform::MsgBox(
             QStringLiteral("You must be connected to the Internet to visit the Quillbrook Home Page.") + kCrLf +
@@ -587,7 +609,7 @@ void frmMain::visitHomePage()
         if (answer != platform::Yes)
             return;
     }
-    platform::ShellOpen(MakerHomePageUrl(m_state.IniPath));
+    platform::ShellOpen(address);
 }
 
 bool frmMain::CheckInternetConnection()
@@ -622,11 +644,21 @@ void frmMain::OpenMailLink(const QString& address, const QString& subject, const
 
 void frmMain::showcomments()
 {
+    // Without the account key or the service's address the page would show
+    // a dead frame: say which one is missing instead.
+    if (m_state.PoolAccountKey.trimmed().isEmpty()) {
+        platform::MsgBox(QStringLiteral("The weekly comments cannot be shown: the pool account key is not set."),
+                         platform::OKOnly | platform::Exclamation, QStringLiteral("Pool Account Key Not Set"), this);
+        return;
+    }
+    const QString service = CommentsServiceUrl(m_state.IniPath);
+    if (!AddressIsSet(service, kCommentsKey, QStringLiteral("The weekly comments service"), this))
+        return;
     const QString webFolder = platform::ProgramFile(QStringLiteral("Webpages"));
     if (!QFileInfo::exists(webFolder))
         QDir(platform::ProgramFolder()).mkdir(QStringLiteral("Webpages"));
     const QString path = platform::FindFileNoCase(webFolder, QStringLiteral("showcomments.htm"));
-    const QByteArray page = EncodePageText(WeeklyCommentsPage(CommentsServiceUrl(m_state.IniPath), m_state.PoolAccountKey));
+    const QByteArray page = EncodePageText(WeeklyCommentsPage(service, m_state.PoolAccountKey));
     if (!WriteWholeFile(path, page).ok) {
         platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation);
         return;

@@ -83,11 +83,20 @@ private:
     bool m_reopeningMembers = false;
 };
 
-// Addresses of the maker's pages (settings of [Options] with placeholder defaults).
+// Addresses of the maker's pages and the comments service: settings of
+// [Options] (keys below), empty when not set.
+inline constexpr char kHomePageKey[] = "HomePageUrl";
+inline constexpr char kForumKey[] = "ForumUrl";
+inline constexpr char kSupportKey[] = "SupportAddress";
+inline constexpr char kPdfPrinterKey[] = "PdfPrinterUrl";
+inline constexpr char kCommentsKey[] = "CommentsService";
 QString MakerHomePageUrl(const QString& iniPath);
 QString MakerForumUrl(const QString& iniPath);
 QString MakerSupportAddress(const QString& iniPath);
 QString PdfPrinterDownloadUrl(const QString& iniPath);
 QString CommentsServiceUrl(const QString& iniPath);
+// False, after saying which setting is missing (what: the thing to open),
+// when address is empty.
+bool AddressIsSet(const QString& address, const char* key, const QString& what, QWidget* parent);
 // The text of the weekly comments page.
 QString WeeklyCommentsPage(const QString& commentsServiceBase, const QString& poolAccountKey);

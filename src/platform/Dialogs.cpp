@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -47,6 +48,16 @@ int defaultOf(int style)
     return b.value(idx, b.first());
 }
 
+// Places a box over the middle of the window it belongs to.
+void centreOn(QWidget* box, QWidget* anchor)
+{
+    box->adjustSize();
+    if (!anchor)
+        return;
+    const QRect frame = anchor->frameGeometry();
+    box->move(frame.center() - QPoint(box->width() / 2, box->height() / 2));
+}
+
 QString captionOf(int r)
 {
     switch (r) {
@@ -65,13 +76,14 @@ QString captionOf(int r)
 int MsgBox(const QString& prompt, int style, const QString& title, QWidget* parent)
 {
     Script& s = script();
+    QWidget* anchor = MsgBoxAnchor(parent);
     if (s.on) {
-        s.shown.append({titleOr(title), prompt, style, false});
+        s.shown.append({titleOr(title), prompt, style, false, anchor ? anchor->objectName() : QString()});
         if (!s.answers.isEmpty())
             return s.answers.dequeue();
         return defaultOf(style);
     }
-    QMessageBox box(parent ? parent : QApplication::activeWindow());
+    QMessageBox box(anchor);
     box.setWindowTitle(titleOr(title));
     box.setText(prompt);
     switch (style & 0x70) {
@@ -102,6 +114,7 @@ int MsgBox(const QString& prompt, int style, const QString& title, QWidget* pare
         grid->addItem(new QSpacerItem(want, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
+    centreOn(&box, anchor);
     box.exec();
     return map.value(box.clickedButton(), buttons.contains(Cancel) ? Cancel : buttons.last());
 }
@@ -110,17 +123,31 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
                  QWidget* parent)
 {
     Script& s = script();
+    QWidget* anchor = MsgBoxAnchor(parent);
     if (s.on) {
-        s.shown.append({titleOr(title), prompt, 0, true});
+        s.shown.append({titleOr(title), prompt, 0, true, anchor ? anchor->objectName() : QString()});
         if (!s.inputs.isEmpty())
             return s.inputs.dequeue();
         return QString();
     }
-    bool ok = false;
-    const QString text = QInputDialog::getText(parent ? parent : QApplication::activeWindow(),
-                                               titleOr(title), prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    return ok ? text : QString();
+    QInputDialog box(anchor);
+    box.setWindowTitle(titleOr(title));
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    centreOn(&box, anchor);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+QWidget* MsgBoxAnchor(QWidget* parent)
+{
+    for (QWidget* w = parent ? parent->window() : nullptr; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+        if (w->isVisible())
+            return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible())
+            return w;
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : nullptr;
 }
 
 void ScriptDialogs(bool on) { script().on = on; }

@@ -19,7 +19,7 @@ enum MsgStyle : int {
 enum MsgResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
 // Shows a modal message box. An empty title shows the program's title
-// "Quillbrook2017".
+// "Quillbrook2017". The box is centred on MsgBoxAnchor(parent).
 int MsgBox(const QString& prompt, int style = OKOnly, const QString& title = QString(),
            QWidget* parent = nullptr);
 
@@ -27,12 +27,18 @@ int MsgBox(const QString& prompt, int style = OKOnly, const QString& title = QSt
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString(), QWidget* parent = nullptr);
 
+// The window a box is centred on: the parent's window when it is on screen,
+// else the nearest window up its parents that is (a window still loading is
+// not shown yet), else the main window.
+QWidget* MsgBoxAnchor(QWidget* parent);
+
 // ---- For tests ------------------------------------------------------------
 struct ShownDialog {
     QString title;
     QString prompt;
     int style = 0;
     bool isInput = false;
+    QString centredOn;   // object name of the window the box is centred on
 };
 
 // Once scripted, no dialog is shown: each box takes the next queued answer

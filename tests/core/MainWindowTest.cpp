@@ -262,6 +262,8 @@ TEST_F(MainWindowTest, IconCyclesThroughEighteenFramesWhileMinimised)
 
 TEST_F(MainWindowTest, HelpMenuMessagesAndLinks)
 {
+    platform::WritePrivateProfileString("Options", "HomePageUrl", "http://home.example/", pf.ini());
+    platform::WritePrivateProfileString("Options", "ForumUrl", "http://home.example/forum/", pf.ini());
     frmMain w(s);
     w.Load(false);
     w.RunCommand("HelpItem(4)");
@@ -275,7 +277,7 @@ TEST_F(MainWindowTest, HelpMenuMessagesAndLinks)
     EXPECT_TRUE(platform::ShellOpens().isEmpty());
     w.RunCommand("HelpItem(10)");   // the board opens without a question
     ASSERT_EQ(platform::ShellOpens().size(), 1);
-    EXPECT_TRUE(platform::ShellOpens().last().endsWith("/forum/"));
+    EXPECT_EQ(platform::ShellOpens().last(), "http://home.example/forum/");
 
     frmMain::OpenMailLink("MailTo:a@b.c", "", "");
     EXPECT_EQ(platform::ShellOpens().last(), "MailTo:a@b.c");
@@ -287,6 +289,7 @@ TEST_F(MainWindowTest, HelpMenuMessagesAndLinks)
 
 TEST_F(MainWindowTest, WeeklyCommentsPage)
 {
+    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
     frmMain w(s);
     w.Load(false);
     s.PoolAccountKey = "AB12";
@@ -295,10 +298,48 @@ TEST_F(MainWindowTest, WeeklyCommentsPage)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray page = f.readAll();
     EXPECT_TRUE(page.startsWith("<HTML>\r\n<HEAD>\r\n<meta charset=\"windows-1252\">\r\n"));
-    EXPECT_TRUE(page.contains("users2017/NFLVask/AB12/showcomments.php"));
+    EXPECT_TRUE(page.contains("src=\"http://host.example/users2017/NFLVask/AB12/showcomments.php\""));
     EXPECT_TRUE(page.endsWith("</FORM><BR></CENTER>\r\n</BODY>\r\n</HTML>\r\n"));
     ASSERT_FALSE(platform::ShellOpens().isEmpty());
     EXPECT_TRUE(platform::ShellOpens().last().endsWith("showcomments.htm"));
+}
+
+// Commands that open an address say which setting is missing instead of
+// opening a dead page.
+TEST_F(MainWindowTest, AddressesNotSetAreNamedAndNothingOpens)
+{
+    struct Case {
+        const char* command;
+        const char* key;
+    };
+    const Case cases[] = {{"HelpItem(6)", "HomePageUrl"},
+                          {"HelpItem(8)", "SupportAddress"},
+                          {"HelpItem(10)", "ForumUrl"},
+                          {"HelpItem(21)", "PdfPrinterUrl"},
+                          {"ReportItem(3)", "CommentsService"}};
+    frmMain w(s);
+    w.Load(false);
+    s.PoolAccountKey = "AB12";
+    for (const Case& c : cases) {
+        platform::ClearShownDialogs();
+        platform::ClearShellOpens();
+        w.RunCommand(c.command);
+        ASSERT_EQ(platform::ShownDialogs().size(), 1) << c.command;
+        EXPECT_EQ(lastDialog().title, "Address Not Set") << c.command;
+        EXPECT_TRUE(lastDialog().prompt.contains(QStringLiteral("\"%1\" in the [Options] section").arg(c.key)))
+            << lastDialog().prompt.toStdString();
+        EXPECT_TRUE(platform::ShellOpens().isEmpty()) << c.command;
+    }
+
+    // The comments need the account key too; a base address with its own
+    // slash gives no "//".
+    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
+    s.PoolAccountKey = "";
+    platform::ClearShownDialogs();
+    w.showcomments();
+    EXPECT_EQ(lastDialog().title, "Pool Account Key Not Set");
+    EXPECT_TRUE(platform::ShellOpens().isEmpty());
+    EXPECT_FALSE(WeeklyCommentsPage("http://host.example//", "AB12").contains("example//"));
 }
 
 TEST_F(MainWindowTest, ClosingWritesTheThreeSections)
@@ -484,9 +525,11 @@ INSTANTIATE_TEST_SUITE_P(Startup, FolderNames,
 TEST_F(MainWindowTest, PagesGoIntoTheWebFolderWhateverItsCase)
 {
     ASSERT_TRUE(QDir(pf.dir.path()).mkdir("webpages"));
+    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
     frmMain w(s);
     w.Load(false);
     EXPECT_EQ(s.WebPagesPath, pf.path("webpages") + "/");
+    s.PoolAccountKey = "AB12";
     w.showcomments();
     EXPECT_TRUE(QFileInfo::exists(pf.path("webpages/showcomments.htm")));
     EXPECT_FALSE(QFileInfo::exists(pf.path("Webpages")));

@@ -3,7 +3,9 @@
 #include "platform/ProgramFolder.h"
 #include "platform/UserSettings.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QMainWindow>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -43,6 +45,40 @@ TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndRecorded)
     EXPECT_EQ(ShownDialogs()[1].title, "Quillbrook2017");
     EXPECT_TRUE(ShownDialogs()[3].isInput);
     ClearShownDialogs();
+}
+
+// A box raised by a window that is still loading (not on screen yet) is
+// centred on the nearest shown window up its parents, else the main window.
+TEST(Dialogs, BoxesAreCentredOnTheWindowThatIsOnScreen)
+{
+    QMainWindow main;
+    main.setObjectName("frmMain");
+    main.show();
+    QDialog shown(&main);
+    shown.setObjectName("frmShown");
+    shown.show();
+    QDialog loading(&shown);
+    loading.setObjectName("frmLoading");
+    QDialog orphan;   // loading, no parent
+    orphan.setObjectName("frmOrphan");
+    QWidget* box = new QWidget(&shown);
+
+    ScriptDialogs(true);
+    ClearShownDialogs();
+    const std::pair<QWidget*, const char*> cases[] = {
+        {nullptr, "frmMain"}, {&loading, "frmShown"}, {&orphan, "frmMain"}, {&shown, "frmShown"},
+        {box, "frmShown"},    {&main, "frmMain"}};
+    for (const auto& [parent, centredOn] : cases) {
+        MsgBox("text", OKOnly, QString(), parent);
+        InputBox("text", QString(), QString(), parent);
+    }
+    ASSERT_EQ(ShownDialogs().size(), 2 * int(std::size(cases)));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        EXPECT_EQ(ShownDialogs()[2 * i].centredOn, cases[i].second) << i;
+        EXPECT_EQ(ShownDialogs()[2 * i + 1].centredOn, cases[i].second) << i;
+    }
+    ClearShownDialogs();
+    ScriptDialogs(false);
 }
 
 TEST(UserSettings, StoredPerApplicationSectionAndKey)
