@@ -110,7 +110,7 @@ frmPNFLResults::frmPNFLResults(AppState& s, QWidget* parent) : ButtonsOnlyDialog
     lblNumCopies->setFrameShape(QFrame::Panel);
     lblNumCopies->setFrameShadow(QFrame::Sunken);
     lblNumCopies->setAlignment(Qt::AlignCenter);
-    lblNumCopies->setMinimumWidth(TwipsToPixelsX(495));
+    lblNumCopies->setFixedWidth(TwipsToPixelsX(495));
     {
         QPalette pal = lblNumCopies->palette();
         pal.setColor(QPalette::Window, Qt::white);
@@ -146,6 +146,11 @@ frmPNFLResults::frmPNFLResults(AppState& s, QWidget* parent) : ButtonsOnlyDialog
     main->addLayout(copies);
     main->addWidget(lblCopies, 0, Qt::AlignRight);
     main->addLayout(buttons);
+
+    // The copies controls show only for the printer; hidden they keep their
+    // place, so choosing an output moves nothing.
+    for (QWidget* w : std::initializer_list<QWidget*>{CkNum, lblNumCopies, hsbNumCopies, lblCopies})
+        KeepPlaceWhenHidden(w);
 
     SetDesignSizeTwips(this, 4860, 2424);
     setFixedSize(size().expandedTo(sizeHint()));

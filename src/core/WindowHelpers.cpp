@@ -4,12 +4,15 @@
 #include "platform/Windows1252.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStringView>
 #include <QTimer>
 #include <QSizePolicy>
 #include <QWidget>
+
+#include <algorithm>
 
 void CenterForm(QWidget* window)
 {
@@ -113,4 +116,13 @@ void KeepPlaceWhenHidden(QWidget* control)
     QSizePolicy policy = control->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     control->setSizePolicy(policy);
+}
+
+void KeepWidthForTexts(QLabel* label, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(t));
+    const QMargins m = label->contentsMargins();
+    label->setMinimumWidth(widest + m.left() + m.right() + 2 * label->margin() + 2 * label->frameWidth());
 }

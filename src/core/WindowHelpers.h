@@ -1,8 +1,10 @@
 #pragma once
 // Window routines shared by the dialogs.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
+class QLabel;
 class QLineEdit;
 
 // Moves the window so that it is centred on its screen.
@@ -23,3 +25,7 @@ QString CodePageRefusalText(const QString& characters);
 // A control that an option hides keeps its place in the layout, so the
 // controls around it stay where the user last saw them.
 void KeepPlaceWhenHidden(QWidget* control);
+
+// A label whose text an option changes keeps the width of the widest of the
+// texts it can show, so the controls beside it stay in place.
+void KeepWidthForTexts(QLabel* label, const QStringList& texts);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/ListHeading.h"
 #include "core/NumericEntry.h"
+#include "core/WindowHelpers.h"
 #include "core/Settings.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
@@ -443,6 +444,7 @@ QGroupBox* frmOptions::buildHostGroup()
     txtotherhost->setObjectName(QStringLiteral("txtotherhost"));
     RefuseCharactersOutsideCodePage(txtotherhost);
     layout->addWidget(txtotherhost, 1);
+    KeepPlaceWhenHidden(txtotherhost);   // "On My Site" shows it; the choices stay put
     connect(opwherehost, &QButtonGroup::idToggled, this, [this](int, bool) { onHostChoice(); });
     return box;
 }

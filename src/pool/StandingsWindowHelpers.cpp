@@ -1,6 +1,7 @@
 #include "pool/StandingsWindowHelpers.h"
 
 #include "core/PageHelpers.h"
+#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
@@ -95,6 +96,10 @@ QGridLayout* StandingsWindow::createCounts(const QString& playersCaption)
     lblPool[1] = NamedLabel(this, QStringLiteral("lblPool(1)"), playersCaption);
     lblPoolNum = NamedLabel(this, QStringLiteral("lblPoolNum"));
     lblActiveNum = NamedLabel(this, QStringLiteral("lblActiveNum"));
+    // "Show All Players" changes these texts; the places stay.
+    KeepWidthForTexts(lblPool[1], {playersCaption, QStringLiteral("All Players")});
+    KeepWidthForTexts(lblActiveNum, {QStringLiteral("0000")});
+    KeepWidthForTexts(lblPoolNum, {QStringLiteral("0000")});
     auto* counts = new QGridLayout;
     counts->addWidget(lblPool[0], 0, 0);
     counts->addWidget(lblPoolNum, 0, 1, Qt::AlignRight);

@@ -163,6 +163,10 @@ void frmPicks::buildWindow()
 
         rows->addWidget(r.Picture1, i, 0);
         rows->addWidget(r.Picture2, i, 1);
+        // Rows of games the week lacks keep their place: the buttons beside
+        // them never spread over an empty week.
+        KeepPlaceWhenHidden(r.Picture1);
+        KeepPlaceWhenHidden(r.Picture2);
     }
     // Rows keep their own height from the top; room to spare stays below them.
     rows->setRowStretch(kGameSlots, 1);

@@ -99,6 +99,10 @@ GameRowControls AddGameRow(QWidget* parent, QGridLayout* grid, int k, int row)
     grid->addWidget(c.txtAway, row, 1);
     grid->addWidget(c.txtHome, row, 2);
     grid->addWidget(c.lblHome, row, 3);
+    // A week with fewer games hides rows without closing them up: the window
+    // keeps its size and the rows stay at the top.
+    for (QWidget* w : std::initializer_list<QWidget*>{c.lblAway, c.txtAway, c.txtHome, c.lblHome})
+        KeepPlaceWhenHidden(w);
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "core/OutputDialogs.h"
 #include "platform/Dialogs.h"
+#include "support/ControlPlaces.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -82,6 +83,25 @@ TEST_F(OutputDialogs, SendOutputToOpensOnWebPageWithTheCopiesHidden)
     EXPECT_TRUE(copiesControlsShown(d));
     d.SelectOutput(frmPNFLResults::TextFile);
     EXPECT_FALSE(copiesControlsShown(d));
+}
+
+// Choosing the printer shows the copies controls where they always stand:
+// the frame, the choices and the buttons do not move.
+TEST_F(OutputDialogs, ChoosingPrinterMovesNothing)
+{
+    frmPNFLResults d(*s);
+    d.show();
+    const auto before = ControlPlaces(&d);
+    const QSize size = d.size();
+    d.OpOutput[frmPNFLResults::Printer]->click();
+    EXPECT_TRUE(d.hsbNumCopies->isVisible());
+    auto after = ControlPlaces(&d);
+    EXPECT_EQ(MovedControls(before, after), QStringList());
+    EXPECT_EQ(d.size(), size);
+    d.hsbNumCopies->setValue(200);   // a wider count keeps its box
+    d.OpOutput[frmPNFLResults::Clipboard]->click();
+    d.OpOutput[frmPNFLResults::Printer]->click();
+    EXPECT_EQ(MovedControls(after, ControlPlaces(&d)), QStringList());
 }
 
 TEST_F(OutputDialogs, OkSetsTheChosenFlagAndLeavesTheOthers)

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/WindowRegistry.h"
 #include "core/frmOptions.h"
+#include "support/ControlPlaces.h"
 #include "platform/Help.h"
 
 #include <QApplication>
@@ -223,6 +224,15 @@ TEST_F(PoolOptionsWindow, TheAdministratorsStoredHostIsShownAndKept)
     SetIni("Options", "Host", maker.toUpper());
     auto dlg = Open();
     EXPECT_TRUE(Option(dlg.get(), "opwherehost", 0)->isChecked());
+}
+
+TEST_F(PoolOptionsWindow, OnMySiteShowsTheHostBoxWithoutMovingTheChoices)
+{
+    auto dlg = Open();
+    dlg->show();
+    const auto before = ControlPlaces(dlg.get());
+    Pick(dlg.get(), "opwherehost", 1);
+    EXPECT_EQ(MovedControls(before, ControlPlaces(dlg.get())), QStringList());
 }
 
 TEST_F(PoolOptionsWindow, HostChoiceFollowsTheButtons)

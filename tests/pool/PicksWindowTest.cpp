@@ -1,5 +1,6 @@
 #include "RosterTestSupport.h"
 #include "pool/frmPicks.h"
+#include "support/ControlPlaces.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -484,4 +485,21 @@ TEST_F(PicksWindow, TabAndEscapePassTheDigitFilter)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     QCoreApplication::sendEvent(mp, &escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+// A week without games keeps the rows' room: the buttons keep their size and
+// place instead of spreading over the window.
+TEST_F(PicksWindow, AWeekWithoutGamesMovesAndStretchesNothing)
+{
+    state->CurrentWeek = 2;
+    frmPicks w(*state);
+    w.show();
+    QApplication::processEvents();
+    const auto full = ControlPlaces(&w);
+    const QSize size = w.size();
+    w.findChild<QComboBox*>("cboWeek")->setCurrentIndex(4);   // week 5: no games
+    QApplication::processEvents();
+    EXPECT_TRUE(w.findChild<QWidget*>("Picture1(0)")->isHidden());
+    EXPECT_EQ(MovedControls(full, ControlPlaces(&w)), QStringList());
+    EXPECT_EQ(w.size(), size);
 }

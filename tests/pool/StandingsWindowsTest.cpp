@@ -12,6 +12,7 @@
 #include "pool/StandingsPages.h"
 #include "pool/frmPSeason.h"
 #include "pool/frmPWeekly.h"
+#include "support/ControlPlaces.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
@@ -175,6 +176,23 @@ TEST_F(StandingsWindows, WeeklyShowAllMarksSeasonOnlyAndNonPlayers)
     EXPECT_EQ(w.lblActiveNum->text(), "4");
     EXPECT_EQ(w.lblTotW->text(), "6");
     EXPECT_EQ(w.lblAvgW->text(), "1.50");
+}
+
+TEST_F(StandingsWindows, ShowAllPlayersChangesTextsButMovesNothing)
+{
+    frmPWeekly weekly(s);
+    frmPSeason season(s);
+    for (QWidget* w : std::initializer_list<QWidget*>{&weekly, &season}) {
+        w->show();
+        const auto before = ControlPlaces(w);
+        const QSize size = w->size();
+        auto* showAll = w->findChild<QCheckBox*>("ckShowAll");
+        ASSERT_NE(showAll, nullptr);
+        showAll->click();
+        EXPECT_EQ(w->findChild<QLabel*>("lblPool(1)")->text(), "All Players");
+        EXPECT_EQ(MovedControls(before, ControlPlaces(w)), QStringList()) << w->objectName().toStdString();
+        EXPECT_EQ(w->size(), size);
+    }
 }
 
 TEST_F(StandingsWindows, WeeklyWeekAndSortChanges)

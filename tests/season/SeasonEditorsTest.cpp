@@ -7,7 +7,9 @@
 #include "season/frmSchedule.h"
 #include "season/frmScores.h"
 #include "season/frmSpreads.h"
+#include "support/ControlPlaces.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <cstring>
 
@@ -608,3 +610,33 @@ INSTANTIATE_TEST_SUITE_P(
                       OverTypeCase{"SelectionIsReplaced", "17", -1, "3", "3"},
                       OverTypeCase{"BackspaceThenTwoDigits", "17", 2, "\b\b24", "24"}),
     [](const ::testing::TestParamInfo<OverTypeCase>& info) { return std::string(info.param.name); });
+
+// A week with fewer games, or none, hides rows without closing them up: the
+// window keeps its size, the rows stay at the top and the week list and
+// buttons stay where they were.
+TEST_F(SeasonEditors, WeeksWithFewerGamesMoveNothing)
+{
+    for (int k = 0; k < kGameSlots; ++k)
+        Put(1, k, k + 1, k + 17);
+    Put(2, 0, 20, 8);   // week 2: one game; week 3: none
+    frmScores scores(*state);
+    frmSpreads spreads(*state);
+    for (QDialog* w : std::initializer_list<QDialog*>{&scores, &spreads}) {
+        w->show();
+        Flush();
+        const auto full = ControlPlaces(w);
+        const QSize size = w->size();
+        for (int week : {2, 3, 1}) {
+            ChooseWeek(w, week);
+            Flush();
+            EXPECT_EQ(w->size(), size) << week;
+            EXPECT_EQ(MovedControls(full, ControlPlaces(w)), QStringList()) << week;
+        }
+        ChooseWeek(w, 3);
+        Flush();
+        EXPECT_TRUE(Box(w, "txtAway", 0)->isHidden());
+        EXPECT_EQ(Control<QWidget>(w, "lblWeek")->mapTo(w, QPoint()), full.value("lblWeek").topLeft());
+        platform::QueueMsgBoxAnswer(platform::No);
+        w->reject();
+    }
+}
