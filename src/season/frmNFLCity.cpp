@@ -1,5 +1,6 @@
 #include "season/frmNFLCity.h"
 
+#include "core/ListHeading.h"
 #include "platform/Dialogs.h"
 #include "season/SortedList.h"
 #include "season/frmEditCity.h"
@@ -30,8 +31,14 @@ frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : CentredDialog(parent)
     setObjectName(QStringLiteral("frmNFLCity"));
     setWindowTitle(QStringLiteral("  Edit NFL Team "));
 
-    const QFont font = listFont();
-    const QFontMetrics fm(font);
+    m_lstTeam = new QListWidget(this);
+    m_lstTeam->setObjectName(QStringLiteral("lstTeam"));
+    m_lstTeam->setFont(listFont());
+    // Measured as the list draws its lines, so the headings match its columns.
+    const QFontMetrics fm = m_lstTeam->fontMetrics();
+    m_lstTeam->setMinimumWidth(fm.horizontalAdvance(QString(52, QLatin1Char(' '))));
+    m_lstTeam->setMinimumHeight(fm.height() * 18);
+
     auto* header = new QHBoxLayout;
     header->setSpacing(0);
     const struct { const char* caption; int width; } columns[4] = {
@@ -39,17 +46,16 @@ frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : CentredDialog(parent)
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(columns[i].caption), this);
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        caption->setFont(font);
-        caption->setFixedWidth(fm.horizontalAdvance(QString(columns[i].width, QLatin1Char(' '))));
+        AlignHeadingWithList(caption, m_lstTeam);
+        int width = fm.horizontalAdvance(QString(columns[i].width, QLatin1Char(' ')));
+        if (i == 0)
+            width += ListTextIndent(m_lstTeam);   // the first heading carries the list's text indent
+        else
+            caption->setContentsMargins(0, 0, 0, 0);
+        caption->setFixedWidth(width);
         header->addWidget(caption);
     }
     header->addStretch(1);
-
-    m_lstTeam = new QListWidget(this);
-    m_lstTeam->setObjectName(QStringLiteral("lstTeam"));
-    m_lstTeam->setFont(font);
-    m_lstTeam->setMinimumWidth(fm.horizontalAdvance(QString(52, QLatin1Char(' '))));
-    m_lstTeam->setMinimumHeight(fm.height() * 18);
 
     m_cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
     m_cmdEdit->setObjectName(QStringLiteral("CmdEdit"));

@@ -1,6 +1,7 @@
 // The team texts editor driven through its controls.
 #include "SeasonTestSupport.h"
 
+#include "core/ListHeading.h"
 #include "core/WindowRegistry.h"
 #include "platform/PrivateProfile.h"
 #include "season/frmEditCity.h"
@@ -8,6 +9,7 @@
 #include "core/WindowHelpers.h"
 #include "support/Typing.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 
@@ -267,4 +269,22 @@ TEST_F(TeamTextsEditor, OneTeamIsEditedModelessAndASecondListIsRefused)
     Flush();
     EXPECT_TRUE(alive.isNull());
     EXPECT_FALSE(main.isVisible());
+}
+
+// Each column heading starts where its column's text starts in the list.
+TEST_F(TeamTextsEditor, ColumnHeadingsStandOverTheirColumns)
+{
+    frmNFLCity w(*state);
+    w.show();
+    Flush();
+    QListWidget* list = List(w);
+    const QFontMetrics fm = list->fontMetrics();
+    const int textLeft = list->mapTo(&w, QPoint()).x() + ListTextIndent(list);
+    const int columnStart[4] = {0, 16, 24, 38};
+    for (int i = 0; i < 4; ++i) {
+        auto* heading = Control<QLabel>(&w, QStringLiteral("Label%1").arg(i + 1));
+        const int headingText = heading->mapTo(&w, QPoint()).x() + heading->contentsRect().left();
+        const int column = textLeft + fm.horizontalAdvance(QString(columnStart[i], ' '));
+        EXPECT_NEAR(headingText, column, 2) << heading->text().toStdString();
+    }
 }
