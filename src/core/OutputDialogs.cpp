@@ -374,11 +374,14 @@ QLabel* sortLabel(QWidget* parent, const QString& text, const QColor& color, Qt:
     auto* l = new QLabel(text, parent);
     if (!name.isEmpty())
         l->setObjectName(name);
-    l->setAttribute(Qt::WA_TranslucentBackground);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
     l->setAlignment(align | Qt::AlignVCenter);
+    // A dark see-through backing keeps the light colours readable on the
+    // light tiles of the picture; the picture still shows through.
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: rgba(0, 0, 40, 200); padding: 0px 3px; }")
+                         .arg(color.name()));
     return l;
 }
 } // namespace

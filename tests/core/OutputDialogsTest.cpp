@@ -2,7 +2,10 @@
 #include "platform/Dialogs.h"
 #include "support/ControlPlaces.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -331,6 +334,33 @@ TEST_F(OutputDialogs, ScriptedChooserAnswers)
     s->OutputChoice = 3;
     ShowOutputChooser(*s);   // nothing queued: cancelled
     EXPECT_EQ(s->OutputChoice, 0);
+}
+
+// Drawn over a light tile, the cyan captions and yellow values carry a dark
+// edge round their letters.
+TEST_F(OutputDialogs, PoolSortsLabelsStayReadableOnLightTiles)
+{
+    frmPoolSorts d;
+    d.SetSorts("Wins", "MonGame", "Not Used", "Points", "Wins", "MonGame");
+    d.show();
+    QApplication::processEvents();
+    for (const char* text : {"Sort:", "Wins"}) {
+        QLabel* label = nullptr;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            if (l->text() == text)
+                label = l;
+        ASSERT_NE(label, nullptr) << text;
+        QPixmap tile(label->size());
+        tile.fill(Qt::white);
+        label->render(&tile, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QImage img = tile.toImage();
+        int dark = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 128)
+                    ++dark;
+        EXPECT_GT(dark, 0) << text;
+    }
 }
 
 TEST_F(OutputDialogs, PoolSortsShowsTheSortsAndOkOnlyHides)
