@@ -44,3 +44,9 @@ QString BetweenWeeksText(int startWeekIndex, int currentWeek)
     return QStringLiteral("Between Week ") + QString::number(startWeekIndex + 1) + QStringLiteral(" And ") +
            QString::number(currentWeek);
 }
+
+QString WeekRangeText(int startWeek, int currentWeek)
+{
+    return QStringLiteral("Between Week ") + QString::number(startWeek) + QStringLiteral(" And Week ") +
+           QString::number(currentWeek);
+}

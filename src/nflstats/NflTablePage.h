@@ -30,5 +30,7 @@ QString CountText(int value, int width);
 // "**" right-aligned in width: the point columns of a record against the spread.
 QString NoPointsText(int width);
 
+// "Between Week a And Week b" of the weeks a..b.
+QString WeekRangeText(int startWeek, int currentWeek);
 // "Between Week a And b" of a range given as first week slot and last week.
 QString BetweenWeeksText(int startWeekIndex, int currentWeek);

@@ -19,11 +19,6 @@ QString gamesText(TableVenue v)
            : v == TableVenue::OnRoad ? QStringLiteral(" - Away Games")
                                      : QStringLiteral(" - All Games");
 }
-QString rangeText(int startWeek, int currentWeek)
-{
-    return QStringLiteral("Between Week ") + QString::number(startWeek) + QStringLiteral(" And Week ") +
-           QString::number(currentWeek);
-}
 } // namespace
 
 QString PowerFigure(float value, int width)
@@ -110,7 +105,7 @@ QString PowerStandingsModel::Caption() const { return AdjustedFirst ? kAdjustedF
 
 QStringList PowerStandingsModel::HeadingLines(const AppState& s) const
 {
-    return {QStringLiteral("NFL Power Ratings"), rangeText(StartWeek, s.CurrentWeek),
+    return {QStringLiteral("NFL Power Ratings"), WeekRangeText(StartWeek, s.CurrentWeek),
             formulaText(Formula) + gamesText(View)};
 }
 
@@ -145,7 +140,7 @@ QStringList PowerStandingsModel::PageContent(const AppState& s) const
             content << QString();
             content << (adjusted ? QStringLiteral("Sorted by Adjusted Power Rating")
                                  : QStringLiteral("Sorted by Power Rating"));
-            content << rangeText(StartWeek, s.CurrentWeek);
+            content << WeekRangeText(StartWeek, s.CurrentWeek);
             content << QString();
             content << NflPageHeading(s, work.Caption() + QString(6, QLatin1Char(' ')) + work.Caption());
             content << (ByConference ? PageConferenceRows(work.Lists()) : PagePairRows(work.Lists()));

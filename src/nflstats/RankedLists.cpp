@@ -52,24 +52,25 @@ platform::PrintResult PrintRankedLists(platform::Printout& p, const QStringList&
     return p.Result();
 }
 
-QStringList PagePairRows(const RankedLists& lists)
+QStringList PagePairRows(const RankedLists& lists, PageRowLayout layout)
 {
+    const QString gap(layout.gap, QLatin1Char(' '));
     QStringList rows;
     for (qsizetype k = 0; k < std::max(lists.left.size(), lists.right.size()); ++k)
-        rows << HtmlEscape(lists.left.value(k).text.leftJustified(37) + QString(8, QLatin1Char(' ')) +
-                           lists.right.value(k).text);
+        rows << HtmlEscape(lists.left.value(k).text.leftJustified(layout.rowWidth) + gap + lists.right.value(k).text);
     return rows;
 }
 
-QStringList PageConferenceRows(const RankedLists& lists)
+QStringList PageConferenceRows(const RankedLists& lists, PageRowLayout layout)
 {
+    const QString blankEntry(layout.rowWidth, QLatin1Char(' '));
+    const QString gap(layout.gap, QLatin1Char(' '));
     QStringList column;
     for (const RankedRow& r : lists.left)
         column << r.text;
-    column << QString(37, QLatin1Char(' '));
+    column << blankEntry;
     QStringList rows;
     for (qsizetype k = 0; k < lists.right.size(); ++k)
-        rows << HtmlEscape(column.value(k, QString(37, QLatin1Char(' '))) + QString(8, QLatin1Char(' ')) +
-                           lists.right[k].text);
+        rows << HtmlEscape(column.value(k, blankEntry) + gap + lists.right[k].text);
     return rows;
 }

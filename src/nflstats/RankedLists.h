@@ -91,9 +91,15 @@ platform::PrintResult PrintRankedLists(platform::Printout& p, const QStringList&
                                        const QString& caption, const RankedLists& lists,
                                        const RankedPrintLayout& layout);
 
-// Page rows of lists by rank: the left row, 8 blanks and the right row.
-QStringList PagePairRows(const RankedLists& lists);
-// Page rows of lists by conference: the NFC rows, then one entry of 37
+// How the page sets two rows side by side: the left row padded to rowWidth,
+// then gap blanks.
+struct PageRowLayout {
+    int rowWidth = 37;
+    int gap = 8;
+};
+// Page rows of lists by rank: the left row, the gap and the right row.
+QStringList PagePairRows(const RankedLists& lists, PageRowLayout layout = {});
+// Page rows of lists by conference: the NFC rows, then one entry of rowWidth
 // blanks, form a left column; each AFC row gives one line: the next entry of
-// the left column, 8 blanks and the AFC row.
-QStringList PageConferenceRows(const RankedLists& lists);
+// the left column, the gap and the AFC row.
+QStringList PageConferenceRows(const RankedLists& lists, PageRowLayout layout = {});

@@ -4,6 +4,7 @@
 #include "nflstats/frmConference.h"
 #include "nflstats/frmFavUnd.h"
 #include "nflstats/frmLeague.h"
+#include "nflstats/frmPFPA.h"
 #include "nflstats/frmPower.h"
 
 void RegisterNflStatsWindows()
@@ -18,6 +19,10 @@ void RegisterNflStatsWindows()
     });
     RegisterWindow(QStringLiteral("StandingsItem(3)"), [](QWidget* parent) {
         frmFavUnd dlg(App(), FavUndStandings(), parent);
+        dlg.exec();
+    });
+    RegisterWindow(QStringLiteral("NFLItem(9)"), [](QWidget* parent) {
+        frmPFPA dlg(App(), parent);
         dlg.exec();
     });
     RegisterWindow(QStringLiteral("NFLItem(11)"), [](QWidget* parent) {
