@@ -71,22 +71,7 @@ PointsTable AccumulatePoints(const SeasonSchedule& schedule, int firstWeek, int 
 {
     PointsTable t{};
     ClearTeamTable(t);
-    ForEachCountedGame(schedule, firstWeek - 1, lastWeek - 1, [&](const GameRecord& g) {
-        for (GameSide side : {GameSide::Home, GameSide::Road}) {
-            const int team = TeamOf(g, side);
-            if (team < 1 || team > kTablePositions)
-                continue;
-            PointsRecord& r = t[team];
-            const int own = ScoreOf(g, side), other = ScoreOf(g, OtherSide(side));
-            const bool home = side == GameSide::Home;
-            ++r.Games;
-            ++(home ? r.HomeGames : r.RoadGames);
-            r.PointsFor += own;
-            (home ? r.HomePointsFor : r.RoadPointsFor) += own;
-            r.PointsAgainst += other;
-            (home ? r.HomePointsAgainst : r.RoadPointsAgainst) += other;
-        }
-    });
+    AddPointsOfGames(t, schedule, firstWeek - 1, lastWeek - 1);
     return t;
 }
 

@@ -46,22 +46,7 @@ PowerRatingResult ComputePowerRatings(const SeasonSchedule& schedule, const Powe
     auto valid = [](int team) { return team >= 1 && team <= kTablePositions; };
 
     // Points of the range: all games, home and road.
-    ForEachCountedGame(schedule, first, last, [&](const GameRecord& g) {
-        for (GameSide side : {GameSide::Home, GameSide::Road}) {
-            const int team = TeamOf(g, side);
-            if (!valid(team))
-                continue;
-            PowerRatingRecord& r = t[team];
-            const int own = ScoreOf(g, side), other = ScoreOf(g, OtherSide(side));
-            const bool home = side == GameSide::Home;
-            ++r.Games;
-            ++(home ? r.HomeGames : r.RoadGames);
-            r.PointsFor += own;
-            (home ? r.HomePointsFor : r.RoadPointsFor) += own;
-            r.PointsAgainst += other;
-            (home ? r.HomePointsAgainst : r.RoadPointsAgainst) += other;
-        }
-    });
+    AddPointsOfGames(t, schedule, first, last);
     for (int i = 1; i <= kTablePositions; ++i) {
         PowerRatingRecord& r = t[i];
         if (r.PointsFor == 0)

@@ -30,6 +30,18 @@ RankedListsWindow::RankedListsWindow(AppState& s, const NflWindowFrame& frame, Q
     }
 }
 
+void RankedListsWindow::OutputFile()
+{
+    m_s.OutputToTextFile = true;
+    DeliverReport(m_s, this, MakeReportJob());
+}
+
+void RankedListsWindow::OutputWeb()
+{
+    m_s.OutputToWebPage = true;
+    DeliverReport(m_s, this, MakeReportJob());
+}
+
 void RankedListsWindow::SetListCaption(const QString& caption)
 {
     for (auto [f, l] : {std::pair{frTop15, lstTop15}, std::pair{frBot15, lstBot15}}) {

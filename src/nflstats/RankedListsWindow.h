@@ -11,6 +11,11 @@ class QListWidget;
 class RankedListsWindow : public NflTableWindow {
     Q_OBJECT
 public:
+    // The text file of the shown lists, as Print with the text file chosen.
+    void OutputFile();
+    // The window's page, as Print with the web page chosen, then the offer.
+    void OutputWeb();
+
     QGroupBox* frTop15 = nullptr;
     QListWidget* lstTop15 = nullptr;
     QGroupBox* frBot15 = nullptr;

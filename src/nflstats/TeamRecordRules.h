@@ -117,6 +117,30 @@ void ForEachCountedGame(const SeasonSchedule& schedule, int firstSlot, int lastS
         }
 }
 
+// Adds the played games of week slots firstSlot..lastSlot to the points of a
+// table's teams 1..34: Games and HomeGames or RoadGames, PointsFor and
+// PointsAgainst with their home or road parts.
+template <class Record>
+void AddPointsOfGames(TeamTable<Record>& table, const SeasonSchedule& schedule, int firstSlot, int lastSlot)
+{
+    ForEachCountedGame(schedule, firstSlot, lastSlot, [&](const GameRecord& g) {
+        for (GameSide side : {GameSide::Home, GameSide::Road}) {
+            const int team = TeamOf(g, side);
+            if (team < 1 || team > kTablePositions)
+                continue;
+            Record& r = table[team];
+            const int own = ScoreOf(g, side), other = ScoreOf(g, OtherSide(side));
+            const bool home = side == GameSide::Home;
+            ++r.Games;
+            ++(home ? r.HomeGames : r.RoadGames);
+            r.PointsFor += own;
+            (home ? r.HomePointsFor : r.RoadPointsFor) += own;
+            r.PointsAgainst += other;
+            (home ? r.HomePointsAgainst : r.RoadPointsAgainst) += other;
+        }
+    });
+}
+
 // The fixed division table: 0 NFC East, 1 NFC North, 2 NFC South, 3 NFC West,
 // 4 AFC East, 5 AFC North, 6 AFC South, 7 AFC West; -1 outside 1..32.
 constexpr int kDivisionCount = 8;

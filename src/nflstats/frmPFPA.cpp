@@ -111,14 +111,3 @@ ReportJob frmPFPA::MakeReportJob()
     return job;
 }
 
-void frmPFPA::OutputFile()
-{
-    m_s.OutputToTextFile = true;
-    DeliverReport(m_s, this, MakeReportJob());
-}
-
-void frmPFPA::OutputWeb()
-{
-    m_s.OutputToWebPage = true;
-    DeliverReport(m_s, this, MakeReportJob());
-}

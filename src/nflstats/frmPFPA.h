@@ -22,10 +22,6 @@ public:
 
     const PointsStandingsModel& Model() const { return m_model; }
 
-    // The text file "Points.txt" of the shown lists.
-    void OutputFile();
-    // "points.htm" with all twelve rankings for the window's weeks, then the offer.
-    void OutputWeb();
     // The site build's page: weeks 1..CurrentWeek; no window, no message.
     static StoreResult BuildWebPage(const AppState& s) { return BuildPointsWebPage(s); }
 

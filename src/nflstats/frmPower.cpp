@@ -153,14 +153,3 @@ ReportJob frmPower::MakeReportJob()
     return job;
 }
 
-void frmPower::OutputFile()
-{
-    m_s.OutputToTextFile = true;
-    DeliverReport(m_s, this, MakeReportJob());
-}
-
-void frmPower::OutputWeb()
-{
-    m_s.OutputToWebPage = true;
-    DeliverReport(m_s, this, MakeReportJob());
-}

@@ -25,10 +25,6 @@ public:
 
     const PowerStandingsModel& Model() const { return m_model; }
 
-    // The text file "Power.txt" of the shown lists.
-    void OutputFile();
-    // "power.htm" for the window's weeks, view and conference box, then the offer.
-    void OutputWeb();
     // The site build's page: weeks 1..CurrentWeek, all games; no message.
     static StoreResult BuildWebPage(const AppState& s) { return BuildPowerWebPage(s); }
 

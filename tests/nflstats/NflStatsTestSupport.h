@@ -22,6 +22,21 @@ struct TeamResultsRecorder {
     ~TeamResultsRecorder() { SetTeamResultsOpener({}); }
 };
 
+// Puts a game into week slot week and game slot slot of a bare schedule, with
+// its winner and loser.
+inline void PutGame(SeasonSchedule& schedule, int week, int slot, int away, int home, int awayScore, int homeScore)
+{
+    GameRecord& g = schedule.at(slot, week);
+    g.AwayTeam = static_cast<quint8>(away);
+    g.HomeTeam = static_cast<quint8>(home);
+    g.AwayScore = static_cast<quint8>(awayScore);
+    g.HomeScore = static_cast<quint8>(homeScore);
+    if (awayScore != homeScore) {
+        g.Winner = static_cast<quint8>(homeScore > awayScore ? home : away);
+        g.Loser = static_cast<quint8>(homeScore > awayScore ? away : home);
+    }
+}
+
 inline QString ExpectedPath(const QString& name)
 {
     return QStringLiteral(QB_FIXTURES_DIR "/nflstats/") + name;

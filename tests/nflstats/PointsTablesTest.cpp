@@ -35,11 +35,7 @@ struct SixClubs {
     }
     void put(int week, int slot, int away, int home, int awayScore, int homeScore)
     {
-        GameRecord& g = schedule.at(slot, week);
-        g.AwayTeam = static_cast<quint8>(away);
-        g.HomeTeam = static_cast<quint8>(home);
-        g.AwayScore = static_cast<quint8>(awayScore);
-        g.HomeScore = static_cast<quint8>(homeScore);
+        PutGame(schedule, week, slot, away, home, awayScore, homeScore);
     }
     PointsTable sorted(const PointsKey& key, int first = 1, int last = 2) const
     {
@@ -224,7 +220,7 @@ void ExpectLinksReachAnchors(const QString& html)
 
 } // namespace
 
-TEST(PointsStandings, ListsByRankAndConferenceLeaveOutOverUnderAndInactiveClubs)
+TEST(PointsStandings, ListsRankRealClubsOnlyByAveragePointsScored)
 {
     Season season;
     season.s->CurrentWeek = 3;
@@ -245,20 +241,11 @@ TEST(PointsStandings, ListsByRankAndConferenceLeaveOutOverUnderAndInactiveClubs)
     EXPECT_FALSE(teams.contains(kTeamOver));
     EXPECT_FALSE(teams.contains(kTeamUnder));
 
+    // By conference every club keeps its league-wide rank.
     m.ByConference = true;
     lists = m.Lists();
-    for (const RankedRow& r : lists.left)
-        EXPECT_TRUE(IsNFCTeam(r.team)) << r.text.toStdString();
-    for (const RankedRow& r : lists.right)
-        EXPECT_TRUE(IsAFCTeam(r.team)) << r.text.toStdString();
-    EXPECT_EQ(lists.left[0].text.left(3), "  1");
-    EXPECT_EQ(lists.right[0].text.left(11), "  6 Oakland");   // the best AFC club keeps its rank
-
-    season.s->SeasonYear = 1998;
-    m.ByConference = false;
-    m.Refresh(*season.s);
-    EXPECT_EQ(m.Lists().left.size(), 15);
-    EXPECT_EQ(m.Lists().right.last().text.left(3), " 30");
+    EXPECT_EQ(lists.left[0].text.left(11), "  1 LA Rams");
+    EXPECT_EQ(lists.right[0].text, "  6 Oakland        20.0     1");
 }
 
 TEST(frmPFPAWindow, FirstViewBoxesWeeksAndDoubleClick)

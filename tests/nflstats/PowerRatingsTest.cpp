@@ -62,15 +62,7 @@ struct SmallSeason {
     }
     void put(int week, int slot, int away, int home, int awayScore, int homeScore)
     {
-        GameRecord& g = schedule.at(slot, week);
-        g.AwayTeam = static_cast<quint8>(away);
-        g.HomeTeam = static_cast<quint8>(home);
-        g.AwayScore = static_cast<quint8>(awayScore);
-        g.HomeScore = static_cast<quint8>(homeScore);
-        if (awayScore != homeScore) {
-            g.Winner = static_cast<quint8>(homeScore > awayScore ? home : away);
-            g.Loser = static_cast<quint8>(homeScore > awayScore ? away : home);
-        }
+        PutGame(schedule, week, slot, away, home, awayScore, homeScore);
     }
     PowerRatingResult compute(int start, int end, TableVenue view, PowerFormula f = PowerFormula::Points) const
     {
