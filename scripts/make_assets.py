@@ -114,7 +114,7 @@ GIFS = ["losersurvivorhand", "dancer", "faces", "back", "joker", "blue", "mnf_lo
         "cheq", "field-l", "field-r", "hpbar", "hptitle", "hptitle2", "mid-air", "lace", "darkblue",
         "tanstone", "pool_one", "pool_two", "fire", "light2", "texture2", "domino", "bar2font",
         "scroll_body", "scroll_bottom", "scroll_bottom_left", "scroll_bottom_right", "scroll_left",
-        "scroll_right", "scroll_top", "scroll_top_left", "scroll_top_right"]
+        "scroll_right", "scroll_top", "scroll_top_left", "scroll_top_right", "margin"]
 PNGS = ["printbutton", "Squares", "Bracket", "Conference", "Email", "High5", "History", "Home", "Injurys",
         "Leaderboard", "Lines", "Margin", "Thisweek", "Monday", "NFLPages", "Payouts", "Picks", "Piksheet",
         "PoolPages", "Power", "Rankings", "Rules", "Scores", "Season", "Signup", "Spacer", "Standings",

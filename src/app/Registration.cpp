@@ -8,6 +8,7 @@ void RegisterNflDisplayWindows();
 void RegisterCombinedWindows();
 void RegisterNflStatsWindows();
 void RegisterAllPicksWindows();
+void RegisterMarginWindows();
 
 void RegisterAllWindows()
 {
@@ -19,4 +20,5 @@ void RegisterAllWindows()
     RegisterCombinedWindows();
     RegisterNflStatsWindows();
     RegisterAllPicksWindows();
+    RegisterMarginWindows();
 }

@@ -78,6 +78,7 @@ struct StartupSettings {
     quint8 MarginUseLines = 0;
     quint8 MarginTieBreak = 0;
     quint8 MarginStartWeek = 0;              // 0-based week index, 0..20
+    QString MarginPrize;                     // set by ReadMarginPrize
 
     // [Survivor]
     quint8 SurvivorNoDups = 0;

@@ -95,6 +95,7 @@ QList<QPair<QString, QString>> WebAssetList(int cardLayout)
         "fire.gif", "light2.gif", "texture2.gif", "domino.gif", "bar2font.gif", "scroll_body.gif",
         "scroll_bottom.gif", "scroll_bottom_left.gif", "scroll_bottom_right.gif", "scroll_left.gif",
         "scroll_right.gif", "scroll_top.gif", "scroll_top_left.gif", "scroll_top_right.gif",
+        "margin.gif",
         // PNG images
         "printbutton.png", "Squares.png", "Bracket.png", "Conference.png", "Email.png", "High5.png",
         "History.png", "Home.png", "Injurys.png", "Leaderboard.png", "Lines.png", "Margin.png",

@@ -1,0 +1,9 @@
+// Hooks the margin pool's windows to the margin menu.
+#include "core/AppState.h"
+#include "core/WindowRegistry.h"
+#include "sidepools/margin/frmMarginStandings.h"
+
+void RegisterMarginWindows()
+{
+    RegisterWindow(QStringLiteral("MarginItem(2)"), [](QWidget* parent) { ShowMarginStandings(App(), parent); });
+}
