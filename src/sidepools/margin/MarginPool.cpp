@@ -279,7 +279,7 @@ void titleLayer(PageWriter& page, const char* name, const char* colour, const ch
 
 void WriteMarginStandingsPage(PageWriter& page, const AppState& s, const MarginStandings& standings)
 {
-    page.Lines({QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"),
+    page.Lines({QStringLiteral("<!DOCTYPE html>"), QStringLiteral("<HTML>"), QStringLiteral("<HEAD>"), PageCharsetLine(),
                 QStringLiteral("<meta http-equiv=\"Pragma\" content=\"no-cache\">"),
                 QStringLiteral("<meta http-equiv=\"Expires\" content=\"-1\">"),
                 QStringLiteral("<meta http-equiv=\"cache-control\" content=\"no-cache\">"),
