@@ -102,7 +102,7 @@ ReportJob frmPFPA::MakeReportJob()
     const PointsStandingsModel& model = m_model;
     const int currentWeek = m_s.CurrentWeek;
     job.print = [&model, currentWeek](platform::Printout& p) { return model.Print(p, currentWeek); };
-    job.fixedCopies = 1;
+    job.copies = 1;
     const QString caption = frTop15->title();
     SetWebAnswer(job, kPointsPageName, QStringLiteral("NFL Points Web Page"),
                  [this, caption] { return WritePointsPage(m_s, m_model, caption); },
