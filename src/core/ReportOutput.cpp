@@ -168,8 +168,8 @@ void DeliverReport(AppState& s, QWidget* parent, const ReportJob& job)
         const QString path = TextFilePath(job.textFileName);
         const StoreResult r = WriteTextLines(path, job.lines);
         if (!r.ok) {
-            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                             platform::OKOnly | platform::Exclamation, job.textFileTitle, parent);
+            platform::MsgBox(CannotWriteText(path, r.error), platform::OKOnly | platform::Exclamation,
+                             job.textFileTitle, parent);
         } else if (!job.textFileTitle.isEmpty() || !job.textFilePrompt.isEmpty()) {
             const QString prompt = !job.textFilePrompt.isEmpty()
                                        ? job.textFilePrompt

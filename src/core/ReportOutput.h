@@ -102,9 +102,9 @@ struct ReportJob {
 // Carries out the output flags of s for job in the order text file,
 // clipboard, printer, web page, then clears OutputToTextFile,
 // OutputToClipboard, OutputToPrinter and OutputToWebPage. A failed text file
-// write shows "Cannot write " & path (warning icon) and goes on with the
-// other outputs; a print error stops the printout and is shown with
-// ShowPrintError.
+// write shows "Cannot write ", the path and the reason (warning icon) and
+// goes on with the other outputs; a print error stops the printout and is
+// shown with ShowPrintError.
 void DeliverReport(AppState& s, QWidget* parent, const ReportJob& job);
 
 // The printer part alone: prints job's copies (CopiesToPrint, or one per

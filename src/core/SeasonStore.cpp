@@ -2,8 +2,8 @@
 #include "core/ByteIO.h"
 #include "core/DamagedFiles.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 QByteArray PackGameRecord(const GameRecord& g)
 {
@@ -77,26 +77,16 @@ StoreResult ReadDataFile(const QString& path, QByteArray& data)
     return {};
 }
 
-StoreResult WriteWholeFile(const QString& path, const QByteArray& bytes)
+QString CannotWriteText(const QString& path, const QString& reason)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {false, f.errorString()};
-    if (f.write(bytes) != bytes.size()) {
-        const QString err = f.errorString();
-        f.cancelWriting();
-        return {false, err};
-    }
-    if (!f.commit())
-        return {false, f.errorString()};
-    return {};
+    return QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
 StoreResult WriteDataFile(const QString& path, const QByteArray& data)
 {
     StoreResult r = WriteWholeFile(path, data);
     if (!r.ok)
-        r.error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + r.error;
+        r.error = CannotWriteText(path, r.error);
     return r;
 }
 

@@ -2,6 +2,8 @@
 // The NFL season: one GameRecord per game slot, 16 slots a week for 22 week
 // slots, and the season file "2017.NFL" that keeps it (352 packed 34-byte
 // records, week-major).
+#include "platform/FileWriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -58,10 +60,7 @@ struct SeasonSchedule {
     const GameRecord* operator[](int game) const { return games[game]; }
 };
 
-struct StoreResult {
-    bool ok = true;
-    QString error;
-};
+using StoreResult = platform::FileResult;
 
 // Reads the whole of a data file into data. A missing file is created empty
 // first, as the first open always did, and reads as no bytes.
@@ -69,8 +68,11 @@ StoreResult ReadDataFile(const QString& path, QByteArray& data);
 // Writes bytes as the whole of a file, through a temporary file that replaces
 // the original, so a failure never leaves half a file. The error is the file
 // system's own words.
-StoreResult WriteWholeFile(const QString& path, const QByteArray& bytes);
-// WriteWholeFile for a data file; the error says "Cannot write " and the path.
+using platform::WriteWholeFile;
+// "Cannot write " the path (in the system's form), ": " and the reason: the
+// words for a file that could not be written.
+QString CannotWriteText(const QString& path, const QString& reason);
+// WriteWholeFile for a data file; the error is CannotWriteText.
 StoreResult WriteDataFile(const QString& path, const QByteArray& data);
 
 // Byte layout of one record.

@@ -659,8 +659,8 @@ void frmMain::showcomments()
         QDir(platform::ProgramFolder()).mkdir(QStringLiteral("Webpages"));
     const QString path = platform::FindFileNoCase(webFolder, QStringLiteral("showcomments.htm"));
     const QByteArray page = EncodePageText(WeeklyCommentsPage(service, m_state.PoolAccountKey));
-    if (!WriteWholeFile(path, page).ok) {
-        platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation);
+    if (const StoreResult written = WriteWholeFile(path, page); !written.ok) {
+        platform::MsgBox(CannotWriteText(path, written.error), platform::OKOnly | platform::Exclamation);
         return;
     }
     platform::ShellOpen(path);

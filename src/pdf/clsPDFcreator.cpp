@@ -1,5 +1,7 @@
 #include "pdf/clsPDFcreator.h"
 
+#include "platform/FileWriter.h"
+
 #include "pdf/Ascii85.h"
 #include "pdf/BmpReader.h"
 #include "pdf/PdfText.h"
@@ -8,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -135,7 +136,7 @@ void clsPDFcreator::WriteLine(const QByteArray& text)
     if (m_writeFailed || !m_file)
         return;
     const QByteArray line = text + "\r\n";
-    if (m_file->write(line) != line.size()) {
+    if (!m_file->write(line)) {
         m_writeFailed = true;
         m_error = QStringLiteral("Writing the PDF file \"%1\" failed: %2").arg(m_file->fileName(), m_file->errorString());
         return;
@@ -231,14 +232,14 @@ QString clsPDFcreator::GeneratedFileName() const
 bool clsPDFcreator::InitPDFFile(QString& strFileName)
 {
     if (m_file)
-        m_file->cancelWriting(); // an earlier document that was never closed is dropped
+        m_file->cancel(); // an earlier document that was never closed is dropped
     m_file.reset();
     ResetDocument();
 
     if (strFileName.isEmpty())
         strFileName = GeneratedFileName();
-    auto file = std::make_unique<QSaveFile>(strFileName);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<platform::WholeFileWriter>(strFileName);
+    if (!file->open())
         return Fail(QStringLiteral("The PDF file \"%1\" cannot be created: %2").arg(strFileName, file->errorString()));
     m_file = std::move(file);
     m_phase = Phase::Document;
@@ -266,8 +267,7 @@ bool clsPDFcreator::ClosePDFFile()
 {
     if (!RequireDocument()) {
         if (m_writeFailed && m_file) {
-            m_file->cancelWriting();
-            m_file.reset();
+            m_file.reset(); // drops what was written
             m_phase = Phase::NoFile;
         }
         return false;
@@ -307,12 +307,11 @@ bool clsPDFcreator::ClosePDFFile()
     WriteLine("%%EOF\r");
 
     bool ok = !m_writeFailed;
-    if (ok && !m_file->commit()) {
-        ok = Fail(QStringLiteral("The PDF file \"%1\" cannot be saved: %2").arg(m_file->fileName(), m_file->errorString()));
-    } else if (!ok) {
-        m_file->cancelWriting();
+    if (ok) {
+        if (const platform::FileResult saved = m_file->commit(); !saved.ok)
+            ok = Fail(QStringLiteral("The PDF file \"%1\" cannot be saved: %2").arg(m_file->fileName(), saved.error));
     }
-    m_file.reset();
+    m_file.reset(); // without a commit, drops what was written
     m_phase = Phase::NoFile;
     return ok;
 }

@@ -25,7 +25,9 @@
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+namespace platform {
+class WholeFileWriter;
+}
 
 namespace pdf {
 
@@ -192,7 +194,7 @@ private:
     QString m_programFolder;
 
     // The open document.
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<platform::WholeFileWriter> m_file;
     Phase m_phase = Phase::NoFile;
     bool m_writeFailed = false;
     qint64 m_offset = 0;

@@ -1,7 +1,8 @@
 #include "platform/Net.h"
 
+#include "platform/FileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <curl/curl.h>
 
@@ -80,9 +81,8 @@ NetResult DownloadUrlToFile(const QString& url, const QString& destPath,
         r.error = QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(rc));
         return r;
     }
-    QSaveFile out(destPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(body) != body.size() || !out.commit()) {
-        r.error = QStringLiteral("could not write ") + destPath;
+    if (const FileResult written = WriteWholeFile(destPath, body); !written.ok) {
+        r.error = QStringLiteral("could not write ") + destPath + QStringLiteral(": ") + written.error;
         return r;
     }
     r.ok = true;

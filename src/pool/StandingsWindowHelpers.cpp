@@ -182,8 +182,8 @@ bool SavePoolPage(const AppState& s, const PageWriter& page, const PoolPageSave&
         platform::EnterProgramFolder();
     if (!r.ok) {
         if (how.reportFailure)
-            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
-                             platform::OKOnly | platform::Exclamation, how.title, parent);
+            platform::MsgBox(CannotWriteText(path, r.error), platform::OKOnly | platform::Exclamation, how.title,
+                             parent);
         return false;
     }
     if (how.offer)

@@ -35,7 +35,7 @@ struct PoolPageSave {
     QString pageName;              // in the Webpages folder
     QString title;                 // of the messages
     QString createdText;           // the offer's text above its question
-    bool reportFailure = true;     // "Cannot write " and the path
+    bool reportFailure = true;     // "Cannot write ", the path and the reason
     bool offer = true;             // offer to view the written page
     bool enterProgramFolder = false;   // the program folder current again once saved
 };

@@ -115,7 +115,7 @@ void frmnewinfo::cmdtextfile_Click()
     const StoreResult written = WriteTextLines(path, ContactFileLines(GridRows()));
     platform::EnterProgramFolder();
     if (!written.ok) {
-        platform::MsgBox(QStringLiteral("Cannot write ") + path, platform::OKOnly | platform::Exclamation,
+        platform::MsgBox(CannotWriteText(path, written.error), platform::OKOnly | platform::Exclamation,
                          QString(), this);
         return;
     }

@@ -214,8 +214,7 @@ void frmMatchup::cmdPrint_Click()
     job.writeWebPage = [this] {
         const StoreResult r = writeWindowPage();
         if (!r.ok) {
-            platform::MsgBox(QStringLiteral("Cannot write ") +
-                                 QDir::toNativeSeparators(WebPagePath(m_s, kMatchupPageName)),
+            platform::MsgBox(CannotWriteText(WebPagePath(m_s, kMatchupPageName), r.error),
                              platform::OKOnly | platform::Exclamation, kMatchupTitle, this);
             return false;
         }

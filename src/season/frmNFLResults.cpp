@@ -122,8 +122,7 @@ void frmNFLResults::cmdPrint_Click()
     job.writeWebPage = [this] {
         const StoreResult r = BuildWebPage();
         if (!r.ok)
-            platform::MsgBox(QStringLiteral("Cannot write ") +
-                                 QDir::toNativeSeparators(WebPagePath(m_s, kNflResultsPageName)),
+            platform::MsgBox(CannotWriteText(WebPagePath(m_s, kNflResultsPageName), r.error),
                              platform::OKOnly | platform::Exclamation, QStringLiteral("NFL Results Web Page"), this);
         return r.ok;
     };

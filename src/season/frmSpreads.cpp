@@ -5,6 +5,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/FileWriter.h"
 #include "platform/Help.h"
 #include "platform/Net.h"
 #include "platform/PrivateProfile.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -236,12 +236,8 @@ void frmnewspreads::ImportSpreadsFromFeed()
     }
     platform::EnterProgramFolder();
     const QString path = platform::ProgramFile(kSpreadsFileName);
-    {
-        // The old copy goes first, so a failed download leaves an empty file.
-        QSaveFile empty(path);
-        if (empty.open(QIODevice::WriteOnly))
-            empty.commit();
-    }
+    // The old copy goes first, so a failed download leaves an empty file.
+    platform::WriteWholeFile(path, QByteArray());
     const QString url = SpreadsScoresFileUrl(m_state.IniPath);
     const platform::NetResult got = platform::DownloadUrlToFile(url, path);
     if (!got.ok) {

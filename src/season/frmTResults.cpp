@@ -248,8 +248,7 @@ void frmTResults::cmdPrint_Click()
     job.writeWebPage = [this, teams, body] {
         const StoreResult r = SaveTeamResultsPage(m_s, teams, body);
         if (!r.ok)
-            platform::MsgBox(QStringLiteral("Cannot write ") +
-                                 QDir::toNativeSeparators(WebPagePath(m_s, kTeamResultsPageName)),
+            platform::MsgBox(CannotWriteText(WebPagePath(m_s, kTeamResultsPageName), r.error),
                              platform::OKOnly | platform::Exclamation, QStringLiteral("NFL Team Results"), this);
         return r.ok;
     };

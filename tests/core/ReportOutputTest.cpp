@@ -220,7 +220,7 @@ TEST_F(ReportOutput, UnwritableTextFileIsReportedAndTheOtherOutputsGoOn)
     DeliverReport(*s, nullptr, resultsJob());
     ASSERT_EQ(platform::ShownDialogs().size(), 2);
     EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith("Cannot write "));
-    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.endsWith("NFLWk5.txt"));
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains("NFLWk5.txt: "));
     EXPECT_EQ(platform::ShownDialogs()[0].style, platform::OKOnly | platform::Exclamation);
     EXPECT_EQ(events, QStringList({"web"}));
     EXPECT_TRUE(platform::ShellOpens().isEmpty());   // No: the page is not opened

@@ -1,6 +1,7 @@
 #include "PdfTestSupport.h"
 
 #include "pdf/clsPDFcreator.h"
+#include "support/LimitedChild.h"
 
 #include <gtest/gtest.h>
 
@@ -891,6 +892,27 @@ TEST_F(PdfCreatorTest, MembersCalledOutOfOrderFailAndLeaveTheDocumentSound)
     EXPECT_FALSE(pdf.BeginPage());
     EXPECT_TRUE(pdf.ErrorString().contains(QLatin1String("not open")));
     ExpectQpdfCheckPasses(path);
+}
+
+// On a full disk (a file size limit in a child) the old PDF keeps its bytes
+// and the error names the file and the system's reason. A small document is
+// the case where the failure only shows when the last buffered bytes go out.
+TEST_F(PdfCreatorTest, FullDiskKeepsTheOldFile)
+{
+    const QString path = Path(QStringLiteral("report.pdf"));
+    ASSERT_TRUE(WriteFile(path, "previous report"));
+    const QString error = RunLimitedChild({2, false}, [&] {
+        clsPDFcreator pdf;
+        QString name = path;
+        if (!pdf.InitPDFFile(name))
+            return pdf.ErrorString();
+        pdf.BeginPage();
+        pdf.EndPage();
+        return pdf.ClosePDFFile() ? QStringLiteral("<reported success>") : pdf.ErrorString();
+    });
+    EXPECT_EQ(error, QStringLiteral("The PDF file \"%1\" cannot be saved: %2").arg(path, FileTooLargeText()));
+    EXPECT_EQ(ReadFile(path), "previous report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
 }
 
 TEST_F(PdfCreatorTest, TheFileAppearsWholeOnlyWhenClosed)

@@ -1,0 +1,173 @@
+#include "platform/FileWriter.h"
+
+#include "support/LimitedChild.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList filesIn(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+struct FullDiskCase {
+    const char* name;
+    bool oldFile;    // a file with old bytes is there before the write
+    int newBytes;    // size of what is written
+    int pieces;      // written in this many pieces through WholeFileWriter
+};
+
+// Named by its name in test lists, never by its bytes.
+void PrintTo(const FullDiskCase& c, std::ostream* os) { *os << c.name; }
+
+class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+
+} // namespace
+
+// A file that cannot grow (the child's RLIMIT_FSIZE stands in for a full
+// disk) keeps its old bytes, leaves no temporary file behind, and the caller
+// gets the system's reason. Small files are the case where the failure only
+// shows when the writer's buffer is written out.
+TEST_P(FullDisk, OldFileKeptAndReasonGiven)
+{
+    const FullDiskCase c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target.dat");
+    const QByteArray old = "old bytes of the file";
+    if (c.oldFile)
+        put(path, old);
+
+    const QString error = RunLimitedChild({2, false}, [&] {
+        const QByteArray bytes(c.newBytes, 'x');
+        if (c.pieces <= 1) {
+            const FileResult r = WriteWholeFile(path, bytes);
+            return r.ok ? QStringLiteral("<reported success>") : r.error;
+        }
+        WholeFileWriter w(path);
+        if (!w.open())
+            return w.errorString();
+        const int step = c.newBytes / c.pieces;
+        for (int i = 0; i < c.pieces; ++i)
+            w.write(bytes.mid(i * step, i + 1 == c.pieces ? -1 : step));
+        const FileResult r = w.commit();
+        return r.ok ? QStringLiteral("<reported success>") : r.error;
+    });
+
+    EXPECT_EQ(error, FileTooLargeText());
+    if (c.oldFile) {
+        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
+    } else {
+        EXPECT_TRUE(filesIn(dir).isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeFileWriter, FullDisk,
+    ::testing::Values(FullDiskCase{"SmallFileOverOld", true, 3, 1},
+                      FullDiskCase{"BufferSizedFileOverOld", true, 16 * 1024, 1},
+                      FullDiskCase{"LargerThanBufferOverOld", true, 64 * 1024 + 7, 1},
+                      FullDiskCase{"SmallFileInPieces", true, 30, 3},
+                      FullDiskCase{"NewSmallFile", false, 10, 1}),
+    [](const ::testing::TestParamInfo<FullDiskCase>& i) { return std::string(i.param.name); });
+
+TEST(WholeFileWriter, WritesAndReplacesWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target.dat");
+    put(path, QByteArray(100, 'o'));
+    ASSERT_TRUE(WriteWholeFile(path, "new").ok);
+    EXPECT_EQ(readAll(path), "new");
+
+    // An empty file is a valid whole file.
+    ASSERT_TRUE(WriteWholeFile(path, QByteArray()).ok);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+
+    WholeFileWriter w(path);
+    ASSERT_TRUE(w.open());
+    w.write("a");
+    w.write("b");
+    ASSERT_TRUE(w.commit().ok);
+    EXPECT_EQ(readAll(path), "ab");
+    EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
+}
+
+TEST(WholeFileWriter, DroppedWithoutCommitLeavesTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("target.dat");
+    put(path, "old");
+    {
+        WholeFileWriter w(path);
+        ASSERT_TRUE(w.open());
+        w.write("half of a new");
+    }
+    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
+
+    WholeFileWriter never(path);
+    const FileResult r = never.commit();
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+}
+
+TEST(WholeFileWriter, MissingFolderGivesTheReason)
+{
+    QTemporaryDir dir;
+    const FileResult r = WriteWholeFile(dir.filePath("no/such/folder/file.dat"), "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_NE(r.error, "Unknown error");
+}
+
+TEST(WholeFileWriter, Permissions)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions shared = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    struct Case {
+        const char* what;
+        bool existed;
+        QFileDevice::Permissions before;
+        FileAccess access;
+        QFileDevice::Permissions after;
+    } cases[] = {
+        {"an existing file keeps its permissions", true, shared, FileAccess::Keep, shared},
+        {"owner-only narrows an existing file", true, shared, FileAccess::OwnerOnly, ownerOnly},
+        {"owner-only new file", false, {}, FileAccess::OwnerOnly, ownerOnly},
+    };
+    const QFileDevice::Permissions mask = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                          QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.ini");
+        if (c.existed) {
+            put(path, "old");
+            QFile::setPermissions(path, c.before);
+        }
+        ASSERT_TRUE(WriteWholeFile(path, "new", c.access).ok) << c.what;
+        EXPECT_EQ(QFileInfo(path).permissions() & mask, c.after) << c.what;
+    }
+}
