@@ -1,6 +1,11 @@
 #include "platform/PrivateProfile.h"
 
+#include "support/LimitedChild.h"
+
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -110,6 +115,142 @@ TEST(PrivateProfile, WriteCreatesTheFileReadableByTheOwnerOnly)
     const auto perms = QFile::permissions(path);
     EXPECT_TRUE(perms & QFileDevice::ReadOwner);
     EXPECT_FALSE(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+
+    // A file that others could read is narrowed by the next write.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+    ASSERT_TRUE(WritePrivateProfileString("EMail1", "UserPassword", "other", path));
+    EXPECT_FALSE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther));
+}
+
+namespace {
+
+struct UnreadableCase {
+    const char* name;
+    bool folder; // the settings path is a folder; else a file without read permission
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableSettings : public ::testing::TestWithParam<UnreadableCase> {};
+
+} // namespace
+
+// A settings file that is there but cannot be read is told from a missing
+// one: reads give the defaults, and writes and removals fail with the file's
+// name and the reason instead of replacing it by a file of one key.
+TEST_P(UnreadableSettings, NeverReplaced)
+{
+    const UnreadableCase c = GetParam();
+    QTemporaryDir dir;
+    // The child may run as another user: it needs to reach and change the folder.
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777));
+    const QString path = dir.filePath("Quillbrook2017.ini");
+    const QByteArray old = "[EMail1]\r\nUserPassword=secret\r\n[Screen]\r\nState=0\r\n";
+    if (c.folder) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir("Quillbrook2017.ini"));
+    } else {
+        write(dir, old);
+        QFile::rename(dir.filePath("test.ini"), path);
+        QFile::setPermissions(path, QFileDevice::WriteOwner);
+    }
+
+    const QString got = RunLimitedChild({-1, true}, [&] {
+        QStringList out;
+        QString reason;
+        out << (GetPrivateProfileState(path, &reason) == ProfileFileState::Unreadable ? "unreadable" : "other");
+        out << GetPrivateProfileString("Screen", "State", "2", 8, path);
+        for (const FileResult& r : {WritePrivateProfileString("Screen", "State", "2", path),
+                                    DeletePrivateProfileKey("Screen", "State", path),
+                                    DeletePrivateProfileSection("Screen", path)})
+            out << (r.ok ? QStringLiteral("<reported success>") : r.error);
+        return out.join('|');
+    });
+
+    const QStringList parts = got.split('|');
+    ASSERT_EQ(parts.size(), 5) << got.toStdString();
+    EXPECT_EQ(parts[0], "unreadable");
+    EXPECT_EQ(parts[1], "2");
+    const QString reason = QString::fromLocal8Bit(std::strerror(c.folder ? EISDIR : EACCES));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(parts[i], "Cannot read " + path + ": " + reason);
+    if (c.folder) {
+        EXPECT_TRUE(QFileInfo(path).isDir());
+    } else {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(readAll(path), old);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(PrivateProfile, UnreadableSettings,
+                         ::testing::Values(UnreadableCase{"NoReadPermission", false},
+                                           UnreadableCase{"Folder", true}),
+                         [](const ::testing::TestParamInfo<UnreadableCase>& i) { return std::string(i.param.name); });
+
+TEST(PrivateProfile, MissingFileIsNotUnreadable)
+{
+    QTemporaryDir dir;
+    QString reason = "x";
+    EXPECT_EQ(GetPrivateProfileState(dir.filePath("none.ini"), &reason), ProfileFileState::Missing);
+    EXPECT_TRUE(reason.isEmpty());
+    // Removing from a missing file has nothing to do and creates nothing.
+    EXPECT_TRUE(DeletePrivateProfileKey("A", "B", dir.filePath("none.ini")));
+    EXPECT_TRUE(DeletePrivateProfileSection("A", dir.filePath("none.ini")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.ini")));
+}
+
+// On a full disk (a file size limit in a child) a write fails with the file's
+// name and the system's reason, and the file keeps its old bytes.
+TEST(PrivateProfile, WriteOnAFullDiskKeepsTheFile)
+{
+    QTemporaryDir dir;
+    const QByteArray old = "[Quillbrook2017]\r\nCurrentWeek=3\r\n";
+    const QString path = write(dir, old);
+    EXPECT_EQ(GetPrivateProfileString("Quillbrook2017", "CurrentWeek", "1", 4, path), "3");
+
+    const QString error = RunLimitedChild({2, false}, [&] {
+        const FileResult r = WritePrivateProfileString("Quillbrook2017", "CurrentWeek", "4", path);
+        return r.ok ? QStringLiteral("<reported success>") : r.error;
+    });
+    EXPECT_EQ(error, "Cannot write " + path + ": " + FileTooLargeText());
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(GetPrivateProfileString("Quillbrook2017", "CurrentWeek", "1", 4, path), "3");
+}
+
+// The parsed file is kept between reads; every change on disk is still seen,
+// also one of the same size within the file system's timestamp resolution.
+TEST(PrivateProfile, ChangesOnDiskAreSeen)
+{
+    QTemporaryDir dir;
+    const QString path = write(dir, "[S]\r\nA=1\r\n");
+    const auto value = [&] { return GetPrivateProfileString("S", "A", "none", 10, path); };
+    EXPECT_EQ(value(), "1");
+
+    write(dir, "[S]\r\nA=2\r\n"); // same size, at once
+    EXPECT_EQ(value(), "2");
+
+    // Untouched for an hour: the parse is trusted by size and time alone ...
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(value(), "2");
+    // ... until the file is written again.
+    write(dir, "[S]\r\nA=3\r\n");
+    EXPECT_EQ(value(), "3");
+    write(dir, "[S]\r\nA=45\r\n");
+    EXPECT_EQ(value(), "45");
+
+    ASSERT_TRUE(WritePrivateProfileString("S", "A", "6", path));
+    EXPECT_EQ(value(), "6");
+    write(dir, "[S]\r\nA=7\r\n"); // same size, right after the program's own write
+    EXPECT_EQ(value(), "7");
+
+    QFile::remove(path);
+    EXPECT_EQ(value(), "none");
+    ASSERT_TRUE(WritePrivateProfileString("S", "B", "x", path));
+    EXPECT_EQ(readAll(path), "[S]\r\nB=x\r\n");
 }
 
 TEST(PrivateProfile, WriteFailsWhenTheFolderIsMissing)
