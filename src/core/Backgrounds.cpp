@@ -1,6 +1,7 @@
 #include "core/Backgrounds.h"
 
 #include "core/AppState.h"
+#include "core/SettingsWrites.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
@@ -374,8 +375,8 @@ UserPicture& userPicture()
 
 // The shared part of applying the administrator's picture: load it, set the
 // state and the settings file. Returns false when it cannot be loaded, after
-// falling back to choice 0.
-bool applyUserPicture(const QString& path, AppState& state, const QString& iniPath)
+// falling back to choice 0; written is the settings write's result.
+bool applyUserPicture(const QString& path, AppState& state, const QString& iniPath, platform::FileResult& written)
 {
     QImageReader reader(path);
     QImage image = path.isEmpty() ? QImage() : reader.read();
@@ -385,14 +386,14 @@ bool applyUserPicture(const QString& path, AppState& state, const QString& iniPa
         u.image = image;
         state.MainBackground = kMainBackgroundPicture;
         state.MainBackgroundBitmap = path;
-        platform::WritePrivateProfileString(kColors, kBitmap, path, iniPath);
+        written = platform::WritePrivateProfileString(kColors, kBitmap, path, iniPath);
         return true;
     }
     state.MainBackgroundBitmap.clear();
     u.path.clear();
     u.image = QImage();
     state.MainBackground = 0;
-    platform::WritePrivateProfileString(kColors, kBitmap, QString(), iniPath);
+    written = platform::WritePrivateProfileString(kColors, kBitmap, QString(), iniPath);
     return false;
 }
 
@@ -621,12 +622,21 @@ BackgroundLabels PaintMainBackground(QPainter& p, QSize size, AppState& state,
     if (choice == kMainBackgroundPicture) {
         const UserPicture& u = userPicture();
         const bool held = !u.image.isNull() && u.path == state.MainBackgroundBitmap;
-        if (!held && !applyUserPicture(state.MainBackgroundBitmap, state, iniPath)) {
-            // A message box must not open inside a paint event: warn once it
-            // is over.
-            QPointer<QWidget> parent(window);
-            QTimer::singleShot(0, QCoreApplication::instance(), [parent] { showInvalidPicture(parent.data()); });
-            return PaintMainBackground(p, size, state, iniPath, window);
+        if (!held) {
+            platform::FileResult written;
+            const bool loaded = applyUserPicture(state.MainBackgroundBitmap, state, iniPath, written);
+            if (!loaded || !written.ok) {
+                // A message box must not open inside a paint event: warn once
+                // it is over.
+                QPointer<QWidget> parent(window);
+                QTimer::singleShot(0, QCoreApplication::instance(), [parent, loaded, written] {
+                    if (!loaded)
+                        showInvalidPicture(parent.data());
+                    ReportSettingsWrite(written);
+                });
+            }
+            if (!loaded)
+                return PaintMainBackground(p, size, state, iniPath, window);
         }
     }
 
@@ -668,11 +678,13 @@ BackgroundLabels PaintMainBackground(QPainter& p, QSize size, AppState& state,
 bool SetMainBackgroundPicture(const QString& path, AppState& state, const QString& iniPath,
                               QWidget* window)
 {
-    const bool loaded = applyUserPicture(path, state, iniPath);
+    platform::FileResult written;
+    const bool loaded = applyUserPicture(path, state, iniPath, written);
     if (window)
         window->update();
     if (!loaded)
         showInvalidPicture(window);
+    ReportSettingsWrite(written);
     return loaded;
 }
 

@@ -62,7 +62,7 @@ void ReadEmailAccounts(const QString& iniPath, EmailAccountTable& accounts)
     }
 }
 
-bool SaveEmailAccounts(const QString& iniPath, const EmailAccountTable& accounts)
+platform::FileResult SaveEmailAccounts(const QString& iniPath, const EmailAccountTable& accounts)
 {
     for (int number = 1; number <= 3; ++number) {
         const QString s = sectionOf(number);
@@ -83,9 +83,10 @@ bool SaveEmailAccounts(const QString& iniPath, const EmailAccountTable& accounts
             {"SMTPPORT", QString::number(a.SMTPPORT)},
         };
         for (const auto& [key, value] : keys) {
-            if (!platform::WritePrivateProfileString(s, QLatin1String(key), value, iniPath))
-                return false;
+            if (platform::FileResult r = platform::WritePrivateProfileString(s, QLatin1String(key), value, iniPath);
+                !r.ok)
+                return r;
         }
     }
-    return true;
+    return {};
 }

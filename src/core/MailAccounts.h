@@ -1,6 +1,8 @@
 #pragma once
 // The three mail accounts, kept in sections [EMail1] to [EMail3] of the
 // settings file.
+#include "platform/FileWriter.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -42,6 +44,6 @@ using EmailAccountTable = std::array<EmailAccountRecord, 3>;
 // as a text that is not a number does.
 void ReadEmailAccounts(const QString& iniPath, EmailAccountTable& accounts);
 
-// Writes every key of the three accounts. False when the file could not be
-// written.
-bool SaveEmailAccounts(const QString& iniPath, const EmailAccountTable& accounts);
+// Writes every key of the three accounts; stops at the first key that cannot
+// be written and gives its failure.
+platform::FileResult SaveEmailAccounts(const QString& iniPath, const EmailAccountTable& accounts);

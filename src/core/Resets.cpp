@@ -23,25 +23,16 @@ void deleteDataFile(const QString& name, StoreResult& r)
     }
 }
 
-void settingsFailed(const QString& iniPath, StoreResult& r)
-{
-    if (r.ok) {
-        r.ok = false;
-        r.error = QStringLiteral("Cannot write ") + iniPath;
-    }
-}
-
-void removeSportsBoxSections(const QString& iniPath, StoreResult& r)
-{
-    if (!platform::DeletePrivateProfileSection(QStringLiteral("Digits"), iniPath) ||
-        !platform::DeletePrivateProfileSection(QStringLiteral("GameNumber"), iniPath))
-        settingsFailed(iniPath, r);
-}
-
 void keep(const StoreResult& step, StoreResult& r)
 {
     if (!step.ok && r.ok)
         r = step;
+}
+
+void removeSportsBoxSections(const QString& iniPath, StoreResult& r)
+{
+    keep(platform::DeletePrivateProfileSection(QStringLiteral("Digits"), iniPath), r);
+    keep(platform::DeletePrivateProfileSection(QStringLiteral("GameNumber"), iniPath), r);
 }
 
 } // namespace
@@ -72,9 +63,9 @@ StoreResult ApplyPoolReset(AppState& s, const PoolResetChoice& choice)
         s.PlayerCount = 0;
         s.LastPlayerId = 0;
         s.CurrentWeek = 1;
-        if (!platform::WritePrivateProfileString(QStringLiteral("SportsBox"), QStringLiteral("BoxPlayers"),
-                                                 QStringLiteral("0"), s.IniPath))
-            settingsFailed(s.IniPath, r);
+        keep(platform::WritePrivateProfileString(QStringLiteral("SportsBox"), QStringLiteral("BoxPlayers"),
+                                                 QStringLiteral("0"), s.IniPath),
+             r);
         removeSportsBoxSections(s.IniPath, r);
         deleteDataFile(kPlayerFileName, r);
         deleteDataFile(kBoxGridFileName, r);

@@ -2,6 +2,7 @@
 
 #include "core/MailAccounts.h"
 #include "core/Settings.h"
+#include "core/SettingsWrites.h"
 #include "core/TeamNames.h"
 #include "core/TextHelpers.h"
 #include "platform/Net.h"
@@ -195,18 +196,17 @@ QString CheckForNewVersion(const QString& iniPath, const QString& programFolder,
     return QStringLiteral("Vask Update ") + item + QStringLiteral(" available to download");
 }
 
-void WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& g)
+StoreResult WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& g)
 {
-    const QString& ini = s.IniPath;
-    platform::WritePrivateProfileString(QStringLiteral("Quillbrook2017"), QStringLiteral("CurrentWeek"),
-                                        QString::number(s.CurrentWeek), ini);
+    SettingsWrites ini(s.IniPath);
+    ini.write(QStringLiteral("Quillbrook2017"), QStringLiteral("CurrentWeek"), QString::number(s.CurrentWeek));
     const QString screen = QStringLiteral("Screen");
     if (g.state == 2) {
-        platform::WritePrivateProfileString(screen, QStringLiteral("State"), QStringLiteral("2"), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Width"), QStringLiteral("10992"), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Height"), QStringLiteral("6340"), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Left"), QStringLiteral("93"), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Top"), QStringLiteral("93"), ini);
+        ini.write(screen, QStringLiteral("State"), QStringLiteral("2"))
+            .write(screen, QStringLiteral("Width"), QStringLiteral("10992"))
+            .write(screen, QStringLiteral("Height"), QStringLiteral("6340"))
+            .write(screen, QStringLiteral("Left"), QStringLiteral("93"))
+            .write(screen, QStringLiteral("Top"), QStringLiteral("93"));
     } else {
         if (g.state != 1) {
             s.MainWindowWidth = static_cast<float>(g.width);
@@ -214,12 +214,12 @@ void WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& g)
             s.MainWindowLeft = static_cast<float>(g.left);
             s.MainWindowTop = static_cast<float>(g.top);
         }
-        platform::WritePrivateProfileString(screen, QStringLiteral("State"), QStringLiteral("0"), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Width"), IniNumber(s.MainWindowWidth), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Height"), IniNumber(s.MainWindowHeight), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Left"), IniNumber(s.MainWindowLeft), ini);
-        platform::WritePrivateProfileString(screen, QStringLiteral("Top"), IniNumber(s.MainWindowTop), ini);
+        ini.write(screen, QStringLiteral("State"), QStringLiteral("0"))
+            .write(screen, QStringLiteral("Width"), IniNumber(s.MainWindowWidth))
+            .write(screen, QStringLiteral("Height"), IniNumber(s.MainWindowHeight))
+            .write(screen, QStringLiteral("Left"), IniNumber(s.MainWindowLeft))
+            .write(screen, QStringLiteral("Top"), IniNumber(s.MainWindowTop));
     }
-    platform::WritePrivateProfileString(QStringLiteral("ActiveEmail"), QStringLiteral("AcctNum"),
-                                        QString::number(s.ActiveEmailAccount), ini);
+    ini.write(QStringLiteral("ActiveEmail"), QStringLiteral("AcctNum"), QString::number(s.ActiveEmailAccount));
+    return ini.result();
 }

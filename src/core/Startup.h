@@ -44,4 +44,5 @@ struct MainWindowGeometryTwips {
     int state = 0;
     double width = 0, height = 0, left = 0, top = 0;
 };
-void WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& current);
+// Every key is tried, also after one failed; the result is the first failure.
+StoreResult WriteShutdownSettings(AppState& s, const MainWindowGeometryTwips& current);

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
+#include "core/SettingsWrites.h"
 #include "core/SystemHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
@@ -221,8 +222,8 @@ void frmBgColor::onHint()
 
 void frmBgColor::onSave()
 {
-    platform::WritePrivateProfileString(QStringLiteral("Colors"), QStringLiteral("Color"),
-                                        QString::number(m_state.MainBackground), m_state.IniPath);
+    ReportSettingsWrite(platform::WritePrivateProfileString(
+        QStringLiteral("Colors"), QStringLiteral("Color"), QString::number(m_state.MainBackground), m_state.IniPath));
     accept();
 }
 

@@ -1,6 +1,7 @@
 #include "core/frmCutoff.h"
 
 #include "core/AppState.h"
+#include "core/SettingsWrites.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "core/frmMain.h"
@@ -118,12 +119,10 @@ CutoffSettings ReadCutoffSettings(const QString& ini)
     return c;
 }
 
-bool WriteCutoffSettings(const CutoffSettings& c, const QString& ini)
+platform::FileResult WriteCutoffSettings(const CutoffSettings& c, const QString& ini)
 {
-    bool ok = true;
-    auto put = [&](const char* key, const QString& value) {
-        ok = platform::WritePrivateProfileString(kCutoff, QLatin1String(key), value, ini) && ok;
-    };
+    SettingsWrites writes(ini);
+    auto put = [&](const char* key, const QString& value) { writes.write(kCutoff, QLatin1String(key), value); };
     put("cutoff", c.cutoff);
     put("cutdateserv", c.cutdateserv);
     put("cuttimeserv", c.cuttimeserv);
@@ -131,7 +130,7 @@ bool WriteCutoffSettings(const CutoffSettings& c, const QString& ini)
     put("cuttimesheet", c.cuttimesheet);
     put("cutzone", c.cutzone);
     put("redirect", c.redirect);
-    return ok;
+    return writes.result();
 }
 
 QString ServerClockUrl()
@@ -306,7 +305,6 @@ void frmCutoff::onOk()
                                  QString(), this);
         }
     }
-    if (!WriteCutoffSettings(c, m_state.IniPath))
-        frmMain::ShowErrorMessage(75, QStringLiteral("Path/File access error: ") + m_state.IniPath);
+    ReportSettingsWrite(WriteCutoffSettings(c, m_state.IniPath));
     accept();
 }

@@ -4,6 +4,7 @@
 // weekday and time every week), what the picksheet page shows of it, and the
 // page late visitors are sent to. It edits only [Cutoff] of the settings file.
 #include "core/CentredDialog.h"
+#include "platform/FileWriter.h"
 
 #include <QDate>
 #include <QString>
@@ -43,9 +44,9 @@ struct CutoffSettings {
 // Reads every key as the window reads it back (24 characters at most, the
 // redirect address 74), "None" when missing.
 CutoffSettings ReadCutoffSettings(const QString& iniPath);
-// Writes the seven keys in the order of the struct. False when the settings
-// file could not be written.
-bool WriteCutoffSettings(const CutoffSettings& c, const QString& iniPath);
+// Writes the seven keys in the order of the struct. Every key is tried; the
+// result is the first failed write.
+platform::FileResult WriteCutoffSettings(const CutoffSettings& c, const QString& iniPath);
 
 // The maker's server-clock page that "What Is Current Server Time" opens.
 QString ServerClockUrl();

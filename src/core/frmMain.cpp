@@ -6,6 +6,7 @@
 #include "core/LoadedWindows.h"
 #include "core/PageHelpers.h"
 #include "core/SeasonStore.h"
+#include "core/SettingsWrites.h"
 #include "core/Startup.h"
 #include "core/SystemHelpers.h"
 #include "core/TextHelpers.h"
@@ -790,7 +791,8 @@ bool frmMain::unload()
     g.height = PixelsToTwipsY(height());
     g.left = PixelsToTwipsX(x());
     g.top = PixelsToTwipsY(y());
-    WriteShutdownSettings(m_state, g);
+    // The program is ending: a failed write is logged, not asked about.
+    LogSettingsWrite(WriteShutdownSettings(m_state, g));
     // Every other loaded window is unloaded, last opened first, shown or
     // hidden (a list hidden behind its dialog too); each runs its own closing
     // logic and questions. A window that stays open (its question answered

@@ -5,6 +5,7 @@
 #include "core/NumericEntry.h"
 #include "core/WindowHelpers.h"
 #include "core/Settings.h"
+#include "core/SettingsWrites.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "core/WindowRegistry.h"
@@ -92,12 +93,10 @@ QString MembershipLine(const QString& playingName, int poolKind)
     return FixedText(playingName, kPlayingNameWidth) + QStringLiteral("  ") + QLatin1String(kKinds[k]);
 }
 
-bool WritePoolOptionSettings(const StartupSettings& s, const QString& ini)
+platform::FileResult WritePoolOptionSettings(const StartupSettings& s, const QString& ini)
 {
-    bool ok = true;
-    auto put = [&](const char* key, const QString& value) {
-        ok = platform::WritePrivateProfileString(kOptions, QLatin1String(key), value, ini) && ok;
-    };
+    SettingsWrites writes(ini);
+    auto put = [&](const char* key, const QString& value) { writes.write(kOptions, QLatin1String(key), value); };
     put("TiedGames", s.TieRule);
     put("PSEntrys", s.SpreadEntrySide);
     put("PointSpreads", s.SpreadsInUse);
@@ -116,7 +115,7 @@ bool WritePoolOptionSettings(const StartupSettings& s, const QString& ini)
     put("MinSWeeks", IniNumber(s.MinSeasonWeeks));
     put("MinSGames", IniNumber(s.MinSeasonGames));
     put("MinSOption", IniNumber(s.MinSeasonOption));
-    return ok;
+    return writes.result();
 }
 
 const QVector<SidePoolKey>& SidePoolKeys()
@@ -551,8 +550,10 @@ void frmOptions::onTabChanged(int index)
         return;
     }
     // "Create Signup Page": the signup page is made for the maker's site.
-    if (!platform::WritePrivateProfileString(kOptions, QStringLiteral("Host"), MakerHostName(), m_state.IniPath))
-        m_writeFailed = true;
+    if (const platform::FileResult r =
+            platform::WritePrivateProfileString(kOptions, QStringLiteral("Host"), MakerHostName(), m_state.IniPath);
+        !r.ok && m_tabWrite.ok)
+        m_tabWrite = r;
     if (const WindowOpener open = FindWindowOpener(QStringLiteral("frmCreatePlayerSignup")))
         open(this);
     m_pages->setCurrentIndex(0);
@@ -646,9 +647,10 @@ void frmOptions::apply()
 {
     StartupSettings& s = m_state;
     const QString ini = m_state.IniPath;
-    bool ok = !m_writeFailed;
+    SettingsWrites writes(ini);
+    writes.keep(m_tabWrite);
     auto put = [&](const QString& section, const QString& key, const QString& value) {
-        ok = platform::WritePrivateProfileString(section, key, value, ini) && ok;
+        writes.write(section, key, value);
     };
 
     // 1. General options.
@@ -734,10 +736,8 @@ void frmOptions::apply()
     put(kOptions, QStringLiteral("Host"), isChecked(opwherehost, 1) ? txtotherhost->text() : MakerHostName());
 
     // 9. The scoring keys.
-    ok = WritePoolOptionSettings(s, ini) && ok;
-
-    if (!ok)
-        frmMain::ShowErrorMessage(75, QStringLiteral("Path/File access error: ") + ini);
+    writes.keep(WritePoolOptionSettings(s, ini));
+    writes.report();
 
     // 10. Memberships.
     onSaveMembers();

@@ -4,6 +4,7 @@
 // belong to the weekly pool, the season pool or both. Every way of closing
 // the window applies and saves all of it.
 #include "core/CentredDialog.h"
+#include "platform/FileWriter.h"
 
 #include <QString>
 #include <QVector>
@@ -38,9 +39,9 @@ QString MembershipLine(const QString& playingName, int poolKind);
 // order "TiedGames", "PSEntrys", "PointSpreads", "MaxCPoints",
 // "AllowDuplicates", "WeeklySort", "WFirstTB", "WSecondTB", "MondayPts",
 // "BustIfOver", "UsingCPoints", "UsingMNTB", "SeasonSort", "SFirstTB",
-// "SSecondTB", "MinSWeeks", "MinSGames", "MinSOption". False when the
-// settings file could not be written.
-bool WritePoolOptionSettings(const StartupSettings& s, const QString& iniPath);
+// "SSecondTB", "MinSWeeks", "MinSGames", "MinSOption". Every key is tried;
+// the result is the first failed write.
+platform::FileResult WritePoolOptionSettings(const StartupSettings& s, const QString& iniPath);
 
 // The side-pool switches of [Options], in the order the window shows them.
 struct SidePoolKey {
@@ -96,7 +97,7 @@ private:
     AppState& m_state;
     QVector<quint8> m_pending;
     bool m_closed = false;
-    bool m_writeFailed = false;
+    platform::FileResult m_tabWrite; // the write of the signup page's host
 
     QTabBar* m_tabs = nullptr;
     QStackedWidget* m_pages = nullptr;

@@ -1,6 +1,7 @@
 #include "pool/frmPSeason.h"
 
 #include "core/OutputDialogs.h"
+#include "core/SettingsWrites.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowRegistry.h"
 #include "core/frmOptions.h"
@@ -300,8 +301,10 @@ void frmPSeason::done(int result)
 {
     SaveWindowGeometry(this, kSettingsKey);
     auto flag = [](QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    platform::WritePrivateProfileString(kSeasonCols, QStringLiteral("MNAvg"), flag(ckShowMNAvg), m_s.IniPath);
-    platform::WritePrivateProfileString(kSeasonCols, QStringLiteral("Weeks"), flag(ckViewWeeks), m_s.IniPath);
-    platform::WritePrivateProfileString(kSeasonCols, QStringLiteral("Games"), flag(ckViewGames), m_s.IniPath);
+    SettingsWrites(m_s.IniPath)
+        .write(kSeasonCols, QStringLiteral("MNAvg"), flag(ckShowMNAvg))
+        .write(kSeasonCols, QStringLiteral("Weeks"), flag(ckViewWeeks))
+        .write(kSeasonCols, QStringLiteral("Games"), flag(ckViewGames))
+        .report();
     QDialog::done(result);
 }

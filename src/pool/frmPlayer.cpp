@@ -1,6 +1,7 @@
 #include "pool/frmPlayer.h"
 
 #include "core/Backgrounds.h"
+#include "core/SettingsWrites.h"
 #include "core/SystemHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
@@ -197,8 +198,9 @@ bool frmPlayer::saveRosterFile()
 
     m_playersEdited = false;
     m_state.LastPlayerId = saved.LastPlayerId;
-    platform::WritePrivateProfileString(QStringLiteral("SportsBox"), QStringLiteral("BoxPlayers"),
-                                        QString::number(m_state.LastPlayerId), m_state.IniPath);
+    ReportSettingsWrite(platform::WritePrivateProfileString(
+        QStringLiteral("SportsBox"), QStringLiteral("BoxPlayers"), QString::number(m_state.LastPlayerId),
+        m_state.IniPath));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
+#include "core/SettingsWrites.h"
 #include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
@@ -334,12 +335,11 @@ void frmPoolHistory::cmdOK_Click() { accept(); }
 void frmPoolHistory::writeSettings()
 {
     const QString one = QStringLiteral("1"), zero = QStringLiteral("0");
-    platform::WritePrivateProfileString(kSection, QStringLiteral("SeasonSort"),
-                                        opDefaultSort[1]->isChecked() ? one : zero, m_s.IniPath);
-    platform::WritePrivateProfileString(kSection, QStringLiteral("Activate"),
-                                        m_s.PoolHistoryOnWebsite ? one : zero, m_s.IniPath);
-    platform::WritePrivateProfileString(kSection, QStringLiteral("ExcludeSeason"),
-                                        ckExcludeSeason->isChecked() ? one : zero, m_s.IniPath);
+    SettingsWrites(m_s.IniPath)
+        .write(kSection, QStringLiteral("SeasonSort"), opDefaultSort[1]->isChecked() ? one : zero)
+        .write(kSection, QStringLiteral("Activate"), m_s.PoolHistoryOnWebsite ? one : zero)
+        .write(kSection, QStringLiteral("ExcludeSeason"), ckExcludeSeason->isChecked() ? one : zero)
+        .report();
 }
 
 void frmPoolHistory::done(int result)

@@ -1,5 +1,6 @@
 #include "season/TeamTexts.h"
 
+#include "core/SettingsWrites.h"
 #include "platform/PrivateProfile.h"
 
 namespace {
@@ -94,24 +95,28 @@ QVector<TeamTextKey> ChangedTeamTextKeys(const TeamTextEdits& edits, const TeamN
     return keys;
 }
 
-void SaveTeamTextEdits(const QString& iniPath, const TeamTextEdits& edits, TeamNameTables& tables)
+StoreResult SaveTeamTextEdits(const QString& iniPath, const TeamTextEdits& edits, TeamNameTables& tables)
 {
     if (!edits.TeamTablesEdited)
-        return;
+        return {};
+    SettingsWrites writes(iniPath);
     for (const TeamTextKey& k : ChangedTeamTextKeys(edits, tables))
-        platform::WritePrivateProfileString(k.section, k.key, k.value, iniPath);
+        writes.write(k.section, k.key, k.value);
     LoadTeamNames(iniPath, tables);
     LoadTeamNameAbbreviations(iniPath, tables);
     LoadTeamCityAbbreviations(iniPath, tables);
     LoadTeamLocations(iniPath, tables);
+    return writes.result();
 }
 
-void ResetTeamTexts(const QString& iniPath, TeamNameTables& tables)
+StoreResult ResetTeamTexts(const QString& iniPath, TeamNameTables& tables)
 {
+    SettingsWrites writes(iniPath);
     for (const QString& section : {kNameSection, kLocationSection, kCityAbbrSection, kNameAbbrSection})
-        platform::DeletePrivateProfileSection(section, iniPath);
+        writes.removeSection(section);
     LoadTeamLocations(iniPath, tables);
     LoadTeamNames(iniPath, tables);
     LoadTeamNameAbbreviations(iniPath, tables);
     LoadTeamCityAbbreviations(iniPath, tables);
+    return writes.result();
 }

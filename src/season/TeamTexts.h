@@ -59,9 +59,11 @@ struct TeamTextKey {
 QVector<TeamTextKey> ChangedTeamTextKeys(const TeamTextEdits& edits, const TeamNameTables& tables);
 
 // The list window's OK: when something was edited writes the changed keys and
-// reloads the four tables from the settings file.
-void SaveTeamTextEdits(const QString& iniPath, const TeamTextEdits& edits, TeamNameTables& tables);
+// reloads the four tables from the settings file. Every key is tried; the
+// result is the first failed write.
+StoreResult SaveTeamTextEdits(const QString& iniPath, const TeamTextEdits& edits, TeamNameTables& tables);
 
 // The list window's reset: removes the four sections whole and reloads the
-// tables, which then hold the built-in texts.
-void ResetTeamTexts(const QString& iniPath, TeamNameTables& tables);
+// tables, which then hold the built-in texts (those the file still has when a
+// removal failed). The result is the first failed removal.
+StoreResult ResetTeamTexts(const QString& iniPath, TeamNameTables& tables);

@@ -1,6 +1,7 @@
 #include "season/frmNFLCity.h"
 
 #include "core/ListHeading.h"
+#include "core/SettingsWrites.h"
 #include "platform/Dialogs.h"
 #include "season/SortedList.h"
 #include "season/frmEditCity.h"
@@ -151,7 +152,7 @@ void frmNFLCity::ReplaceSelectedLine(int code)
 
 void frmNFLCity::onOK()
 {
-    SaveTeamTextEdits(m_state.IniPath, m_edits, m_state);
+    ReportSettingsWrite(SaveTeamTextEdits(m_state.IniPath, m_edits, m_state));
     accept();
 }
 
@@ -177,7 +178,7 @@ void frmNFLCity::onReset()
         platform::YesNoCancel | platform::Question, QStringLiteral("Reset NFL Team Data"), this);
     if (answer != platform::Yes)
         return;
-    ResetTeamTexts(m_state.IniPath, m_state);
+    ReportSettingsWrite(ResetTeamTexts(m_state.IniPath, m_state));
     accept();
 }
 

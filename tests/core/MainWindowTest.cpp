@@ -7,6 +7,8 @@
 #include "support/TestProgramFolder.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QApplication>
@@ -358,6 +360,39 @@ TEST_F(MainWindowTest, ClosingWritesTheThreeSections)
     SplashLoadState(again);
     MainLoadSettings(again, 16777216.0);
     EXPECT_EQ(again.CurrentWeek, 5);
+}
+
+namespace {
+QStringList& loggedWarnings()
+{
+    static QStringList logged;
+    return logged;
+}
+} // namespace
+
+// At shut-down a settings file that cannot be written is logged, not asked
+// about: the program still ends, with no message left waiting.
+TEST_F(MainWindowTest, ClosingWithSettingsThatCannotBeWrittenLogsAndEnds)
+{
+    ASSERT_TRUE(QDir(pf.dir.path()).mkdir("Quillbrook2017.ini"));
+    loggedWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&,
+                                                                const QString& text) {
+        if (type == QtWarningMsg)
+            loggedWarnings() << text;
+    });
+    {
+        frmMain w(s);
+        w.Load(false);
+        w.show();
+        EXPECT_TRUE(w.close());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    ASSERT_FALSE(loggedWarnings().isEmpty());
+    EXPECT_TRUE(loggedWarnings().last().startsWith("Settings not saved: Cannot read " + pf.ini() + ": "))
+        << loggedWarnings().last().toStdString();
+    EXPECT_TRUE(QFileInfo(pf.ini()).isDir());
 }
 
 #include "support/LocalHttpServer.h"
