@@ -34,8 +34,16 @@ QString withSeparator(QString folder)
     return folder;
 }
 
-// Copies one file whole; the target is replaced only once the copy is complete.
-bool copyWhole(const QString& from, const QString& to, QString& error)
+// The settings file holds mail passwords: every copy of it, either way, is
+// readable by its owner only, whatever the source's permissions.
+bool isSettingsFile(const BackupFile& f)
+{
+    return f.name.compare(QStringLiteral("Quillbrook2017.ini"), Qt::CaseInsensitive) == 0;
+}
+
+// Copies one file whole; the target is replaced only once the copy is
+// complete. Other files keep the source's permissions.
+bool copyWhole(const QString& from, const QString& to, bool ownerOnly, QString& error)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -47,12 +55,14 @@ bool copyWhole(const QString& from, const QString& to, QString& error)
         error = from + QStringLiteral(": ") + in.errorString();
         return false;
     }
-    if (const StoreResult written = WriteWholeFile(to, data); !written.ok) {
+    const StoreResult written =
+        WriteWholeFile(to, data, ownerOnly ? platform::FileAccess::OwnerOnly : platform::FileAccess::Keep);
+    if (!written.ok) {
         error = to + QStringLiteral(": ") + written.error;
         return false;
     }
-    // The settings file holds mail passwords: the copy keeps the original's permissions.
-    QFile::setPermissions(to, QFileInfo(from).permissions());
+    if (!ownerOnly)
+        QFile::setPermissions(to, QFileInfo(from).permissions());
     return true;
 }
 
@@ -84,7 +94,7 @@ BackupCopyResult CopyBackupSet(const QString& fromFolder, const QString& toFolde
         QString to = platform::FindFileNoCase(toFolder, f.name);
         if (!QFileInfo(to).isFile())
             to = withSeparator(toFolder) + f.name;
-        if (!copyWhole(from, to, r.error)) {
+        if (!copyWhole(from, to, isSettingsFile(f), r.error)) {
             r.ok = false;
             return r;
         }

@@ -255,6 +255,30 @@ TEST_F(BackupRestore, RestoreFromAFolderWithoutDataAsksAgain)
     EXPECT_EQ(ReadBytes(Path("Pool.dat")), pool);
 }
 
+// The settings file holds mail passwords: a restore leaves it readable by its
+// owner only, whatever permissions the backup's copy has.
+TEST_F(BackupRestore, RestoredSettingsFileStaysOwnerOnly)
+{
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions sources[] = {
+        ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther,                          // 0644
+        ownerOnly | QFileDevice::ExeOwner | others,                                            // 0777
+    };
+    PutProgramFiles();
+    for (const QFileDevice::Permissions source : sources) {
+        WriteBytes(Backup("Quillbrook2017.ini"), "[SportsBox]\r\nBoxPlayers=30\r\n");
+        ASSERT_TRUE(QFile::setPermissions(Backup("Quillbrook2017.ini"), source));
+        chosen << BackupFolder();
+        RestoreDataFiles(*state);
+        EXPECT_EQ(ReadBytes(state->IniPath), "[SportsBox]\r\nBoxPlayers=30\r\n");
+        const QFileDevice::Permissions got = QFileInfo(state->IniPath).permissions();
+        EXPECT_TRUE(got & QFileDevice::ReadOwner);
+        EXPECT_FALSE(got & (others | QFileDevice::ExeOwner)) << std::hex << int(source);
+    }
+}
+
 TEST_F(BackupRestore, FailedCopyStopsAndKeepsTheSharedData)
 {
     PutProgramFiles();
