@@ -1,5 +1,6 @@
 #include "platform/FileWriter.h"
 
+#include "support/FileBytes.h"
 #include "support/LimitedChild.h"
 
 #include <QDir>
@@ -11,20 +12,6 @@
 using namespace platform;
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QStringList filesIn(const QTemporaryDir& dir)
 {
@@ -56,7 +43,7 @@ TEST_P(FullDisk, OldFileKeptAndReasonGiven)
     const QString path = dir.filePath("target.dat");
     const QByteArray old = "old bytes of the file";
     if (c.oldFile)
-        put(path, old);
+        ASSERT_TRUE(PutFileBytes(path, old));
 
     const QString error = RunLimitedChild({2, false}, [&] {
         const QByteArray bytes(c.newBytes, 'x');
@@ -76,7 +63,7 @@ TEST_P(FullDisk, OldFileKeptAndReasonGiven)
 
     EXPECT_EQ(error, FileTooLargeText());
     if (c.oldFile) {
-        EXPECT_EQ(readAll(path), old);
+        EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
     } else {
         EXPECT_TRUE(filesIn(dir).isEmpty());
@@ -96,9 +83,9 @@ TEST(WholeFileWriter, WritesAndReplacesWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("target.dat");
-    put(path, QByteArray(100, 'o'));
+    ASSERT_TRUE(PutFileBytes(path, QByteArray(100, 'o')));
     ASSERT_TRUE(WriteWholeFile(path, "new").ok);
-    EXPECT_EQ(readAll(path), "new");
+    EXPECT_EQ(FileBytes(path), "new");
 
     // An empty file is a valid whole file.
     ASSERT_TRUE(WriteWholeFile(path, QByteArray()).ok);
@@ -110,7 +97,7 @@ TEST(WholeFileWriter, WritesAndReplacesWhole)
     w.write("a");
     w.write("b");
     ASSERT_TRUE(w.commit().ok);
-    EXPECT_EQ(readAll(path), "ab");
+    EXPECT_EQ(FileBytes(path), "ab");
     EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
 }
 
@@ -118,13 +105,13 @@ TEST(WholeFileWriter, DroppedWithoutCommitLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("target.dat");
-    put(path, "old");
+    ASSERT_TRUE(PutFileBytes(path, "old"));
     {
         WholeFileWriter w(path);
         ASSERT_TRUE(w.open());
         w.write("half of a new");
     }
-    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(FileBytes(path), "old");
     EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
 
     WholeFileWriter never(path);
@@ -164,7 +151,7 @@ TEST(WholeFileWriter, Permissions)
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.ini");
         if (c.existed) {
-            put(path, "old");
+            ASSERT_TRUE(PutFileBytes(path, "old"));
             QFile::setPermissions(path, c.before);
         }
         ASSERT_TRUE(WriteWholeFile(path, "new", c.access).ok) << c.what;
