@@ -200,7 +200,7 @@ void NflTableWindow::SetWebAnswer(ReportJob& job, const QString& pageName, const
     job.writeWebPage = [&s, parent, pageName, webTitle, writePage] {
         const StoreResult r = writePage();
         if (!r.ok)
-            platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(WebPagePath(s, pageName)),
+            platform::MsgBox(CannotWriteText(WebPagePath(s, pageName), r.error),
                              platform::OKOnly | platform::Exclamation, webTitle, parent);
         return r.ok;
     };

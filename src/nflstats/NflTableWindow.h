@@ -82,7 +82,7 @@ protected:
     // The text file message is "A text file named " & name & " was created."
     // under textTitle; the page is offered with "A Web Page named " & page &
     // " was created." and the home-page reminder under webTitle; a page that
-    // cannot be written shows "Cannot write " and its path.
+    // cannot be written shows "Cannot write ", its path and the reason.
     void SetTextAnswers(ReportJob& job, const QStringList& lines, const QString& textFileName,
                         const QString& textTitle, const QString& clipboardPrompt, const QString& clipboardTitle);
     void SetWebAnswer(ReportJob& job, const QString& pageName, const QString& webTitle,

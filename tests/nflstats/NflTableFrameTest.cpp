@@ -119,13 +119,15 @@ TEST(NflTableFrame, PrintRunsTheAnsweredOutputThenClearsTheAnswers)
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
     EXPECT_TRUE(QDir(season.path("TxtFiles")).isEmpty());
 
-    // A text file that cannot be written is reported with its path.
+    // A text file that cannot be written is reported with its path and why.
     QDir(season.path("TxtFiles")).mkdir("League2.txt");
     QueueSendOutputAnswer(SendOutputAnswer::To(frmPNFLResults::TextFile));
     w.cmdPrint->click();
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].prompt,
-              "Cannot write " + QDir::toNativeSeparators(season.path("TxtFiles/League2.txt")));
+    // The path and the system's reason.
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith(
+        "Cannot write " + QDir::toNativeSeparators(season.path("TxtFiles/League2.txt")) + ": "))
+        << platform::ShownDialogs()[0].prompt.toStdString();
     EXPECT_FALSE(season.s->OutputToTextFile);
 
     // The web page: written where the web folder is, and that path is opened.
@@ -149,8 +151,10 @@ TEST(NflTableFrame, PrintRunsTheAnsweredOutputThenClearsTheAnswers)
     QueueSendOutputAnswer(SendOutputAnswer::To(frmPNFLResults::WebPage));
     w.cmdPrint->click();
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].prompt,
-              "Cannot write " + QDir::toNativeSeparators(season.path("Webpages/league.htm")));
+    // The path and the system's reason.
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith(
+        "Cannot write " + QDir::toNativeSeparators(season.path("Webpages/league.htm")) + ": "))
+        << platform::ShownDialogs()[0].prompt.toStdString();
     EXPECT_EQ(platform::ShownDialogs()[0].title, "NFL League Web Page");
     EXPECT_TRUE(platform::ShellOpens().isEmpty());
     // The site build gets the failure back and sees no message.
