@@ -212,6 +212,7 @@ void ReadMainSettings(const QString& iniPath, StartupSettings& s,
     survivor.byte("BG", "0", 6, s.SurvivorBackground);
     survivor.flag("Activate", "0", 6, s.SurvivorActive);
     survivor.integer("Losses", "2", 6, s.SurvivorLosses);
+    clampTo(s.SurvivorLosses, 1, kMaxPoolLosses);
     survivor.byte("UseLines", "0", 6, s.SurvivorUseLines);
     survivor.byte("MissedWeeks", "1", 6, s.SurvivorMissedWeeks);
     survivor.byte("TieGames", "0", 6, s.SurvivorTieGames);
@@ -228,6 +229,7 @@ void ReadMainSettings(const QString& iniPath, StartupSettings& s,
     survivor2.byte("BG2", "0", 6, s.Survivor2Background);
     survivor2.flag("Activate2", "0", 6, s.Survivor2Active);
     survivor2.integer("Losses2", "2", 6, s.Survivor2Losses);
+    clampTo(s.Survivor2Losses, 1, kMaxPoolLosses);
     survivor2.byte("UseLines2", "0", 6, s.Survivor2UseLines);
     survivor2.byte("MissedWeeks2", "1", 6, s.Survivor2MissedWeeks);
     survivor2.byte("TieGames2", "0", 6, s.Survivor2TieGames);

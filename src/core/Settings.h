@@ -246,6 +246,8 @@ struct StartupSettings {
 constexpr int kFirstWeek = 1;
 constexpr int kLastWeek = 21;
 constexpr int kLastWeekIndex = 20;
+// The survivor pools' number of losses at which a member is out: 1..10.
+constexpr int kMaxPoolLosses = 10;
 constexpr int kLastMailAccount = 2;
 constexpr int kLastMainBackground = 14;
 // The main-window background choice that is a picture of the user's.
