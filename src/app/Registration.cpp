@@ -9,6 +9,7 @@ void RegisterCombinedWindows();
 void RegisterNflStatsWindows();
 void RegisterAllPicksWindows();
 void RegisterMarginWindows();
+void RegisterSurvivorWindows();
 
 void RegisterAllWindows()
 {
@@ -21,4 +22,5 @@ void RegisterAllWindows()
     RegisterNflStatsWindows();
     RegisterAllPicksWindows();
     RegisterMarginWindows();
+    RegisterSurvivorWindows();
 }

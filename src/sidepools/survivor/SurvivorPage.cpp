@@ -50,13 +50,14 @@ QString SurvivorPageMessageTitle(SurvivorPool pool, SurvivorPageSource source)
                                                      : QStringLiteral("Survivor II Pool Web Page");
 }
 
-QStringList SurvivorPageLines(const AppState& s, SurvivorPool pool, SurvivorPageSource source)
+namespace {
+
+void writeSurvivorPage(PageWriter& page, const AppState& s, SurvivorPool pool, SurvivorPageSource source)
 {
     const SurvivorInstance& inst = Survivor(pool);
     const SurvivorOptionsRef o = inst.Options(s);
     const SurvivorRules rules = SurvivorRulesOf(s, pool);
     const QVector<SurvivorEntryRecord>& rows = inst.Entries(s);
-    PageWriter page;
 
     writeHead(page, o.Background);
     if (s.TopMenuOnAllPages) {
@@ -125,6 +126,14 @@ QStringList SurvivorPageLines(const AppState& s, SurvivorPool pool, SurvivorPage
     for (int n = rules.startWeek + 1; n <= kSeasonWeeks; ++n)
         page.Line(QStringLiteral("<TD ALIGN=CENTER>") + kWhiteFont + QString::number(n) + QStringLiteral("</TD>"));
     page.Line(QStringLiteral("</TR>"));
+    // The week cells' texts, by team.
+    QString cellText[256];
+    for (int t = 0; t < 256; ++t)
+        cellText[t] = t == 0 ? QStringLiteral("&nbsp;</TD>")
+                             : HtmlEscape(TeamTextOf(s.TeamCityAbbrs, t)) + QStringLiteral("</TD>");
+    const QString blank = plainCell() + QStringLiteral("&nbsp;</TD>");
+    const QString outCell = QStringLiteral("<TD ALIGN=CENTER BGCOLOR=\"#000000\">") + kWhiteFont;
+    const QString winCell = colouredCell("#00FFCC"), lossCell = colouredCell("#FF9999"), noResult = plainCell();
     for (const SurvivorEntryRecord& row : rows) {
         page.Line(QStringLiteral("<TR>"));
         const QString member = row.PlayerIndex >= 0 && row.PlayerIndex < s.Players.size()
@@ -133,20 +142,17 @@ QStringList SurvivorPageLines(const AppState& s, SurvivorPool pool, SurvivorPage
         page.Line(plainCell() + HtmlEscape(member) + QStringLiteral("</TD>"));
         const int out = row.EliminatedWeek;
         for (int w = rules.startWeek; w <= kSurvivorLastWeekSlot; ++w) {
-            const int pick = row.Picks[w];
-            const QString content =
-                pick == 0 ? QStringLiteral("&nbsp;</TD>")
-                          : HtmlEscape(TeamTextOf(s.TeamCityAbbrs, pick)) + QStringLiteral("</TD>");
+            const QString& content = cellText[row.Picks[w]];
             if (w > out)
-                page.Line(plainCell() + QStringLiteral("&nbsp;</TD>"));
+                page.Line(blank);
             else if (w == out)
-                page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=\"#000000\">") + kWhiteFont + content);
+                page.Line(outCell + content);
             else if (row.Results[w] == kSurvivorWin)
-                page.Line(colouredCell("#00FFCC") + content);
+                page.Line(winCell + content);
             else if (row.Results[w] == kSurvivorLoss)
-                page.Line(colouredCell("#FF9999") + content);
+                page.Line(lossCell + content);
             else
-                page.Line(plainCell() + content);
+                page.Line(noResult + content);
         }
         page.Line(QStringLiteral("</TR>"));
     }
@@ -155,6 +161,14 @@ QStringList SurvivorPageLines(const AppState& s, SurvivorPool pool, SurvivorPage
     page.Line(QStringLiteral("<STRONG><FONT COLOR=\"red\" >Copyright &#169 %1<BR>").arg(s.SeasonYear));
     page.Line(HtmlEscape(s.PoolTitle) + QStringLiteral(" </FONT></STRONG></CENTER>"));
     page.Lines({"<P></P></BODY>", "</HTML>"});
+}
+
+} // namespace
+
+QStringList SurvivorPageLines(const AppState& s, SurvivorPool pool, SurvivorPageSource source)
+{
+    PageWriter page;
+    writeSurvivorPage(page, s, pool, source);
     return page.lines();
 }
 
@@ -167,7 +181,7 @@ StoreResult OutputSurvivorPage(AppState& s, SurvivorPool pool, SurvivorPageSourc
                                QWidget* parent)
 {
     PageWriter page;
-    page.Lines(SurvivorPageLines(s, pool, source));
+    writeSurvivorPage(page, s, pool, source);
     const QString path = SurvivorPagePath(s, pool);
     const StoreResult r = page.Save(path);
     if (!showMessage)
