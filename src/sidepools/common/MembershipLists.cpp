@@ -28,6 +28,26 @@ bool fromSource(const QDropEvent* e, const QListWidget* source)
 {
     return source && e->source() == source && e->mimeData()->hasFormat(kMemberMime);
 }
+
+// A drag over a target: taken only from the target's source list; anything
+// else shows the no-drop pointer.
+void offerDrop(QDropEvent* e, const std::function<void()>& onDrop, const QListWidget* source)
+{
+    if (onDrop && fromSource(e, source))
+        e->acceptProposedAction();
+    else
+        e->ignore();
+}
+
+void takeDrop(QDropEvent* e, const std::function<void()>& onDrop, const QListWidget* source)
+{
+    if (!onDrop || !fromSource(e, source)) {
+        e->ignore();
+        return;
+    }
+    e->acceptProposedAction();
+    onDrop();
+}
 } // namespace
 
 MembershipDragList::MembershipDragList(QWidget* parent) : QListWidget(parent)
@@ -62,51 +82,14 @@ void MembershipDragList::mouseMoveEvent(QMouseEvent* e)
     drag->exec(Qt::MoveAction);
 }
 
-void MembershipDragList::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (onDrop && fromSource(e, acceptsFrom))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void MembershipDragList::dragMoveEvent(QDragMoveEvent* e)
-{
-    if (onDrop && fromSource(e, acceptsFrom))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void MembershipDragList::dropEvent(QDropEvent* e)
-{
-    if (!onDrop || !fromSource(e, acceptsFrom)) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
-    onDrop();
-}
+void MembershipDragList::dragEnterEvent(QDragEnterEvent* e) { offerDrop(e, onDrop, acceptsFrom); }
+void MembershipDragList::dragMoveEvent(QDragMoveEvent* e) { offerDrop(e, onDrop, acceptsFrom); }
+void MembershipDragList::dropEvent(QDropEvent* e) { takeDrop(e, onDrop, acceptsFrom); }
 
 MembershipTrash::MembershipTrash(QWidget* parent) : QLabel(parent) { setAcceptDrops(true); }
 
-void MembershipTrash::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (onDrop && fromSource(e, acceptsFrom))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void MembershipTrash::dropEvent(QDropEvent* e)
-{
-    if (!onDrop || !fromSource(e, acceptsFrom)) {
-        e->ignore();
-        return;
-    }
-    e->acceptProposedAction();
-    onDrop();
-}
+void MembershipTrash::dragEnterEvent(QDragEnterEvent* e) { offerDrop(e, onDrop, acceptsFrom); }
+void MembershipTrash::dropEvent(QDropEvent* e) { takeDrop(e, onDrop, acceptsFrom); }
 
 MembershipLists::MembershipLists(QVector<PlayerRecord>& players, std::function<quint8&(PlayerRecord&)> membership,
                                  QWidget* parent)

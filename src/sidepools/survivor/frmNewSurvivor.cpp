@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
+#include "pool/PoolWidgets.h"
 #include "sidepools/common/MembershipLists.h"
 #include "sidepools/survivor/SurvivorEngine.h"
 #include "sidepools/survivor/SurvivorInstance.h"
@@ -46,14 +47,6 @@ QCheckBox* tick(QWidget* parent, const QString& name, const QString& caption)
     return c;
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void paint(QLabel* l, const QColor& background, const QColor& text)
 {
     l->setAutoFillBackground(true);
@@ -82,8 +75,8 @@ frmNewSurvivor::frmNewSurvivor(SurvivorPool pool, AppState& s, QWidget* parent)
 
     lblStartWeek = new QLabel(this);
     lblStartWeek->setObjectName(QStringLiteral("lblStartWeek"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
     connect(cmdOK, &QPushButton::clicked, this, &frmNewSurvivor::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmNewSurvivor::cmdHelp_Click);
 
@@ -141,7 +134,7 @@ QWidget* frmNewSurvivor::buildOptionsTab()
 
     ckActivate = tick(page, name("ckActivate"), QStringLiteral("Include Survivor Pool On Internet Picksheets and Webpages"));
     ckPopup = tick(page, name("ckPopup"), QStringLiteral("Include Survivor Picks Popup Window On Internet Picksheets"));
-    cmdHint = button(page, QStringLiteral("cmdHint"), QStringLiteral("Hint"));
+    cmdHint = NamedButton(page, QStringLiteral("cmdHint"), QStringLiteral("Hint"));
     grid->addWidget(ckActivate, row++, 0, 1, 3);
     grid->addWidget(ckPopup, row, 0, 1, 2);
     grid->addWidget(cmdHint, row++, 2);
@@ -167,9 +160,9 @@ QWidget* frmNewSurvivor::buildOptionsTab()
     option(ckMissedGames, "ckMissedGames", "Missed Weeks Count As a Loss",
            [](SurvivorOptionsRef o) -> quint8& { return o.MissedWeeks; });
 
-    cmdErase = button(page, name("cmdErase"), QStringLiteral("Erase All Member's Survivor Picks ( Keep Current Players )"));
-    cmdNew = button(page, name("cmdNew"), QStringLiteral("Start A New Survivor Pool with New Players"));
-    cmdRestart = button(page, name("cmdRestart"), QStringLiteral("Click to Re-Start Pool Beginning At Week:"));
+    cmdErase = NamedButton(page, name("cmdErase"), QStringLiteral("Erase All Member's Survivor Picks ( Keep Current Players )"));
+    cmdNew = NamedButton(page, name("cmdNew"), QStringLiteral("Start A New Survivor Pool with New Players"));
+    cmdRestart = NamedButton(page, name("cmdRestart"), QStringLiteral("Click to Re-Start Pool Beginning At Week:"));
     cboWeek = new QComboBox(page);
     cboWeek->setObjectName(name("cboWeek"));
     grid->addWidget(cmdErase, row++, 0, 1, 3);
@@ -238,7 +231,7 @@ QWidget* frmNewSurvivor::buildDesignTab()
         connect(opBackground[i], &QRadioButton::clicked, this,
                 [this, i] { m_inst.Options(m_s).Background = quint8(i); });
     }
-    cmdWebPage = button(page, name("cmdWebPage"), QStringLiteral("&View Page in Browser"));
+    cmdWebPage = NamedButton(page, name("cmdWebPage"), QStringLiteral("&View Page in Browser"));
     connect(cmdWebPage, &QPushButton::clicked, this, &frmNewSurvivor::cmdWebPage_Click);
     auto* rows = new QVBoxLayout(page);
     rows->addWidget(music);
@@ -257,7 +250,7 @@ QWidget* frmNewSurvivor::buildPicksTab()
     fixed.setStyleHint(QFont::TypeWriter);
     lstPlayer->setFont(fixed);
     connect(lstPlayer, &QListWidget::currentRowChanged, this, [this] { lstPlayer_Click(); });
-    cmdErasePlayer = button(page, name("cmdErasePlayer"), QStringLiteral("Erase Player Picks"));
+    cmdErasePlayer = NamedButton(page, name("cmdErasePlayer"), QStringLiteral("Erase Player Picks"));
     connect(cmdErasePlayer, &QPushButton::clicked, this, &frmNewSurvivor::cmdErasePlayer_Click);
 
     auto* weeks = new QGridLayout;
@@ -277,8 +270,8 @@ QWidget* frmNewSurvivor::buildPicksTab()
     weeks->setRowStretch(12, 1);
 
     auto* verify = new QGroupBox(QStringLiteral("Verify Pool Picks"), page);
-    cmdVerify = button(verify, name("cmdVerify"), QStringLiteral("Duplicate Picks"));
-    cmdMissing = button(verify, name("cmdMissing"), QStringLiteral("Check For Missing Picks"));
+    cmdVerify = NamedButton(verify, name("cmdVerify"), QStringLiteral("Duplicate Picks"));
+    cmdMissing = NamedButton(verify, name("cmdMissing"), QStringLiteral("Check For Missing Picks"));
     cboMissing = new QComboBox(verify);
     cboMissing->setObjectName(name("cboMissing"));
     auto* verifyRows = new QGridLayout(verify);
@@ -317,7 +310,7 @@ QWidget* frmNewSurvivor::buildStandingsTab()
     paint(won, kWonColour, Qt::black);
     paint(lost, kLostColour, Qt::black);
     paint(ending, Qt::black, Qt::white);
-    cmdPrint = button(page, name("cmdPrint"), QStringLiteral("Output"));
+    cmdPrint = NamedButton(page, name("cmdPrint"), QStringLiteral("Output"));
     connect(cmdPrint, &QPushButton::clicked, this, &frmNewSurvivor::cmdPrint_Click);
 
     auto* side = new QGridLayout;
