@@ -27,7 +27,9 @@ QString headingCell(const QString& text) { return QStringLiteral("<TD ALIGN=CENT
 
 void writeHead(PageWriter& page, int background)
 {
-    page.Lines({"<!DOCTYPE html>", "<HTML>", "<HEAD>", "<meta http-equiv=\"Pragma\" content=\"no-cache\">",
+    page.Lines({"<!DOCTYPE html>", "<HTML>", "<HEAD>"});
+    page.Line(PageCharsetLine());
+    page.Lines({"<meta http-equiv=\"Pragma\" content=\"no-cache\">",
                 "<meta http-equiv=\"Expires\" content=\"-1\">",
                 "<meta http-equiv=\"cache-control\" content=\"no-cache\">", "<TITLE></TITLE>", ""});
     page.Lines({"<STYLE>", "<!--", "body{",

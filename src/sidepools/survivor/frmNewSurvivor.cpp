@@ -105,6 +105,7 @@ QWidget* frmNewSurvivor::buildOptionsTab()
     txtName = new QLineEdit(page);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(39);
+    RefuseCharactersOutsideCodePage(txtName);
     grid->addWidget(new QLabel(QStringLiteral("Name of Pool"), page), row, 0);
     grid->addWidget(txtName, row++, 1, 1, 2);
     connect(txtName, &QLineEdit::editingFinished, this,
@@ -114,6 +115,7 @@ QWidget* frmNewSurvivor::buildOptionsTab()
 
     txtprize = new QLineEdit(page);
     txtprize->setObjectName(QStringLiteral("txtprize"));
+    RefuseCharactersOutsideCodePage(txtprize);
     grid->addWidget(new QLabel(QStringLiteral("Prize"), page), row, 0);
     grid->addWidget(txtprize, row++, 1);
     connect(txtprize, &QLineEdit::textEdited, this,
