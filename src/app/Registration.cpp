@@ -10,6 +10,7 @@ void RegisterNflStatsWindows();
 void RegisterAllPicksWindows();
 void RegisterMarginWindows();
 void RegisterSurvivorWindows();
+void RegisterDigitWindows();
 
 void RegisterAllWindows()
 {
@@ -23,4 +24,5 @@ void RegisterAllWindows()
     RegisterAllPicksWindows();
     RegisterMarginWindows();
     RegisterSurvivorWindows();
+    RegisterDigitWindows();
 }

@@ -1,0 +1,92 @@
+#include "sidepools/digit/DigitPlayers.h"
+
+#include "core/ByteIO.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+
+QByteArray PackDigitPlayer(const DigitPlayerRecord& r)
+{
+    ByteWriter w;
+    w.text(r.PlayerName, kDigitNameBytes);
+    w.u8(r.Team);
+    w.u8(0);   // the score is never stored
+    for (int i = 0; i < 4; ++i)
+        w.u8(0);
+    return w.data;
+}
+
+DigitPlayerRecord UnpackDigitPlayer(const char* bytes)
+{
+    ByteReader rd(bytes);
+    DigitPlayerRecord r;
+    r.PlayerName = rd.text(kDigitNameBytes);
+    r.Team = rd.u8();
+    r.Score = rd.u8();
+    return r;
+}
+
+StoreResult ReadDigitPlayerFile(const QString& folder, QVector<DigitPlayerRecord>& players)
+{
+    players.clear();
+    QByteArray data;
+    const StoreResult r = ReadDataFile(platform::FindFileNoCase(folder, kDigitPlayerFile), data);
+    if (!r.ok)
+        return r;
+    const qsizetype count = data.size() / kDigitRecordSize;
+    players.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        players.append(UnpackDigitPlayer(data.constData() + i * kDigitRecordSize));
+    return {};
+}
+
+StoreResult WriteDigitPlayerFile(const QString& folder, const QVector<DigitPlayerRecord>& players)
+{
+    const QString tempPath = platform::FindFileNoCase(folder, kDigitTempFile);
+    const QString filePath = platform::FindFileNoCase(folder, kDigitPlayerFile);
+
+    QByteArray bytes;
+    bytes.reserve(players.size() * kDigitRecordSize);
+    for (const DigitPlayerRecord& p : players)
+        bytes += PackDigitPlayer(p);
+
+    const StoreResult temp = WriteDataFile(tempPath, bytes);
+    if (!temp.ok) {
+        QFile::remove(tempPath);
+        return temp;
+    }
+    // The copy is taken from what reached the disk, as the file is replaced by it.
+    QFile in(tempPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("Cannot open ") + tempPath + QStringLiteral(": ") + in.errorString()};
+    const QByteArray written = in.readAll();
+    in.close();
+    const StoreResult replaced = WriteDataFile(filePath, written);
+    QFile::remove(tempPath);
+    return replaced;
+}
+
+bool IsDigitTeam(int team) { return team >= 1 && team <= 32; }
+
+QString DigitTeamLocation(const TeamNameTables& t, int team)
+{
+    return IsDigitTeam(team) ? t.TeamLocations[team] : QString();
+}
+
+QString DigitTeamAbbreviation(const TeamNameTables& t, int team)
+{
+    return IsDigitTeam(team) ? t.TeamCityAbbrs[team].trimmed() : QString();
+}
+
+QString DigitPlayerEntryText(const QString& name, int team, const TeamNameTables& t)
+{
+    return name.leftJustified(kDigitEntryNameWidth, QLatin1Char(' ')) + DigitTeamLocation(t, team);
+}
+
+int SortedEntryRow(const QStringList& entries, const QString& text)
+{
+    int row = 0;
+    while (row < entries.size() && QString::compare(entries[row], text, Qt::CaseInsensitive) <= 0)
+        ++row;
+    return row;
+}
