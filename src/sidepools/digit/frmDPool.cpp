@@ -169,6 +169,11 @@ void frmDPool::OpShow_Click(int index)
 void frmDPool::cmdPrint_Click()
 {
     ShowSendOutputTo(m_s, this);
+    DeliverOutputs();
+}
+
+void frmDPool::DeliverOutputs()
+{
     ReportJob job = DigitReportJob(m_s, m_model.Week(), lblHeading->text(), m_model.Lines(), View());
     job.writeWebPage = [this] { return OutputWeb(1); };
     DeliverReport(m_s, this, job);

@@ -34,6 +34,9 @@ public:
     // offers to view it. Returns whether the page was written (a failure is
     // always reported).
     bool OutputWeb(qint16 showMessage);
+    // Produces the outputs the "Send Output To" answer chose, in the order
+    // text file, clipboard, printer, page, then clears the four flags.
+    void DeliverOutputs();
 
     DigitView View() const;
     QStringList ViewLines() const { return m_model.Lines(); }
