@@ -90,6 +90,27 @@ StoreResult WriteDataFile(const QString& path, const QByteArray& data)
     return r;
 }
 
+StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data)
+{
+    const StoreResult work = WriteDataFile(workPath, data);
+    if (!work.ok) {
+        QFile::remove(workPath);
+        return work;
+    }
+    // The file is replaced by what reached the disk.
+    QFile in(workPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        const QString reason = in.errorString();
+        QFile::remove(workPath);
+        return {false, QStringLiteral("Cannot open ") + workPath + QStringLiteral(": ") + reason};
+    }
+    const QByteArray written = in.readAll();
+    in.close();
+    const StoreResult replaced = WriteDataFile(path, written);
+    QFile::remove(workPath);
+    return replaced;
+}
+
 StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)
 {
     QByteArray data;

@@ -74,6 +74,10 @@ using platform::WriteWholeFile;
 QString CannotWriteText(const QString& path, const QString& reason);
 // WriteWholeFile for a data file; the error is CannotWriteText.
 StoreResult WriteDataFile(const QString& path, const QByteArray& data);
+// Writes data to the work file workPath, copies what reached it over path
+// (with WriteDataFile) and deletes the work file. On failure path is left as
+// it was and no work file stays behind.
+StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data);
 
 // Byte layout of one record.
 QByteArray PackGameRecord(const GameRecord& g);

@@ -1,5 +1,6 @@
 #pragma once
 // Window routines shared by the dialogs.
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,9 @@ class QLineEdit;
 
 // Moves the window so that it is centred on its screen.
 void CenterForm(QWidget* window);
+
+// The fixed-pitch font ("Courier New") of lists whose lines stand in columns.
+QFont FixedPitchFont(double points);
 
 // Selects the whole text of a text box.
 void SelectAllText(QLineEdit* box);

@@ -173,25 +173,11 @@ StoreResult WriteRosterFile(const QString& folder, const QVector<PlayerRecord>& 
 
     if (const StoreResult kept = KeepDamagedFileCopy(poolPath); !kept.ok)
         return kept;
-    const StoreResult temp = SavePlayerFile(tempPath, roster, roster.size());
-    if (!temp.ok) {
-        QFile::remove(tempPath);
-        return temp;
-    }
-
-    QFile in(tempPath);
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Cannot open ") + tempPath + QStringLiteral(": ") + in.errorString()};
-    const QByteArray data = in.readAll();
-    in.close();
-
-    const StoreResult written = WriteDataFile(poolPath, data);
-    if (!written.ok) {
-        QFile::remove(tempPath);
-        return written;
-    }
-    QFile::remove(tempPath);
-    return {};
+    QByteArray bytes;
+    bytes.reserve(roster.size() * kPlayerRecordSize);
+    for (const PlayerRecord& p : roster)
+        bytes += PackPlayerRecord(p);
+    return ReplaceThroughWorkFile(tempPath, poolPath, bytes);
 }
 
 // ---------------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include "core/ByteIO.h"
 #include "platform/ProgramFolder.h"
 
-#include <QFile>
 
 QByteArray PackDigitPlayer(const DigitPlayerRecord& r)
 {
@@ -50,20 +49,7 @@ StoreResult WriteDigitPlayerFile(const QString& folder, const QVector<DigitPlaye
     for (const DigitPlayerRecord& p : players)
         bytes += PackDigitPlayer(p);
 
-    const StoreResult temp = WriteDataFile(tempPath, bytes);
-    if (!temp.ok) {
-        QFile::remove(tempPath);
-        return temp;
-    }
-    // The copy is taken from what reached the disk, as the file is replaced by it.
-    QFile in(tempPath);
-    if (!in.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Cannot open ") + tempPath + QStringLiteral(": ") + in.errorString()};
-    const QByteArray written = in.readAll();
-    in.close();
-    const StoreResult replaced = WriteDataFile(filePath, written);
-    QFile::remove(tempPath);
-    return replaced;
+    return ReplaceThroughWorkFile(tempPath, filePath, bytes);
 }
 
 bool IsDigitTeam(int team) { return team >= 1 && team <= 32; }

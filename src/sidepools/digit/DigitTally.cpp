@@ -19,6 +19,17 @@ QString rowOfCode(const DigitRows& rows, int code)
     return code >= 1 && code < kTeamTextCodes ? rows[code] : EmptyDigitRow();
 }
 
+// Codes of the entries 1..teamCodeCount in array order, "Over" and "Under" left out.
+QVector<int> listedCodes(const DigitTally& tally, const TeamNameTables& t, int teamCodeCount)
+{
+    QVector<int> codes;
+    const int last = std::clamp(teamCodeCount, 0, kDigitTallyEntries - 1);
+    for (int i = 1; i <= last; ++i)
+        if (tally[i].Team != 0 && !isPseudoTeam(t, tally[i].Team))
+            codes << tally[i].Team;
+    return codes;
+}
+
 QString playerLabel(const DigitPlayerRecord& p, const TeamNameTables& t)
 {
     return p.PlayerName.trimmed() + QStringLiteral(" (") + DigitTeamAbbreviation(t, p.Team) + QLatin1Char(')');
@@ -130,13 +141,8 @@ void SortPlayersByName(QVector<DigitPlayerRecord>& players)
 QStringList ListTeams(const DigitTally& tally, const DigitRows& rows, const TeamNameTables& t, int teamCodeCount)
 {
     QStringList lines;
-    const int last = std::clamp(teamCodeCount, 0, kDigitTallyEntries - 1);
-    for (int i = 1; i <= last; ++i) {
-        const int code = tally[i].Team;
-        if (code == 0 || isPseudoTeam(t, code))
-            continue;
+    for (int code : listedCodes(tally, t, teamCodeCount))
         lines << lead(t.TeamLocations[code]) + rowOfCode(rows, code);
-    }
     return lines;
 }
 
@@ -153,11 +159,7 @@ QStringList ListTeamsAndPlayers(const DigitTally& tally, const DigitRows& rows,
                                 int teamCodeCount)
 {
     QStringList lines;
-    const int last = std::clamp(teamCodeCount, 0, kDigitTallyEntries - 1);
-    for (int i = 1; i <= last; ++i) {
-        const int code = tally[i].Team;
-        if (code == 0 || isPseudoTeam(t, code))
-            continue;
+    for (int code : listedCodes(tally, t, teamCodeCount)) {
         lines << lead(t.TeamLocations[code]) + rowOfCode(rows, code);
         for (const DigitPlayerRecord& p : players)
             if (p.Team == code && IsDigitTeam(p.Team))

@@ -28,13 +28,6 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-QFont listFont()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    return f;
-}
 
 QStringList entryTexts(const QListWidget* list)
 {
@@ -66,7 +59,7 @@ frmDPlayer::frmDPlayer(AppState& s, QWidget* parent) : CentredDialog(parent), m_
 
     lstPlayer = new QListWidget(this);
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
-    lstPlayer->setFont(listFont());
+    lstPlayer->setFont(FixedPitchFont(9));
     auto* countCaption = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral("Players In Digit Pool"));
     lblNum = NamedLabel(this, QStringLiteral("lblNum"));
     auto* nameCaption = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("Add/Edit Player"));

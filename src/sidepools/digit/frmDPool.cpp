@@ -3,6 +3,7 @@
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
+#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
@@ -24,14 +25,6 @@
 #include <algorithm>
 
 namespace {
-QFont listFont()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setFixedPitch(true);
-    f.setPointSizeF(9.6);
-    return f;
-}
 } // namespace
 
 void ShowDigitPoolWindow(AppState& s, QWidget* parent)
@@ -55,10 +48,10 @@ frmDPool::frmDPool(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     Frame1->setFont(frameFont);
     lblHeading = new QLabel(Frame1);
     lblHeading->setObjectName(QStringLiteral("lblHeading"));
-    lblHeading->setFont(listFont());
+    lblHeading->setFont(FixedPitchFont(9.6));
     lstDigit = new QListWidget(Frame1);
     lstDigit->setObjectName(QStringLiteral("lstDigit"));
-    lstDigit->setFont(listFont());
+    lstDigit->setFont(FixedPitchFont(9.6));
     auto* frame = new QVBoxLayout(Frame1);
     frame->addWidget(lblHeading);
     frame->addWidget(lstDigit, 1);
