@@ -2,17 +2,13 @@
 #include "platform/Net.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserSettings.h"
+#include "support/LocalHttpServer.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QMainWindow>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -95,40 +91,9 @@ TEST(UserSettings, StoredPerApplicationSectionAndKey)
     SetUserSettingsFile(QString());
 }
 
-namespace {
-// Serves a folder over HTTP on 127.0.0.1 with python3's http.server.
-struct LocalHttpServer {
-    QProcess proc;
-    int port = 0;
-    explicit LocalHttpServer(const QString& folder)
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        port = probe.serverPort();
-        probe.close();
-        proc.setWorkingDirectory(folder);
-        proc.start("python3", {"-m", "http.server", QString::number(port), "--bind", "127.0.0.1"});
-        proc.waitForStarted(5000);
-        for (int i = 0; i < 100; ++i) {
-            QTcpSocket s;
-            s.connectToHost("127.0.0.1", static_cast<quint16>(port));
-            if (s.waitForConnected(100))
-                return;
-            QThread::msleep(50);
-        }
-    }
-    ~LocalHttpServer()
-    {
-        proc.kill();
-        proc.waitForFinished(2000);
-    }
-    QString url(const QString& path) const { return QString("http://127.0.0.1:%1/%2").arg(port).arg(path); }
-};
-} // namespace
-
 TEST(Net, DownloadsToAFileAndReportsFailures)
 {
-    if (QStandardPaths::findExecutable("python3").isEmpty())
+    if (!LocalHttpServer::Available())
         GTEST_SKIP() << "python3 not installed";
     QTemporaryDir served, out;
     QFile f(served.filePath("version2017.txt"));
@@ -136,6 +101,7 @@ TEST(Net, DownloadsToAFileAndReportsFailures)
     f.write("\"17.02\",x\r\n");
     f.close();
     LocalHttpServer server(served.path());
+    ASSERT_TRUE(server.ready);
 
     const QString dest = out.filePath("checkversion.txt");
     NetResult r = DownloadUrlToFile(server.url("version2017.txt"), dest, 2, 5);

@@ -1,89 +1,105 @@
 #pragma once
-// Serves a folder over HTTP on 127.0.0.1 with python3's http.server, for tests
-// of downloads. Needs only QtCore and the socket calls of the system, so any
-// test program can use it.
+// Loopback servers for tests of downloads and other network peers, run by the
+// Debian python3 (/usr/bin/python3, which scripts/setup installs; not
+// whatever python3 comes first on PATH).
+//
+// The server picks a free port itself and prints it once it listens, so no
+// other process can take the port between choosing and binding it. The start
+// waits up to 30 s for that line, since a machine running the whole suite in
+// parallel can be slow to start python; when the server is not ready by then
+// the test fails at once with the reason and the server's own output. A test
+// that goes on must ASSERT_TRUE(server.ready) first.
+//
+// Servers for other protocols derive from LocalPythonServer and start their
+// python program the same way.
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QString>
-#include <QThread>
+#include <QStringList>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
-class LocalHttpServer {
+class LocalPythonServer {
 public:
-    explicit LocalHttpServer(const QString& folder)
-    {
-        port = freePort();
-        if (port == 0)
-            return;
-        proc.setWorkingDirectory(folder);
-        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc.setStandardOutputFile(QProcess::nullDevice());
-        proc.start(QStringLiteral("python3"),
-                   {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
-                    QStringLiteral("--bind"), QStringLiteral("127.0.0.1")});
-        if (!proc.waitForStarted(5000))
-            return;
-        for (int i = 0; i < 100; ++i) {
-            if (accepting()) {
-                ready = true;
-                return;
-            }
-            QThread::msleep(50);
-        }
-    }
-    ~LocalHttpServer()
+    static constexpr const char* kPython = "/usr/bin/python3";
+    static constexpr int kReadyTimeoutMs = 30000;
+
+    static bool Available() { return QFileInfo(QString::fromLatin1(kPython)).isExecutable(); }
+
+    ~LocalPythonServer()
     {
         if (proc.state() != QProcess::NotRunning) {
             proc.kill();
-            proc.waitForFinished(2000);
+            proc.waitForFinished(5000);
         }
     }
-    LocalHttpServer(const LocalHttpServer&) = delete;
-    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
-
-    static bool Available() { return !QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty(); }
-
-    // "http://127.0.0.1:<port>", without a trailing "/".
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-    QString url(const QString& path) const { return base() + QLatin1Char('/') + path; }
+    LocalPythonServer(const LocalPythonServer&) = delete;
+    LocalPythonServer& operator=(const LocalPythonServer&) = delete;
 
     QProcess proc;
     int port = 0;
     bool ready = false;
+    QString failure;   // why the server is not ready
 
-private:
-    static int freePort()
+protected:
+    LocalPythonServer() = default;
+
+    // Runs `/usr/bin/python3 -u <arguments>` in folder and waits until its
+    // output holds a match of portLine, whose first group is the port.
+    void start(const QString& what, const QString& folder, const QStringList& arguments,
+               const QRegularExpression& portLine)
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return 0;
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
-        socklen_t len = sizeof a;
-        int p = 0;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-            p = ntohs(a.sin_port);
-        ::close(fd);
-        return p;
+        proc.setWorkingDirectory(folder);
+        proc.setProcessChannelMode(QProcess::MergedChannels);
+        proc.start(QString::fromLatin1(kPython), QStringList{QStringLiteral("-u")} + arguments);
+        QDeadlineTimer deadline(kReadyTimeoutMs);
+        QByteArray output;
+        if (proc.waitForStarted(int(deadline.remainingTime()))) {
+            while (!deadline.hasExpired() && proc.state() == QProcess::Running) {
+                if (proc.waitForReadyRead(int(qMin<qint64>(deadline.remainingTime(), 1000))))
+                    output += proc.readAll();
+                const QRegularExpressionMatch m = portLine.match(QString::fromLocal8Bit(output));
+                if (m.hasMatch()) {
+                    port = m.captured(1).toInt();
+                    ready = port > 0;
+                    break;
+                }
+            }
+        }
+        if (ready)
+            return;
+        output += proc.readAll();
+        const QString why = proc.state() == QProcess::Running
+                                ? QStringLiteral("not listening within %1 s").arg(kReadyTimeoutMs / 1000)
+                                : QStringLiteral("ended before listening (%1)").arg(proc.errorString());
+        failure = QStringLiteral("%1 (%2) %3; its output: %4")
+                      .arg(what, QString::fromLatin1(kPython), why, QString::fromLocal8Bit(output).trimmed());
+        ADD_FAILURE() << failure.toStdString();
     }
-    bool accepting() const
+};
+
+// Serves a folder over HTTP on 127.0.0.1 with python's http.server.
+class LocalHttpServer : public LocalPythonServer {
+public:
+    explicit LocalHttpServer(const QString& folder)
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return false;
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(port));
-        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        ::close(fd);
-        return ok;
+        // http.server's handler without its request log, on a port of its own choosing.
+        static const QString kScript = QStringLiteral(
+            "import functools, http.server, sys\n"
+            "class Handler(http.server.SimpleHTTPRequestHandler):\n"
+            "    def log_message(self, *args):\n"
+            "        pass\n"
+            "server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),\n"
+            "    functools.partial(Handler, directory=sys.argv[1]))\n"
+            "print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1])\n"
+            "server.serve_forever()\n");
+        start(QStringLiteral("The HTTP test server"), folder, {QStringLiteral("-c"), kScript, folder},
+              QRegularExpression(QStringLiteral("Serving HTTP on 127\\.0\\.0\\.1 port (\\d+)")));
     }
+
+    // "http://127.0.0.1:<port>", without a trailing "/".
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+    QString url(const QString& path) const { return base() + QLatin1Char('/') + path; }
 };

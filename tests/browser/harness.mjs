@@ -1,0 +1,143 @@
+// The one harness of the Chromium tests: writes the pages with the program's
+// own writers (the browser_site program), serves them from 127.0.0.1, and
+// opens them in Debian's Chromium through playwright-core, collecting what a
+// member's browser would show or complain about.
+import { chromium } from 'playwright-core';
+import { execFile } from 'node:child_process';
+import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+
+export const chromiumPath = process.env.QB_CHROMIUM || '/usr/bin/chromium';
+
+// Writes every page into a fresh folder. Returns the site description the
+// writer leaves beside the pages (site.json) with `root`, the folder to remove.
+export async function writeSite() {
+  const writer = process.env.QB_BROWSER_SITE;
+  if (!writer) throw new Error('QB_BROWSER_SITE does not name the browser_site program (run the tests through ctest)');
+  const root = await mkdtemp(path.join(tmpdir(), 'qb-site-'));
+  try {
+    await promisify(execFile)(writer, [root], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+  } catch (e) {
+    throw new Error(`browser_site failed: ${e.stderr || e.message}`);
+  }
+  const site = JSON.parse(await readFile(path.join(root, 'site.json'), 'utf8'));
+  return { ...site, root };
+}
+
+const contentTypes = {
+  '.htm': 'text/html', '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.gif': 'image/gif', '.jpg': 'image/jpeg', '.png': 'image/png', '.txt': 'text/plain',
+};
+
+// Serves a folder on 127.0.0.1 at a free port, as a plain web host would (no
+// character set in the content type: a page declares its own). Records every
+// request and the bodies of form posts.
+export async function serveFolder(folder) {
+  const requests = [];
+  const posts = [];
+  const server = createServer(async (req, res) => {
+    const url = new URL(req.url, 'http://127.0.0.1');
+    const chunks = [];
+    for await (const c of req) chunks.push(c);
+    if (req.method === 'POST') {
+      posts.push({ path: url.pathname, contentType: req.headers['content-type'] || '',
+                   body: Buffer.concat(chunks).toString('latin1') });
+      res.writeHead(200, { 'Content-Type': 'text/html' });
+      res.end('<html><body>Received</body></html>');
+      requests.push({ method: req.method, path: url.pathname, status: 200 });
+      return;
+    }
+    const file = path.join(folder, decodeURIComponent(url.pathname));
+    let status = 404;
+    if (file.startsWith(folder + path.sep)) {
+      try {
+        const body = await readFile(file);
+        status = 200;
+        res.writeHead(200, { 'Content-Type': contentTypes[path.extname(file).toLowerCase()] || 'application/octet-stream' });
+        res.end(req.method === 'HEAD' ? undefined : body);
+      } catch { /* answered below */ }
+    }
+    if (status !== 200) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('not found');
+    }
+    requests.push({ method: req.method, path: url.pathname, status });
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  return {
+    origin, requests, posts,
+    url: (file) => `${origin}/${file}`,
+    close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
+  };
+}
+
+// Whether a file of the served folder exists for a URL of the server.
+export async function servedFileExists(folder, server, href) {
+  const url = new URL(href);
+  if (url.origin !== server.origin) return false;
+  try {
+    return (await stat(path.join(folder, decodeURIComponent(url.pathname)))).isFile();
+  } catch {
+    return false;
+  }
+}
+
+// Headless Chromium with a fresh profile folder. close() removes the folder.
+export async function launchBrowser() {
+  const profile = await mkdtemp(path.join(tmpdir(), 'qb-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+    viewport: { width: 1280, height: 900 },
+    locale: 'en-US',
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// Opens a page of the server and waits for its load. The returned visit holds
+// the page and what it raised: script errors (`pageErrors`), console errors,
+// dialog texts with their real line breaks (each dialog is dismissed), pop-up
+// pages, pictures and scripts of the page that could not be loaded
+// (`failedLoads`; the browser's own favicon request aside), and requests to
+// any other address, which are answered here with 404 so that nothing reaches
+// the network. `viewport` sets the window (and screen) size before the load.
+export async function visit(context, server, file, { screenshot, viewport } = {}) {
+  const page = await context.newPage();
+  if (viewport) await page.setViewportSize(viewport);
+  const found = { page, pageErrors: [], consoleErrors: [], dialogs: [], popups: [], outside: [], failedLoads: [] };
+  await page.route('**/*', (route) => {
+    const url = route.request().url();
+    if (new URL(url).origin === server.origin) return route.continue();
+    found.outside.push(url);
+    return route.fulfill({ status: 404, contentType: 'text/plain', body: 'outside address' });
+  });
+  page.on('pageerror', (e) => found.pageErrors.push(String(e.message || e)));
+  page.on('console', (m) => { if (m.type() === 'error') found.consoleErrors.push(m.text()); });
+  page.on('dialog', (d) => { found.dialogs.push({ type: d.type(), message: d.message() }); d.dismiss().catch(() => {}); });
+  page.on('popup', (p) => found.popups.push(p));
+  page.on('response', (r) => {
+    if (r.status() >= 400 && !r.url().endsWith('/favicon.ico') && !found.outside.includes(r.url()))
+      found.failedLoads.push(`${r.status()} ${r.url()}`);
+  });
+  page.on('requestfailed', (r) => {
+    if (!found.outside.includes(r.url())) found.failedLoads.push(`${r.failure()?.errorText} ${r.url()}`);
+  });
+  await page.goto(server.url(file), { waitUntil: 'load' });
+  if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });
+  return found;
+}

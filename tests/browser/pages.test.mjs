@@ -1,0 +1,188 @@
+// Every page members see, opened in Chromium as the pool's web host would
+// serve it, with a pool whose members have hostile names (see browser_site).
+// One row per page; each test runs one check over every row.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { rm } from 'node:fs/promises';
+import path from 'node:path';
+import { launchBrowser, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
+
+// file:     the page in the web folder.
+// names:    the elements that hold the members' names; `members` lists which
+//           members the fixture pool puts on the page (all when left out).
+// columns:  the fixed-width lines whose number columns must line up in the
+//           rendered text: 'members' for the members' lines (the columns
+//           after the name field), or a pattern for the lines to compare.
+// links:    links the page must hold (each must also lead somewhere).
+// jump:     a list and button that jump to a section of the page.
+// mobile:   small screens are sent to the mobile home page.
+const pages = [
+  { file: 'weekly.htm', names: 'pre', columns: 'members' },
+  { file: 'weeklywinners.htm', names: 'pre', members: [0, 1, 4], columns: 'members' },
+  { file: 'season.htm', names: 'pre', columns: 'members' },
+  { file: 'combined.htm', names: 'pre', columns: 'members' },
+  { file: 'history.htm', names: 'td' },
+  { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
+  { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],
+    jump: { list: 'select[name=Pelko]', button: 'input[value="View Team"]' } },
+  { file: 'thisweek.htm', columns: /^\s*[A-Za-z][A-Za-z ]*\s{2,}\d+\s+\d+\s+\d+\s/, links: ['#TopOfPage'],
+    jump: { list: 'select[name=Pelko]', button: 'input[value="View Matchup"]' } },
+  { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
+  { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
+];
+
+let site, server, browser;
+const visits = new Map();
+
+before(async () => {
+  site = await writeSite();
+  server = await serveFolder(site.webFolder);
+  browser = await launchBrowser();
+  const shots = process.env.QB_BROWSER_SCREENSHOTS;
+  for (const row of pages) {
+    visits.set(row.file, await visit(browser.context, server, row.file,
+      { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) }));
+  }
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  if (site) await rm(site.root, { recursive: true, force: true });
+});
+
+// Runs check(row, visit) over every row it applies to and reports every
+// problem it returns, by page.
+async function eachPage(applies, check) {
+  const problems = [];
+  for (const row of pages.filter(applies)) {
+    for (const p of await check(row, visits.get(row.file))) problems.push(`${row.file}: ${p}`);
+  }
+  assert.deepEqual(problems, []);
+}
+
+test('every page written has a row and every row a page', () => {
+  assert.deepEqual([...site.pages].sort(), pages.map((r) => r.file).sort());
+});
+
+test('pages load with no script error, console error, dialog, pop-up or outside request', async () => {
+  await eachPage(() => true, (row, v) => [
+    ...v.pageErrors.map((e) => `script error: ${e}`),
+    ...v.consoleErrors.map((e) => `console error: ${e}`),
+    ...v.dialogs.map((d) => `${d.type} dialog: ${d.message}`),
+    ...v.popups.map((p) => `pop-up: ${p.url()}`),
+    ...v.outside.map((u) => `outside request: ${u}`),
+    ...v.failedLoads.map((u) => `not loaded: ${u}`),
+  ]);
+});
+
+test('the pool title and the members names show literally where the page puts them', async () => {
+  await eachPage(() => true, async (row, v) => {
+    const problems = [];
+    const titles = await v.page.locator('h1').allInnerTexts();
+    if (!titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in h1: ${JSON.stringify(titles)}`);
+    if (row.names) {
+      const texts = await v.page.locator(row.names).allInnerTexts();
+      for (const m of (row.members ?? site.members.map((_, i) => i)).map((i) => site.members[i])) {
+        if (!texts.some((t) => t.includes(m.stored))) problems.push(`${JSON.stringify(m.stored)} not shown in ${row.names}`);
+      }
+    }
+    return problems;
+  });
+});
+
+// The columns where the numbers of a line end, and where any of its words
+// end, from column `from` on.
+function columnEnds(line, from) {
+  const numbers = [];
+  const words = new Set();
+  for (const m of line.slice(from).matchAll(/\S+/g)) {
+    const end = from + m.index + m[0].length;
+    words.add(end);
+    if (/^[+-]?\d+(\.\d+)?$/.test(m[0])) numbers.push(end);
+  }
+  return { numbers, words };
+}
+
+// Numbers in fixed-width columns are right-aligned: where a number ends in one
+// line, a word ends in every other line (a placeholder such as "**" counts).
+test('fixed-width columns line up in the rendered text', async () => {
+  await eachPage((row) => row.columns, async (row, v) => {
+    const lines = (await v.page.locator('pre').allInnerTexts()).join('\n').split('\n');
+    const rows = [];
+    if (row.columns === 'members') {
+      for (const m of site.members) {
+        const line = lines.find((l) => l.includes(m.stored));
+        if (line) rows.push({ line, start: line.indexOf(m.stored), from: line.indexOf(m.stored) + site.nameWidth });
+      }
+    } else {
+      for (const line of lines.filter((l) => row.columns.test(l))) rows.push({ line, start: 0, from: 0 });
+    }
+    if (rows.length < 2) return [`fewer than two lines to compare (${rows.length})`];
+    const problems = [];
+    if (new Set(rows.map((r) => r.start)).size !== 1) problems.push('names start in different columns');
+    const ends = rows.map((r) => columnEnds(r.line, r.from));
+    if (ends.every((e) => e.numbers.length === 0)) problems.push('no number columns found');
+    rows.forEach((r, i) => {
+      const other = rows.findIndex((_, j) => ends[i].numbers.some((e) => !ends[j].words.has(e)));
+      if (other >= 0) problems.push(`${JSON.stringify(r.line)} does not line up with ${JSON.stringify(rows[other].line)}`);
+    });
+    return problems;
+  });
+});
+
+test('links lead to pages and anchors that exist', async () => {
+  await eachPage(() => true, async (row, v) => {
+    const problems = [];
+    const found = await v.page.evaluate(() => [...document.querySelectorAll('a[href], area[href]')].map((a) => ({
+      raw: a.getAttribute('href'), href: a.href,
+    })));
+    for (const want of row.links ?? []) {
+      if (!found.some((l) => l.raw === want)) problems.push(`no link to ${want}`);
+    }
+    for (const l of found) {
+      const url = new URL(l.href);
+      if (!['http:', 'https:', 'file:'].includes(url.protocol)) continue;   // mailto:, javascript: and the like
+      const here = new URL(v.page.url());
+      if (url.origin === here.origin && url.pathname === here.pathname) {
+        const target = decodeURIComponent(url.hash.slice(1));
+        if (target && !(await v.page.evaluate((t) => !!(document.getElementById(t) || document.getElementsByName(t).length), target)))
+          problems.push(`link ${l.raw} names no anchor of the page`);
+      } else if (!(await servedFileExists(site.webFolder, server, l.href))) {
+        problems.push(`link ${l.raw} leads to no file of the web folder`);
+      }
+    }
+    return problems;
+  });
+});
+
+test('the jump lists take the reader to the section chosen', async () => {
+  await eachPage((row) => row.jump, async (row, v) => {
+    const problems = [];
+    const values = await v.page.locator(`${row.jump.list} option`).evaluateAll((os) => os.map((o) => o.value));
+    if (values.length === 0) problems.push('the list is empty');
+    await v.page.bringToFront();
+    for (const value of values) {
+      await v.page.selectOption(row.jump.list, value);
+      await v.page.click(row.jump.button);
+      await v.page.waitForFunction((h) => location.hash === h, value, { timeout: 2000, polling: 50 }).catch(() => {});
+      const hash = await v.page.evaluate(() => location.hash);
+      if (hash !== value) problems.push(`choosing ${value} went to ${JSON.stringify(hash)}`);
+      else if (!(await v.page.evaluate((n) => document.getElementsByName(n).length > 0, value.slice(1))))
+        problems.push(`${value} names no section of the page`);
+    }
+    return [...problems, ...v.pageErrors.map((e) => `script error: ${e}`)];
+  });
+});
+
+test('small screens are sent to the mobile home page', async () => {
+  await eachPage((row) => row.mobile, async (row) => {
+    const small = await visit(browser.context, server, row.file, { viewport: { width: 800, height: 600 } });
+    await small.page.waitForURL(/\/mobindex\.htm$/, { timeout: 2000 }).catch(() => {});
+    const problems = small.page.url().endsWith('/mobindex.htm') ? [] : [`an 800 pixel screen stayed on ${small.page.url()}`];
+    const wide = await visits.get(row.file).page.evaluate(() => location.pathname);
+    if (!wide.endsWith(`/${row.file}`)) problems.push(`a wide screen was sent to ${wide}`);
+    await small.page.close();
+    return problems;
+  });
+});

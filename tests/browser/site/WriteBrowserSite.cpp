@@ -1,0 +1,223 @@
+// Writes every page that members see into <folder>/Webpages with the
+// program's own page writers, from a fixture pool whose members have hostile
+// names, for the Chromium tests to open. Also writes <folder>/site.json: the
+// pool title, the members' names as stored and the pages written.
+//
+//   browser_site <folder>
+//
+// Exits non-zero, saying why, when a writer fails or anything asks a question.
+#include "core/AppState.h"
+#include "core/PageHelpers.h"
+#include "core/ReportOutput.h"
+#include "core/SeasonStore.h"
+#include "core/Startup.h"
+#include "core/TextHelpers.h"
+#include "platform/Dialogs.h"
+#include "platform/Net.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Shell.h"
+#include "platform/UserSettings.h"
+#include "pool/ThreeWeekPool.h"
+#include "pool/frmPCombined.h"
+#include "pool/frmPSeason.h"
+#include "pool/frmPWeekly.h"
+#include "pool/frmPoolHistory.h"
+#include "season/NflDisplayState.h"
+#include "season/NflResults.h"
+#include "season/TeamResults.h"
+#include "season/frmMatchup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The names as the members typed them. The roster keeps the first
+// kPlayingNameWidth characters of each.
+const QStringList kTypedNames = {
+    QStringLiteral("<script>alert(1)</script>"),
+    QStringLiteral("Al \"Ace\" O'Neil & co"),
+    QStringLiteral("Maximilian Brookes"),   // exactly kPlayingNameWidth characters
+    QStringLiteral("Ned \\n </pre> Vu"),
+    QStringLiteral("Jos\u00e9 M\u00fcller"),
+};
+const QString kPoolTitle = QStringLiteral("Office <Pool> & \"Co\"");
+
+bool g_failed = false;
+
+void Fail(const QString& what)
+{
+    std::fprintf(stderr, "browser_site: %s\n", qPrintable(what));
+    g_failed = true;
+}
+
+// The three-week pool with every member of the regular pool in both its
+// weekly and season parts, named with the hostile names.
+void LoadFixturePool(AppState& s)
+{
+    using namespace three_week_pool;
+    PoolFixture pool = Make();
+    for (int m = Ann; m <= Eve; ++m) {
+        pool.players[m].PlayingName = FixedText(kTypedNames[m], kPlayingNameWidth);
+        pool.players[m].PoolKind = 0;
+    }
+    s.Schedule = pool.schedule;
+    s.Players = pool.players;
+    s.PlayerCount = qint16(pool.count());
+    RecountMembers(s);
+    s.SpreadsInUse = QStringLiteral("No");
+    s.TieRule = QStringLiteral("Tie");
+    s.MondayPointsRule = QStringLiteral("TotalPoints");
+    s.MondayBustIfOver = QStringLiteral("No");
+    s.UsingMondayTiebreaker = true;
+    s.WeeklySortOrder = QStringLiteral("Wins");
+    s.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
+    s.WeeklySecondTiebreaker = QStringLiteral("NotUsed");
+    s.SeasonSortOrder = QStringLiteral("Wins");
+    s.SeasonFirstTiebreaker = QStringLiteral("MNAvg");
+    s.SeasonSecondTiebreaker = QStringLiteral("WinPct");
+    s.PoolTitle = kPoolTitle;
+    // The title as text in the H1 line, not the stock title pictures that carry a title of their own.
+    s.PoolPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
+    s.NFLPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
+    s.CurrentWeek = 3;
+}
+
+bool Saved(const StoreResult& r, const QString& page)
+{
+    if (!r.ok)
+        Fail(page + QStringLiteral(": ") + r.error);
+    return r.ok;
+}
+
+// A page made of the shared page parts in one look, every option of the look
+// switched on, with the members' names in its preformatted block.
+StoreResult WriteFramedPage(const AppState& s, const QString& name, bool nflLook)
+{
+    StartupSettings look = s;
+    look.PoolPageScrolling = look.NFLPageScrolling = 1;
+    look.PoolPageTableInvisible = look.NFLPageTableInvisible = 0;
+    look.PoolPageTableGraphicOn = look.NFLPageTableGraphicOn = 1;
+    look.PoolPageTableGraphic = look.NFLPageTableGraphic = QStringLiteral("linen.jpg");
+    look.PoolPageBoldText = look.NFLPageBoldText = 1;
+    PageWriter page;
+    const QString subtitle = QStringLiteral("Members of ") + s.PoolTitle;
+    if (nflLook) {
+        WriteNFLPageHead(page, look, s.PoolTitle, s.PageHoverColor, 0);
+        WriteNFLPageBodyTop(page, look, subtitle);
+        WriteNFLTableStart(page, look);
+    } else {
+        WritePoolPageHead(page, look, s.PoolTitle, s.PageHoverColor, 0);
+        WritePoolPageBodyTop(page, look, subtitle, s.PoolPageLinkColor, s.PoolPageVisitedLinkColor);
+        WritePoolTableStart(page, look);
+    }
+    for (int i = 0; i < s.PlayerCount; ++i)
+        page.Line(HtmlEscape(QStringLiteral("%1 %2 %3").arg(i + 1, 3).arg(s.Players[i].PlayingName).arg(i * 7, 4)));
+    page.Line(look.PoolPageBoldText ? QStringLiteral("</PRE></B></FONT></TD></TR></TABLE>")
+                                    : QStringLiteral("</PRE></FONT></TD></TR></TABLE>"));
+    WriteMobileRedirectScript(page);
+    page.Line(QStringLiteral("</CENTER></BODY></HTML>"));
+    return page.Save(WebPagePath(s, name));
+}
+
+struct SitePage {
+    QString file;
+    std::function<bool(AppState&)> write;
+};
+
+// Every page, with the call that writes it as the site build does: pool pages
+// through their windows loaded without showing them, NFL pages through their
+// page builders.
+const QVector<SitePage>& SitePages()
+{
+    static const QVector<SitePage> pages = {
+        {QStringLiteral("weekly.htm"), [](AppState& s) { return frmPWeekly(s).OutputWeb(false); }},
+        // Written by the weekly standings window's load.
+        {QStringLiteral("weeklywinners.htm"), [](AppState& s) { frmPWeekly w(s); return true; }},
+        {QStringLiteral("season.htm"), [](AppState& s) { return frmPSeason(s).OutputWeb(false); }},
+        {QStringLiteral("combined.htm"), [](AppState& s) { return frmPCombined(s).OutputWeb(0); }},
+        {QStringLiteral("history.htm"), [](AppState& s) { return frmPoolHistory(s).OutputWeb(0); }},
+        {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
+        {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
+        {QStringLiteral("thisweek.htm"),
+         [](AppState& s) {
+             NflDisplayState d;
+             return Saved(frmMatchup::BuildWebPage(s, d), "thisweek.htm");
+         }},
+        {QStringLiteral("framed-pool.htm"),
+         [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
+        {QStringLiteral("framed-nfl.htm"),
+         [](AppState& s) { return Saved(WriteFramedPage(s, "framed-nfl.htm", true), "framed-nfl.htm"); }},
+    };
+    return pages;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: browser_site <folder>\n");
+        return 2;
+    }
+    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        Fail(QStringLiteral("cannot create ") + folder);
+        return 1;
+    }
+
+    platform::SetProgramFolder(folder);
+    platform::SetUserSettingsFile(QDir(folder).filePath(QStringLiteral("user-settings.ini")));
+    platform::ScriptDialogs(true);
+    platform::RecordShellOpens(true);
+    platform::ForceInternetConnected(0);
+
+    AppState s;
+    s.IniPath = QDir(folder).filePath(QStringLiteral("Quillbrook2017.ini"));
+    MainLoadSettings(s, 1 << 24);
+    PrepareProgramFolders(s);
+    CopyWebAssets(QStringLiteral(QB_SOURCE_DIR "/assets/"), s.WebPagesPath, s.HomePageCardLayout);
+    LoadFixturePool(s);
+
+    QJsonArray written;
+    for (const SitePage& p : SitePages()) {
+        QFile::remove(WebPagePath(s, p.file));
+        if (!p.write(s))
+            Fail(p.file + QStringLiteral(": not written"));
+        else if (!QFileInfo::exists(WebPagePath(s, p.file)))
+            Fail(p.file + QStringLiteral(": missing after its writer ran"));
+        for (const platform::ShownDialog& d : platform::ShownDialogs())
+            Fail(p.file + QStringLiteral(": asked \"") + d.title + QStringLiteral("\": ") + d.prompt);
+        platform::ClearShownDialogs();
+        written.append(p.file);
+    }
+
+    QJsonArray members;
+    for (int i = 0; i < kTypedNames.size(); ++i) {
+        QJsonObject m;
+        m.insert(QStringLiteral("typed"), kTypedNames[i]);
+        m.insert(QStringLiteral("stored"), s.Players[i].PlayingName.trimmed());
+        members.append(m);
+    }
+    QJsonObject site;
+    site.insert(QStringLiteral("webFolder"), QDir(s.WebPagesPath).absolutePath());
+    site.insert(QStringLiteral("poolTitle"), kPoolTitle);
+    site.insert(QStringLiteral("nameWidth"), kPlayingNameWidth);
+    site.insert(QStringLiteral("members"), members);
+    site.insert(QStringLiteral("pages"), written);
+    const StoreResult saved = WriteWholeFile(QDir(folder).filePath(QStringLiteral("site.json")),
+                                             QJsonDocument(site).toJson());
+    if (!saved.ok)
+        Fail(saved.error);
+    return g_failed ? 1 : 0;
+}
