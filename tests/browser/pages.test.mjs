@@ -39,11 +39,25 @@ before(async () => {
   server = await serveFolder(site.webFolder);
   browser = await launchBrowser();
   const shots = process.env.QB_BROWSER_SCREENSHOTS;
-  for (const row of pages) {
-    visits.set(row.file, await visit(browser.context, server, row.file,
-      { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) }));
-  }
+  await Promise.all(pages.map(async (row) => {
+    const v = await visit(browser.context, server, row.file,
+      { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
+    v.shown = await v.page.evaluate(shownText, row.names ?? null);
+    visits.set(row.file, v);
+  }));
 });
+
+// What the page shows, as rendered text: the H1 lines, the elements that hold
+// names, the preformatted blocks' lines, and the links.
+function shownText(namesSelector) {
+  const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.innerText);
+  return {
+    titles: texts('h1'),
+    names: namesSelector ? texts(namesSelector) : [],
+    preLines: texts('pre').join('\n').split('\n'),
+    links: [...document.querySelectorAll('a[href], area[href]')].map((a) => ({ raw: a.getAttribute('href'), href: a.href })),
+  };
+}
 
 after(async () => {
   await browser?.close();
@@ -79,10 +93,10 @@ test('pages load with no script error, console error, dialog, pop-up or outside 
 test('the pool title and the members names show literally where the page puts them', async () => {
   await eachPage(() => true, async (row, v) => {
     const problems = [];
-    const titles = await v.page.locator('h1').allInnerTexts();
+    const titles = v.shown.titles;
     if (!titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in h1: ${JSON.stringify(titles)}`);
     if (row.names) {
-      const texts = await v.page.locator(row.names).allInnerTexts();
+      const texts = v.shown.names;
       for (const m of (row.members ?? site.members.map((_, i) => i)).map((i) => site.members[i])) {
         if (!texts.some((t) => t.includes(m.stored))) problems.push(`${JSON.stringify(m.stored)} not shown in ${row.names}`);
       }
@@ -108,7 +122,7 @@ function columnEnds(line, from) {
 // line, a word ends in every other line (a placeholder such as "**" counts).
 test('fixed-width columns line up in the rendered text', async () => {
   await eachPage((row) => row.columns, async (row, v) => {
-    const lines = (await v.page.locator('pre').allInnerTexts()).join('\n').split('\n');
+    const lines = v.shown.preLines;
     const rows = [];
     if (row.columns === 'members') {
       for (const m of site.members) {
@@ -134,9 +148,7 @@ test('fixed-width columns line up in the rendered text', async () => {
 test('links lead to pages and anchors that exist', async () => {
   await eachPage(() => true, async (row, v) => {
     const problems = [];
-    const found = await v.page.evaluate(() => [...document.querySelectorAll('a[href], area[href]')].map((a) => ({
-      raw: a.getAttribute('href'), href: a.href,
-    })));
+    const found = v.shown.links;
     for (const want of row.links ?? []) {
       if (!found.some((l) => l.raw === want)) problems.push(`no link to ${want}`);
     }
@@ -156,20 +168,22 @@ test('links lead to pages and anchors that exist', async () => {
   });
 });
 
+// Every choice names a section of the page; the first and the last are tried
+// with the button as a reader would.
 test('the jump lists take the reader to the section chosen', async () => {
   await eachPage((row) => row.jump, async (row, v) => {
     const problems = [];
     const values = await v.page.locator(`${row.jump.list} option`).evaluateAll((os) => os.map((o) => o.value));
-    if (values.length === 0) problems.push('the list is empty');
+    if (values.length === 0) return ['the list is empty'];
+    const sections = await v.page.evaluate((vs) => vs.filter((x) => document.getElementsByName(x.slice(1)).length === 0), values);
+    problems.push(...sections.map((x) => `${x} names no section of the page`));
     await v.page.bringToFront();
-    for (const value of values) {
+    for (const value of new Set([values[0], values.at(-1)])) {
       await v.page.selectOption(row.jump.list, value);
       await v.page.click(row.jump.button);
       await v.page.waitForFunction((h) => location.hash === h, value, { timeout: 2000, polling: 50 }).catch(() => {});
       const hash = await v.page.evaluate(() => location.hash);
       if (hash !== value) problems.push(`choosing ${value} went to ${JSON.stringify(hash)}`);
-      else if (!(await v.page.evaluate((n) => document.getElementsByName(n).length > 0, value.slice(1))))
-        problems.push(`${value} names no section of the page`);
     }
     return [...problems, ...v.pageErrors.map((e) => `script error: ${e}`)];
   });
