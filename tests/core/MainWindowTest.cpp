@@ -400,7 +400,7 @@ TEST_F(MainWindowTest, ClosingWithSettingsThatCannotBeWrittenLogsAndEnds)
 TEST(Startup, VersionCheckAnnouncesOnlyADifferentVersion)
 {
     if (!LocalHttpServer::Available())
-        GTEST_SKIP() << "python3 is not installed";
+        GTEST_SKIP() << "/usr/bin/python3 is not installed";
     TestProgramFolder pf;
     QTemporaryDir served;
     LocalHttpServer server(served.path());

@@ -94,7 +94,7 @@ TEST(UserSettings, StoredPerApplicationSectionAndKey)
 TEST(Net, DownloadsToAFileAndReportsFailures)
 {
     if (!LocalHttpServer::Available())
-        GTEST_SKIP() << "python3 not installed";
+        GTEST_SKIP() << "/usr/bin/python3 is not installed";
     QTemporaryDir served, out;
     QFile f(served.filePath("version2017.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -19,7 +19,7 @@ protected:
     {
         SeasonFolder::SetUp();
         if (!LocalHttpServer::Available())
-            GTEST_SKIP() << "python3 not installed";
+            GTEST_SKIP() << "/usr/bin/python3 is not installed";
         ASSERT_TRUE(served.isValid());
         server = std::make_unique<LocalHttpServer>(served.path());
         ASSERT_TRUE(server->ready);
