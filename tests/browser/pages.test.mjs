@@ -106,20 +106,23 @@ test('the pool title and the members names show literally where the page puts th
 });
 
 // The columns where the numbers of a line end, and where any of its words
-// end, from column `from` on.
+// end, from column `from` on. A word is a run of letters, digits and points
+// or a run of other marks, so that a mark beside a number ("4*", "21-14")
+// stands apart from it.
 function columnEnds(line, from) {
   const numbers = [];
   const words = new Set();
-  for (const m of line.slice(from).matchAll(/\S+/g)) {
+  for (const m of line.slice(from).matchAll(/[A-Za-z0-9.]+|[^\sA-Za-z0-9.]+/g)) {
     const end = from + m.index + m[0].length;
     words.add(end);
-    if (/^[+-]?\d+(\.\d+)?$/.test(m[0])) numbers.push(end);
+    if (/^\d+(\.\d+)?$/.test(m[0])) numbers.push(end);
   }
   return { numbers, words };
 }
 
 // Numbers in fixed-width columns are right-aligned: where a number ends in one
-// line, a word ends in every other line (a placeholder such as "**" counts).
+// line, a word ends in every other line (a placeholder such as "**" or "--"
+// counts).
 test('fixed-width columns line up in the rendered text', async () => {
   await eachPage((row) => row.columns, async (row, v) => {
     const lines = v.shown.preLines;

@@ -46,25 +46,9 @@ protected:
         folder.prepare(s);
         QDir(folder.dir.path()).mkdir(QStringLiteral("TxtFiles"));
         QDir(folder.dir.path()).mkdir(QStringLiteral("Webpages"));
-        for (int w = 0; w < kWeekSlots; ++w)
-            for (int g = 0; g < kGameSlots; ++g)
-                s.Schedule.games[g][w] = pool.schedule.games[g][w];
-        s.Players = pool.players;
-        s.PlayerCount = qint16(pool.count());
-        RecountMembers(s);
-        s.SpreadsInUse = QStringLiteral("No");
-        s.TieRule = QStringLiteral("Tie");
-        s.MondayPointsRule = QStringLiteral("TotalPoints");
-        s.MondayBustIfOver = QStringLiteral("Yes");
-        s.UsingMondayTiebreaker = true;
-        s.WeeklySortOrder = QStringLiteral("Wins");
-        s.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
-        s.WeeklySecondTiebreaker = QStringLiteral("NotUsed");
-        s.SeasonSortOrder = QStringLiteral("Wins");
-        s.SeasonFirstTiebreaker = QStringLiteral("MNAvg");
-        s.SeasonSecondTiebreaker = QStringLiteral("WinPct");
+        LoadInto(s, pool);
+        UseSettings(s);
         s.PoolTitle = QStringLiteral("Office Pool");
-        s.CurrentWeek = 3;
     }
     void TearDown() override
     {

@@ -15,18 +15,7 @@ namespace {
 StartupSettings historySettings()
 {
     StartupSettings s;
-    s.SpreadsInUse = QStringLiteral("No");
-    s.TieRule = QStringLiteral("Tie");
-    s.MondayPointsRule = QStringLiteral("TotalPoints");
-    s.MondayBustIfOver = QStringLiteral("Yes");
-    s.UsingMondayTiebreaker = true;
-    s.WeeklySortOrder = QStringLiteral("Wins");
-    s.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
-    s.WeeklySecondTiebreaker = QStringLiteral("NotUsed");
-    s.SeasonSortOrder = QStringLiteral("Wins");
-    s.SeasonFirstTiebreaker = QStringLiteral("MNAvg");
-    s.SeasonSecondTiebreaker = QStringLiteral("WinPct");
-    s.CurrentWeek = 3;
+    UseSettings(s);
     return s;
 }
 

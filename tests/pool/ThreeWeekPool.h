@@ -4,6 +4,8 @@
 // 15), five members of the regular pool of every kind and one member of a
 // side pool only. Every member who plays a week picks the Monday game, so the
 // season tiebreaker counts the same weeks whichever way it is counted.
+#include "core/AppState.h"
+#include "core/Settings.h"
 #include "pool/PoolFixture.h"
 
 namespace three_week_pool {
@@ -61,6 +63,33 @@ inline PoolFixture Make(int weeks = 3)
                 PickWeek(f, m, week);
     }
     return f;
+}
+
+// The scoring settings the pool is ranked by, at week 3: wins, ties as ties,
+// the Monday total as first weekly tiebreaker, no spreads.
+inline void UseSettings(StartupSettings& s)
+{
+    s.SpreadsInUse = QStringLiteral("No");
+    s.TieRule = QStringLiteral("Tie");
+    s.MondayPointsRule = QStringLiteral("TotalPoints");
+    s.MondayBustIfOver = QStringLiteral("Yes");
+    s.UsingMondayTiebreaker = true;
+    s.WeeklySortOrder = QStringLiteral("Wins");
+    s.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
+    s.WeeklySecondTiebreaker = QStringLiteral("NotUsed");
+    s.SeasonSortOrder = QStringLiteral("Wins");
+    s.SeasonFirstTiebreaker = QStringLiteral("MNAvg");
+    s.SeasonSecondTiebreaker = QStringLiteral("WinPct");
+    s.CurrentWeek = 3;
+}
+
+// The pool's season and roster as the program's state.
+inline void LoadInto(AppState& s, const PoolFixture& pool)
+{
+    s.Schedule = pool.schedule;
+    s.Players = pool.players;
+    s.PlayerCount = qint16(pool.count());
+    RecountMembers(s);
 }
 
 } // namespace three_week_pool

@@ -68,26 +68,13 @@ void LoadFixturePool(AppState& s)
         pool.players[m].PlayingName = FixedText(kTypedNames[m], kPlayingNameWidth);
         pool.players[m].PoolKind = 0;
     }
-    s.Schedule = pool.schedule;
-    s.Players = pool.players;
-    s.PlayerCount = qint16(pool.count());
-    RecountMembers(s);
-    s.SpreadsInUse = QStringLiteral("No");
-    s.TieRule = QStringLiteral("Tie");
-    s.MondayPointsRule = QStringLiteral("TotalPoints");
-    s.MondayBustIfOver = QStringLiteral("No");
-    s.UsingMondayTiebreaker = true;
-    s.WeeklySortOrder = QStringLiteral("Wins");
-    s.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
-    s.WeeklySecondTiebreaker = QStringLiteral("NotUsed");
-    s.SeasonSortOrder = QStringLiteral("Wins");
-    s.SeasonFirstTiebreaker = QStringLiteral("MNAvg");
-    s.SeasonSecondTiebreaker = QStringLiteral("WinPct");
+    LoadInto(s, pool);
+    UseSettings(s);
+    s.MondayBustIfOver = QStringLiteral("No");   // three different weekly winners
     s.PoolTitle = kPoolTitle;
     // The title as text in the H1 line, not the stock title pictures that carry a title of their own.
     s.PoolPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
     s.NFLPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
-    s.CurrentWeek = 3;
 }
 
 bool Saved(const StoreResult& r, const QString& page)
