@@ -48,10 +48,14 @@ before(async () => {
 });
 
 // What the page shows, as rendered text: the H1 lines, the elements that hold
-// names, the preformatted blocks' lines, and the links.
+// names, the preformatted blocks' lines, and the links; and the encoding the
+// page declares and the one the browser read it in.
 function shownText(namesSelector) {
   const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.innerText);
+  const contentType = document.querySelector('meta[http-equiv="Content-Type" i]')?.content ?? '';
   return {
+    declared: document.querySelector('meta[charset]')?.getAttribute('charset') ?? /charset=([^;\s]+)/i.exec(contentType)?.[1],
+    read: document.characterSet,
     titles: texts('h1'),
     names: namesSelector ? texts(namesSelector) : [],
     preLines: texts('pre').join('\n').split('\n'),
@@ -87,6 +91,15 @@ test('pages load with no script error, console error, dialog, pop-up or outside 
     ...v.popups.map((p) => `pop-up: ${p.url()}`),
     ...v.outside.map((u) => `outside request: ${u}`),
     ...v.failedLoads.map((u) => `not loaded: ${u}`),
+  ]);
+});
+
+// The server sends no character set, as many hosts do: the page must name
+// its own, or accents depend on the reader's browser.
+test('pages declare the single-byte encoding they are written in', async () => {
+  await eachPage(() => true, (row, v) => [
+    ...(v.shown.declared?.toLowerCase() === 'windows-1252' ? [] : [`declares ${v.shown.declared ?? 'no encoding'}`]),
+    ...(v.shown.read.toLowerCase() === 'windows-1252' ? [] : [`read as ${v.shown.read}`]),
   ]);
 });
 
