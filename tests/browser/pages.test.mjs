@@ -27,6 +27,10 @@ const pages = [
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Team"]' } },
   { file: 'thisweek.htm', columns: /^\s*[A-Za-z][A-Za-z ]*\s{2,}\d+\s+\d+\s+\d+\s/, links: ['#TopOfPage'],
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Matchup"]' } },
+  { file: 'league.htm' },
+  { file: 'nflconf.htm' },
+  { file: 'favund.htm' },
+  { file: 'power.htm' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
 ];

@@ -17,6 +17,10 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/UserSettings.h"
+#include "nflstats/ConferenceStandings.h"
+#include "nflstats/FavUndStandings.h"
+#include "nflstats/LeagueStandings.h"
+#include "nflstats/PowerStandings.h"
 #include "pool/ThreeWeekPool.h"
 #include "pool/frmPCombined.h"
 #include "pool/frmPSeason.h"
@@ -138,6 +142,13 @@ const QVector<SitePage>& SitePages()
              NflDisplayState d;
              return Saved(frmMatchup::BuildWebPage(s, d), "thisweek.htm");
          }},
+        {QStringLiteral("league.htm"),
+         [](AppState& s) { return Saved(LeagueStandings().BuildWebPage(s), "league.htm"); }},
+        {QStringLiteral("nflconf.htm"),
+         [](AppState& s) { return Saved(ConferenceStandings().BuildWebPage(s), "nflconf.htm"); }},
+        {QStringLiteral("favund.htm"),
+         [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
+        {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
