@@ -125,7 +125,10 @@ void KeepWidthForTexts(QLabel* label, const QStringList& texts)
         widest = std::max(widest, label->fontMetrics().horizontalAdvance(t));
     const QMargins m = label->contentsMargins();
     label->setMinimumWidth(widest + m.left() + m.right() + 2 * label->margin() + 2 * label->frameWidth());
+}
+
 QFont FixedPitchFont(double points)
+{
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
