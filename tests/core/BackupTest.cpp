@@ -271,6 +271,7 @@ TEST_F(BackupRestore, RestoredSettingsFileStaysOwnerOnly)
         WriteBytes(Backup("Quillbrook2017.ini"), "[SportsBox]\r\nBoxPlayers=30\r\n");
         ASSERT_TRUE(QFile::setPermissions(Backup("Quillbrook2017.ini"), source));
         chosen << BackupFolder();
+        platform::QueueMsgBoxAnswer(platform::OK);
         RestoreDataFiles(*state);
         EXPECT_EQ(ReadBytes(state->IniPath), "[SportsBox]\r\nBoxPlayers=30\r\n");
         const QFileDevice::Permissions got = QFileInfo(state->IniPath).permissions();
