@@ -16,6 +16,7 @@ import { launchBrowser, servedFileExists, serveFolder, visit, writeSite } from '
 // links:    links the page must hold (each must also lead somewhere).
 // jump:     a list and button that jump to a section of the page.
 // mobile:   small screens are sent to the mobile home page.
+// noTitle: the page heads with the side pool's own name, not the pool title.
 const pages = [
   { file: 'weekly.htm', names: 'pre', columns: 'members' },
   { file: 'weeklywinners.htm', names: 'pre', members: [0, 1, 4], columns: 'members' },
@@ -31,6 +32,14 @@ const pages = [
   { file: 'nflconf.htm' },
   { file: 'favund.htm' },
   { file: 'power.htm' },
+  { file: 'points.htm' },
+  { file: 'picks.htm' },
+  { file: 'picks2.htm' },
+  { file: 'consensus.htm' },
+  { file: 'margin.htm', noTitle: true },
+  { file: 'survivor.htm', noTitle: true },
+  { file: 'survivorII.htm', noTitle: true },
+  { file: 'digit.htm' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
 ];
@@ -111,7 +120,7 @@ test('the pool title and the members names show literally where the page puts th
   await eachPage(() => true, async (row, v) => {
     const problems = [];
     const titles = v.shown.titles;
-    if (!titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in h1: ${JSON.stringify(titles)}`);
+    if (!row.noTitle && !titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in h1: ${JSON.stringify(titles)}`);
     if (row.names) {
       const texts = v.shown.names;
       for (const m of (row.members ?? site.members.map((_, i) => i)).map((i) => site.members[i])) {

@@ -20,7 +20,12 @@
 #include "nflstats/ConferenceStandings.h"
 #include "nflstats/FavUndStandings.h"
 #include "nflstats/LeagueStandings.h"
+#include "nflstats/PointsStandings.h"
 #include "nflstats/PowerStandings.h"
+#include "allpicks/frmMatrix.h"
+#include "sidepools/digit/DigitOutputs.h"
+#include "sidepools/margin/MarginPool.h"
+#include "sidepools/survivor/SurvivorPage.h"
 #include "pool/ThreeWeekPool.h"
 #include "pool/frmPCombined.h"
 #include "pool/frmPSeason.h"
@@ -149,6 +154,23 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("favund.htm"),
          [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
         {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
+        {QStringLiteral("points.htm"), [](AppState& s) { return Saved(BuildPointsWebPage(s), "points.htm"); }},
+        // The all-picks report writes both pick pages at once.
+        {QStringLiteral("picks.htm"),
+         [](AppState& s) { return Saved(frmMatrix(s).CreateWebPage(false), "picks.htm"); }},
+        {QStringLiteral("picks2.htm"),
+         [](AppState& s) { return Saved(frmMatrix(s).CreateWebPage(false), "picks2.htm"); }},
+        {QStringLiteral("consensus.htm"),
+         [](AppState& s) { return Saved(frmMatrix(s).CreateSeasonConsensusWebPage(), "consensus.htm"); }},
+        {QStringLiteral("margin.htm"),
+         [](AppState& s) {
+             return Saved(SaveMarginStandingsPage(s, ComputeMarginStandings(s)), "margin.htm");
+         }},
+        {QStringLiteral("survivor.htm"),
+         [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::One), "survivor.htm"); }},
+        {QStringLiteral("survivorII.htm"),
+         [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::Two), "survivorII.htm"); }},
+        {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
