@@ -315,11 +315,13 @@ AllPicksPagesResult WriteAllPicksPages(const AppState& s, AllPicksReport& report
     const QString winColorHtml = WinColorHtmlOf(ReadWinColor(s.IniPath));
     auto save = [&](PicksPageKind kind, const QString& name) {
         const QString path = WebPagePath(s, name);
-        if (BuildAllPicksPage(s, report, choices, kind, winColorHtml).Save(path).ok) {
+        const StoreResult saved = BuildAllPicksPage(s, report, choices, kind, winColorHtml).Save(path);
+        if (saved.ok) {
             result.written.append(path);
         } else if (result.ok) {
             result.ok = false;
             result.failedPath = path;
+            result.error = saved.error;
         }
     };
     save(PicksPageKind::Picks, kPicksPageName);

@@ -34,6 +34,7 @@ PageWriter BuildAllPicksPage(const AppState& s, const AllPicksReport& report, co
 struct AllPicksPagesResult {
     bool ok = true;
     QString failedPath;        // the page that could not be written
+    QString error;             // and the system's reason
     QStringList written;       // full paths of the pages written
 };
 

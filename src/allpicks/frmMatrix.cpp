@@ -1,5 +1,8 @@
 #include "allpicks/frmMatrix.h"
 
+#include "core/SettingsWrites.h"
+#include "core/SeasonStore.h"
+
 #include "allpicks/AllPicksPages.h"
 #include "allpicks/AllPicksText.h"
 #include "allpicks/ConsensusPages.h"
@@ -360,8 +363,9 @@ void frmMatrix::cmdwincolour_Click()
                                                      : std::nullopt;
     if (!chosen)
         return;   // cancelled: the key stays as it is
-    platform::WritePrivateProfileString(QStringLiteral("picks2"), QStringLiteral("wincolour"),
-                                        QString::number(qint32(ColorNumber(*chosen))), m_s.IniPath);
+    SettingsWrites(m_s.IniPath)
+        .write(QStringLiteral("picks2"), QStringLiteral("wincolour"), QString::number(qint32(ColorNumber(*chosen))))
+        .report();
 }
 
 void frmMatrix::cmdHelp_Click()
@@ -382,7 +386,7 @@ void frmMatrix::writeTextReport()
     const QString path = TextFilePath(name);
     const StoreResult r = WriteTextLines(path, AllPicksTextLines(m_s, m_report, Choices()));
     if (!r.ok) {
-        platform::MsgBox(QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path),
+        platform::MsgBox(CannotWriteText(path, r.error),
                          platform::OKOnly | platform::Exclamation, QStringLiteral("Selection Sheet Text File"), this);
         return;
     }
@@ -408,7 +412,7 @@ StoreResult frmMatrix::CreateWebPage(bool showMessage)
     const AllPicksPagesResult r = WriteAllPicksPages(m_s, m_report, Choices());
     const QString title = QStringLiteral("Player Selection Web Page");
     if (!r.ok) {
-        const QString message = QStringLiteral("Cannot write ") + QDir::toNativeSeparators(r.failedPath);
+        const QString message = CannotWriteText(r.failedPath, r.error);
         if (showMessage)
             platform::MsgBox(message, platform::OKOnly | platform::Exclamation, title, this);
         return {false, message};
@@ -428,8 +432,7 @@ StoreResult frmMatrix::CreateSeasonConsensusWebPage()
 {
     const StoreResult r = WriteSeasonConsensusPage(m_s, m_report, Choices());
     if (!r.ok)
-        return {false, QStringLiteral("Cannot write ")
-                           + QDir::toNativeSeparators(WebPagePath(m_s, kConsensusPageName))};
+        return {false, CannotWriteText(QDir::toNativeSeparators(WebPagePath(m_s, kConsensusPageName)), r.error)};
     return r;
 }
 
@@ -456,13 +459,12 @@ void frmMatrix::cmdOK_Click()
     m_s.PicksheetTeamLabel = OpName->isChecked() ? QStringLiteral("Name") : QStringLiteral("City");
     const QString sortSetting = OpSort[1]->isChecked() ? QStringLiteral("Names") : QStringLiteral("Standings");
     const QString copiesSetting = OpActive->isChecked() ? QStringLiteral("Active") : QStringLiteral("Entire");
-    platform::WritePrivateProfileString(QStringLiteral("AllPicks"), QStringLiteral("Output"), QString::number(m_output),
-                                        m_s.IniPath);
-    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Team"), m_s.PicksheetTeamLabel,
-                                        m_s.IniPath);
-    platform::WritePrivateProfileString(QStringLiteral("AllPicks"), QStringLiteral("APSort"), sortSetting, m_s.IniPath);
-    platform::WritePrivateProfileString(QStringLiteral("AllPicks"), QStringLiteral("PrintCopies"), copiesSetting,
-                                        m_s.IniPath);
+    SettingsWrites(m_s.IniPath)
+        .write(QStringLiteral("AllPicks"), QStringLiteral("Output"), QString::number(m_output))
+        .write(QStringLiteral("Picksheets"), QStringLiteral("Team"), m_s.PicksheetTeamLabel)
+        .write(QStringLiteral("AllPicks"), QStringLiteral("APSort"), sortSetting)
+        .write(QStringLiteral("AllPicks"), QStringLiteral("PrintCopies"), copiesSetting)
+        .report();
 
     const StoreResult consensus = CreateSeasonConsensusWebPage();
     if (!consensus.ok)

@@ -261,7 +261,7 @@ TEST_F(MatrixWindow, LockedConsensusPageIsReportedAndCreateFinishes)
     w.cmdOK->click();
     ASSERT_EQ(platform::ShownDialogs().size(), 2);
     EXPECT_TRUE(platform::ShownDialogs()[1].prompt.startsWith("Cannot write "));
-    EXPECT_TRUE(platform::ShownDialogs()[1].prompt.endsWith("consensus.htm"));
+    EXPECT_TRUE(platform::ShownDialogs()[1].prompt.contains("consensus.htm: "));
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
@@ -286,7 +286,7 @@ TEST_F(MatrixWindow, FailedPageWriteIsReturnedWithoutADialog)
     frmMatrix w(f.s);
     const StoreResult r = w.CreateWebPage(false);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.endsWith("picks.htm"));
+    EXPECT_TRUE(r.error.contains("picks.htm: "));
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
     // The other page is still written whole.
     EXPECT_TRUE(QFile::exists(f.folder.path("Webpages/picks2.htm")));
