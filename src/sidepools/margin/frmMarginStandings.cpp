@@ -2,6 +2,7 @@
 
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
+#include "core/SettingsWrites.h"
 #include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
@@ -231,8 +232,8 @@ void frmMarginStandings::cmdHelp_Click() { platform::ShowHelpContext(kHelpContex
 
 void frmMarginStandings::cmdOK_Click()
 {
-    platform::WritePrivateProfileString(QStringLiteral("Margin"), QStringLiteral("Prize"), m_s.MarginPrize,
-                                        m_s.IniPath);
+    ReportSettingsWrite(platform::WritePrivateProfileString(QStringLiteral("Margin"), QStringLiteral("Prize"),
+                                                            m_s.MarginPrize, m_s.IniPath));
     accept();
 }
 
