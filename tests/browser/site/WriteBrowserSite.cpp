@@ -208,6 +208,12 @@ int main(int argc, char** argv)
     PrepareProgramFolders(s);
     CopyWebAssets(QStringLiteral(QB_SOURCE_DIR "/assets/"), s.WebPagesPath, s.HomePageCardLayout);
     LoadFixturePool(s);
+    // Every member plays the side pools too, so their pages show the names.
+    for (PlayerRecord& p : s.Players) {
+        p.SurvivorMember = 1;
+        p.Survivor2Member = 1;
+        p.MarginMember = 1;
+    }
 
     QJsonArray written;
     for (const SitePage& p : SitePages()) {
