@@ -6,10 +6,12 @@
 #include "core/SystemHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
+#include "platform/DisplaySettings.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
 
 #include <QButtonGroup>
+#include <QDir>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -87,8 +89,6 @@ frmBgColor::frmBgColor(AppState& state, QWidget* mainWindow, QWidget* parent)
     m_adjustDisplay->setObjectName(QStringLiteral("cmdAdjustDisplay"));
     m_menuBarOnly = new QPushButton(QStringLiteral("&Show Menu Bar Only"), frame);
     m_menuBarOnly->setObjectName(QStringLiteral("cmdMenuBarOnly"));
-    // This system offers no display-settings program to start.
-    m_adjustDisplay->setEnabled(false);
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_moreColors);
@@ -124,6 +124,7 @@ frmBgColor::frmBgColor(AppState& state, QWidget* mainWindow, QWidget* parent)
 
     connect(m_moreColors, &QPushButton::clicked, this, &frmBgColor::onMoreColors);
     connect(m_customGraphic, &QPushButton::clicked, this, &frmBgColor::onCustomGraphic);
+    connect(m_adjustDisplay, &QPushButton::clicked, this, &frmBgColor::onAdjustDisplay);
     connect(m_menuBarOnly, &QPushButton::clicked, this, &frmBgColor::onMenuBarOnly);
     connect(hint, &QPushButton::clicked, this, &frmBgColor::onHint);
     connect(save, &QPushButton::clicked, this, &frmBgColor::onSave);
@@ -199,6 +200,26 @@ void frmBgColor::onCustomGraphic()
     if (path.isEmpty())
         return;
     SetMainBackgroundPicture(path, m_state, m_state.IniPath, m_main);
+}
+
+// The administrator can name the display-settings command here when the
+// desktop's own tool is not found.
+const char* const frmBgColor::DisplaySettingsSection = "Options";
+const char* const frmBgColor::DisplaySettingsKey = "DisplaySettingsCommand";
+
+void frmBgColor::onAdjustDisplay()
+{
+    const QString configured = platform::GetPrivateProfileString(
+        QString::fromLatin1(DisplaySettingsSection), QString::fromLatin1(DisplaySettingsKey), QString(), 1024,
+        m_state.IniPath);
+    if (platform::StartDisplaySettings(configured))
+        return;
+    platform::MsgBox(QStringLiteral("No display settings program was found on this computer.\n\n"
+                                    "Name the command that opens the display settings under [%1] \"%2\" "
+                                    "in the settings file:\n%3")
+                         .arg(QString::fromLatin1(DisplaySettingsSection), QString::fromLatin1(DisplaySettingsKey),
+                              QDir::toNativeSeparators(m_state.IniPath)),
+                     platform::Exclamation, QString(), this);
 }
 
 void frmBgColor::onMenuBarOnly()

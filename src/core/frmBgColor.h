@@ -38,6 +38,10 @@ public:
     std::function<std::optional<QColor>(const QColor& initial, QWidget* parent)> ChooseColor;
     std::function<QString(QWidget* parent)> ChoosePictureFile;
 
+    // Where the administrator names the display-settings command.
+    static const char* const DisplaySettingsSection;
+    static const char* const DisplaySettingsKey;
+
     // The texts of lblDisplay.
     static QString DisplayDepthText(double colorCount);
 
@@ -48,6 +52,7 @@ private:
     void onOption(int choice);
     void onMoreColors();
     void onCustomGraphic();
+    void onAdjustDisplay();
     void onMenuBarOnly();
     void onHint();
     void onSave();

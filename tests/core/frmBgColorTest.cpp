@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -109,8 +111,7 @@ TEST_F(BackgroundsChooser, ControlsAndCaptions)
                                 "&Show Menu Bar Only", "&Hint", "&Save At Startup", "&Cancel"})
         EXPECT_NE(button(dlg.get(), caption), nullptr) << caption;
     EXPECT_NE(dlg->findChild<QLabel*>("lblDisplay"), nullptr);
-    // No display-settings program to start on this system.
-    EXPECT_FALSE(button(dlg.get(), "&Adjust Screen Display")->isEnabled());
+    EXPECT_TRUE(button(dlg.get(), "&Adjust Screen Display")->isEnabled());
 }
 
 TEST_F(BackgroundsChooser, OpeningTicksTheCurrentChoiceOnly)
@@ -229,6 +230,42 @@ TEST_F(BackgroundsChooser, MenuBarOnlyShrinksTheMainWindowAndCloses)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(mainWindow.frameGeometry().size(), QSize(TwipsToPixelsX(6000), TwipsToPixelsY(690)));
     EXPECT_EQ(state->MainBackground, 3);
+}
+
+// With no display tool on the PATH the button says so and names the setting;
+// once the setting names a program, that program starts and nothing is shown.
+TEST_F(BackgroundsChooser, AdjustScreenDisplayStartsTheNamedToolOrSaysWhereToNameOne)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray oldPath = qgetenv("PATH"), oldDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("PATH", bin.path().toLocal8Bit());
+    qunsetenv("XDG_CURRENT_DESKTOP");
+
+    auto dlg = open(0);
+    button(dlg.get(), "&Adjust Screen Display")->click();
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains("No display settings program was found"));
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains("[Options] \"DisplaySettingsCommand\""));
+    EXPECT_TRUE(button(dlg.get(), "&Adjust Screen Display")->isEnabled());
+
+    const QString tool = bin.filePath("screens"), log = bin.filePath("started");
+    QFile f(tool);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(log).toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    platform::WritePrivateProfileString("Options", "DisplaySettingsCommand", "screens --all", state->IniPath);
+    platform::ClearShownDialogs();
+    button(dlg.get(), "&Adjust Screen Display")->click();
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    for (int i = 0; i < 500 && !QFile::exists(log); ++i)
+        QThread::msleep(20);
+    EXPECT_TRUE(QFile::exists(log));
+
+    qputenv("PATH", oldPath);
+    if (!oldDesktop.isEmpty())
+        qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
 }
 
 TEST_F(BackgroundsChooser, ClosingReturnsToTheProgramFolder)
