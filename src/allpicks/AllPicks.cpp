@@ -121,7 +121,7 @@ AllPicksReport RecomputeAllPicks(const SeasonSchedule& schedule, const QVector<P
         row.SeasonTies = t.TotalTies;
         row.SeasonPoints = t.TotalPointsWon;
         if (byPercent) {
-            row.WeekPercent = WinningPercentage(w.Wins, w.Losses, w.Ties);
+            row.WeekPercent = WinPercentage(w.Wins, w.Losses, w.Ties);
             row.SeasonPercent = t.WinPct;
         }
     }
@@ -137,7 +137,7 @@ AllPicksReport RecomputeAllPicks(const SeasonSchedule& schedule, const QVector<P
     }
 
     r.WeekConsensus = TallyWeekConsensus(schedule, players, n, slot);
-    r.MondayActual = MondayValue(schedule, slot, o.MondayPoints);
+    r.MondayActual = MondayTarget(schedule, slot, o.MondayPoints);
     return r;
 }
 

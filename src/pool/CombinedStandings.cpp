@@ -80,7 +80,7 @@ CombinedStandings ComputeCombinedStandings(const SeasonSchedule& schedule, const
     CombinedStandings result;
     result.PlayedWeekCount = week.PlayedCount;
     result.PlayedRangeCount = range.PlayedCount;
-    result.MondayValue = MondayValue(schedule, endWeek - 1, o.MondayPoints);
+    result.MondayValue = MondayTarget(schedule, endWeek - 1, o.MondayPoints);
     result.Records.resize(week.Rows.size());
     for (int i = 0; i < result.Records.size(); ++i) {
         const WeeklyStandingRow& w = week.Rows[i];

@@ -46,7 +46,7 @@ void sortByTotals(QVector<HistoryRecord>& records, const ScoringOptions& options
     QVector<SeasonStandingRow> rows(records.size());
     for (int i = 0; i < records.size(); ++i) {
         HistoryRecord& r = records[i];
-        r.SeasonWinPct = WinningPercentage(r.SeasonWins, r.SeasonLosses, r.SeasonTies);
+        r.SeasonWinPct = WinPercentage(r.SeasonWins, r.SeasonLosses, r.SeasonTies);
         SeasonStandingRow& row = rows[i];
         row.PlayerIndex = r.PlayerIndex;
         row.MemberIndex = i;

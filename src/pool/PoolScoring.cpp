@@ -3,7 +3,6 @@
 #include "core/TextHelpers.h"
 
 #include <cstdlib>
-#include <numeric>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -85,7 +84,7 @@ ScoringOptions MakeScoringOptions(const StartupSettings& s, const QString& weekl
 // ---------------------------------------------------------------------------
 // Shared pieces
 
-int MondayValue(const SeasonSchedule& schedule, int weekSlot, MondayRule rule)
+int MondayTarget(const SeasonSchedule& schedule, int weekSlot, MondayRule rule)
 {
     const GameRecord& g = schedule.at(kGameSlots - 1, weekSlot);
     if (!g.IsPlayed())
@@ -106,7 +105,7 @@ int CountUnplayedGames(const SeasonSchedule& schedule, int weekSlot)
     return count;
 }
 
-float WinningPercentage(int wins, int losses, int ties)
+float WinPercentage(int wins, int losses, int ties)
 {
     const int games = wins + losses + ties;
     if (games <= 0)
@@ -114,16 +113,16 @@ float WinningPercentage(int wins, int losses, int ties)
     return float((wins + ties / 2.0) / games * 100.0);
 }
 
-namespace {
-
-enum class Outcome { Win, Loss, Tie };
-
-bool IsDecided(const GameRecord& g, bool againstSpread)
+bool IsGameDecided(const GameRecord& g, bool againstSpread)
 {
     if (againstSpread)
         return g.SpreadWinner != kNotDecided;
     return g.HomeScore != 0 || g.AwayScore != 0;
 }
+
+namespace {
+
+enum class Outcome { Win, Loss, Tie };
 
 Outcome SideResult(const GameRecord& g, int pick, bool againstSpread, TieRuleKind tieRule)
 {
@@ -143,7 +142,7 @@ Outcome SideResult(const GameRecord& g, int pick, bool againstSpread, TieRuleKin
 }
 
 // An over/under letter: +1 a win, -1 a loss, 0 nothing (a blank never counts).
-int OverUnderResult(char letter, const GameRecord& g)
+int overUnderSign(char letter, const GameRecord& g)
 {
     if (letter != 'O' && letter != 'U')
         return 0;
@@ -157,7 +156,7 @@ int OverUnderResult(char letter, const GameRecord& g)
 template <typename Counts>
 void AddOverUnder(Counts& c, char letter, const GameRecord& g)
 {
-    const int r = OverUnderResult(letter, g);
+    const int r = overUnderSign(letter, g);
     if (r > 0)
         ++c.Wins;
     else if (r < 0)
@@ -170,7 +169,7 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
     WeeklyStandings result;
     const QVector<int> members = RegularPoolMembers(players, playerCount);
     result.Rows.resize(members.size());
-    const int monday = MondayValue(schedule, w, o.MondayPoints);
+    const int monday = MondayTarget(schedule, w, o.MondayPoints);
     const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
     for (int i = 0; i < members.size(); ++i) {
         const PlayerRecord& p = players[members[i]];
@@ -195,10 +194,10 @@ WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
             if (ats)
                 possible += points;
             row.Played = true;
-            const bool decided = IsDecided(g, ats);
+            const bool decided = IsGameDecided(g, ats);
             if (o.OverUnderPlaying && (decided || !o.OverUnderOnlyDecided)) {
                 AddOverUnder(row, letter, g);
-                row.OverUnderWon[game] = OverUnderResult(letter, g) > 0;
+                row.OverUnderWon[game] = overUnderSign(letter, g) > 0;
             }
             if (!decided)
                 continue;
@@ -251,7 +250,7 @@ GameJudgement judgeGame(const GameRecord& g, bool ats, TieRuleKind tieRule)
 {
     GameJudgement j;
     j.hasScore = g.IsPlayed();
-    if (IsDecided(g, ats))
+    if (IsGameDecided(g, ats))
         for (int team = 0; team < 256; ++team) {
             switch (SideResult(g, team, ats, tieRule)) {
             case Outcome::Win: j.side[team] = kWin; break;
@@ -259,8 +258,8 @@ GameJudgement judgeGame(const GameRecord& g, bool ats, TieRuleKind tieRule)
             case Outcome::Tie: j.side[team] = kTie; break;
             }
         }
-    j.overUnder[0] = qint8(OverUnderResult('O', g));
-    j.overUnder[1] = qint8(OverUnderResult('U', g));
+    j.overUnder[0] = qint8(overUnderSign('O', g));
+    j.overUnder[1] = qint8(overUnderSign('U', g));
     return j;
 }
 
@@ -284,7 +283,7 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
     std::array<int, kWeekSlots> mondays{};
     std::vector<std::array<GameJudgement, kGameSlots>> judgements(std::size_t(qMax(0, last - first + 1)));
     for (int k = first; k <= last; ++k) {
-        mondays[k] = MondayValue(schedule, k, o.MondayPoints);
+        mondays[k] = MondayTarget(schedule, k, o.MondayPoints);
         for (int game = 0; game < kGameSlots; ++game)
             judgements[std::size_t(k - first)][game] = judgeGame(schedule.at(game, k), ats, o.TieRule);
     }
@@ -362,46 +361,12 @@ SeasonStandings scoreSeason(const SeasonSchedule& schedule, const QVector<Player
     return result;
 }
 
-// The order of the rows while they are sorted: the stable sorts and moves
-// work on row numbers, and the rows are put in that order once at the end.
-template <typename Row>
-class RowOrder {
-public:
-    explicit RowOrder(const QVector<Row>& rows) : m_rows(rows), m_order(std::size_t(rows.size()))
-    {
-        std::iota(m_order.begin(), m_order.end(), 0);
-    }
-    template <typename Less>
-    void sort(Less less)
-    {
-        std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) { return less(m_rows[a], m_rows[b]); });
-    }
-    // Rows for which first holds go before the others, each group keeping its order.
-    template <typename Pred>
-    void moveBehind(Pred first)
-    {
-        std::stable_partition(m_order.begin(), m_order.end(), [&](int i) { return first(m_rows[i]); });
-    }
-    void applyTo(QVector<Row>& rows) const
-    {
-        QVector<Row> sorted;
-        sorted.reserve(rows.size());
-        for (int i : m_order)
-            sorted.append(std::move(rows[i]));
-        rows = std::move(sorted);
-    }
-
-private:
-    const QVector<Row>& m_rows;
-    std::vector<int> m_order;
-};
-
-void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, RowOrder<WeeklyStandingRow>& order, WeeklyTiebreaker tb,
+void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, KeyChainSort<QVector<WeeklyStandingRow>>& order, WeeklyTiebreaker tb,
                           bool bustStep, int monday, bool bustMarks)
 {
     switch (tb) {
     case WeeklyTiebreaker::MonGame:
-        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
+        order.by([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) {
             return a.TiebreakerError < b.TiebreakerError;
         });
         if (bustStep) {
@@ -412,54 +377,107 @@ void sortWeeklyTiebreaker(QVector<WeeklyStandingRow>& rows, RowOrder<WeeklyStand
         }
         break;
     case WeeklyTiebreaker::Wins:
-        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        order.by([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
         break;
     case WeeklyTiebreaker::NotUsed:
         break;
     }
 }
 
-void sortSeasonTiebreaker(RowOrder<SeasonStandingRow>& order, SeasonTiebreaker tb)
+void sortSeasonTiebreaker(KeyChainSort<QVector<SeasonStandingRow>>& order, SeasonTiebreaker tb)
 {
     switch (tb) {
     case SeasonTiebreaker::Wins:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
         break;
     case SeasonTiebreaker::MNAvg:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
             return a.TiebreakerAverage < b.TiebreakerAverage;
         });
         break;
     case SeasonTiebreaker::WinPct:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     case SeasonTiebreaker::NotUsed:
         break;
     }
 }
 
-template <typename Row, typename Ranked, typename Tie>
-void assignPositions(QVector<Row>& rows, Ranked ranked, Tie tie)
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Pick rules
+
+PickScore ScorePick(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot, int gameSlot,
+                    bool againstSpread, TieRuleKind tieRule)
 {
-    int previous = -1;
-    int counter = 2;
-    for (int i = 0; i < rows.size(); ++i) {
-        Row& row = rows[i];
-        if (!ranked(row)) {
-            row.Position = 0;
-            continue;
-        }
-        if (previous < 0) {
-            row.Position = 1;
-        } else {
-            row.Position = tie(rows[previous], row) ? rows[previous].Position : counter;
-            ++counter;
-        }
-        previous = i;
+    PickScore s;
+    const int pick = member.Picks[weekSlot][gameSlot];
+    if (pick == 0)
+        return s;
+    const GameRecord& g = schedule.at(gameSlot, weekSlot);
+    if (!IsGameDecided(g, againstSpread)) {
+        s.Result = PickResult::Undecided;
+        return s;
     }
+    const int points = member.Points[weekSlot][gameSlot];
+    switch (SideResult(g, pick, againstSpread, tieRule)) {
+    case Outcome::Win:
+        s.Result = PickResult::Win;
+        s.Points = float(points);
+        break;
+    case Outcome::Loss: s.Result = PickResult::Loss; break;
+    case Outcome::Tie:
+        s.Result = PickResult::Tie;
+        s.Points = float(points / 2.0);
+        break;
+    }
+    return s;
 }
 
-} // namespace
+OverUnderOutcome ScoreOverUnder(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot,
+                                int gameSlot)
+{
+    if (member.Picks[weekSlot][gameSlot] == 0)
+        return OverUnderOutcome::None;
+    const int sign = overUnderSign(member.OverUnderPicks[weekSlot][gameSlot], schedule.at(gameSlot, weekSlot));
+    return sign > 0 ? OverUnderOutcome::Win : (sign < 0 ? OverUnderOutcome::Loss : OverUnderOutcome::None);
+}
+
+float TiebreakerAverageOf(int errorTotal, int mondayGames, bool usingMondayTiebreaker)
+{
+    if (!usingMondayTiebreaker || mondayGames == 0)
+        return 0.0f;
+    return float(double(errorTotal) / mondayGames);
+}
+
+void FinishTally(PickTally& t, bool usingMondayTiebreaker)
+{
+    t.WinPct = WinPercentage(t.Wins, t.Losses, t.Ties);
+    t.TiebreakerAverage = TiebreakerAverageOf(t.TiebreakerErrorTotal, t.MondayGames, usingMondayTiebreaker);
+}
+
+WeekTally ScoreMemberWeek(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot,
+                          const ScoringOptions& options)
+{
+    WeekTally t;
+    for (int game = 0; game < kGameSlots; ++game) {
+        if (member.Picks[weekSlot][game] == 0)
+            continue;
+        t.PickedThisWeek = true;
+        if (options.OverUnderPlaying)
+            AddOverUnderOutcome(t, ScoreOverUnder(schedule, member, weekSlot, game));
+        AddPickScore(t, ScorePick(schedule, member, weekSlot, game, options.AgainstSpread, options.TieRule));
+    }
+    t.WinPct = WinPercentage(t.Wins, t.Losses, t.Ties);
+    if (t.PickedThisWeek) {
+        const int target = MondayTarget(schedule, weekSlot, options.MondayPoints);
+        t.TiebreakerGuess = member.Tiebreaker[weekSlot];
+        t.TiebreakerError = std::abs(t.TiebreakerGuess - target);
+        t.Bust = options.MondayBustIfOver && t.TiebreakerGuess > target;
+    }
+    return t;
+}
 
 // ---------------------------------------------------------------------------
 // Weekly half
@@ -485,26 +503,26 @@ WeeklyStandings ScoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRe
 void ComputeWeeklyPercentages(QVector<WeeklyStandingRow>& rows)
 {
     for (WeeklyStandingRow& r : rows)
-        r.WinPct = WinningPercentage(r.Wins, r.Losses, r.Ties);
+        r.WinPct = WinPercentage(r.Wins, r.Losses, r.Ties);
 }
 
 void RankWeeklyStandings(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& schedule, int weekSlot,
                          const ScoringOptions& options)
 {
     const bool bustStep = options.MondayBustIfOver && CountUnplayedGames(schedule, weekSlot) == 0;
-    const int monday = MondayValue(schedule, weekSlot, options.MondayPoints);
-    RowOrder<WeeklyStandingRow> order(rows);
+    const int monday = MondayTarget(schedule, weekSlot, options.MondayPoints);
+    KeyChainSort<QVector<WeeklyStandingRow>> order(rows);
     sortWeeklyTiebreaker(rows, order, options.WeeklySecond, bustStep, monday, options.BustStepMarks);
     sortWeeklyTiebreaker(rows, order, options.WeeklyFirst, bustStep, monday, options.BustStepMarks);
     switch (options.WeeklySort) {
     case SortKey::Wins:
-        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
+        order.by([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.Wins > b.Wins; });
         break;
     case SortKey::Points:
-        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.PointsWon > b.PointsWon; });
+        order.by([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.PointsWon > b.PointsWon; });
         break;
     case SortKey::WinPct:
-        order.sort([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.by([](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     }
     order.applyTo(rows);
@@ -541,7 +559,7 @@ bool WeeklyRowsTie(const WeeklyStandingRow& a, const WeeklyStandingRow& b, const
 
 void AssignWeeklyPositions(QVector<WeeklyStandingRow>& rows, const ScoringOptions& options)
 {
-    assignPositions(
+    AssignCompetitionPositions(
         rows, [](const WeeklyStandingRow& r) { return r.Played && r.PoolKind != 2; },
         [&](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return WeeklyRowsTie(a, b, options); });
 }
@@ -580,8 +598,8 @@ void ComputeSeasonPercentages(QVector<SeasonStandingRow>& rows)
 {
     for (SeasonStandingRow& r : rows) {
         for (SeasonWeekEntry& e : r.WeekEntries)
-            e.WinPct = WinningPercentage(e.Wins, e.Losses, e.Ties);
-        r.WinPct = WinningPercentage(r.TotalWins, r.TotalLosses, r.TotalTies);
+            e.WinPct = WinPercentage(e.Wins, e.Losses, e.Ties);
+        r.WinPct = WinPercentage(r.TotalWins, r.TotalLosses, r.TotalTies);
     }
 }
 
@@ -601,18 +619,18 @@ bool SeasonGamesMinimumReached(const QVector<SeasonStandingRow>& rows, const Sco
 
 void RankSeasonStandings(QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
 {
-    RowOrder<SeasonStandingRow> order(rows);
+    KeyChainSort<QVector<SeasonStandingRow>> order(rows);
     sortSeasonTiebreaker(order, options.SeasonSecond);
     sortSeasonTiebreaker(order, options.SeasonFirst);
     switch (options.SeasonSort) {
     case SortKey::Wins:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.TotalWins > b.TotalWins; });
         break;
     case SortKey::WinPct:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) { return a.WinPct > b.WinPct; });
         break;
     case SortKey::Points:
-        order.sort([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
+        order.by([](const SeasonStandingRow& a, const SeasonStandingRow& b) {
             return a.TotalPointsWon > b.TotalPointsWon;
         });
         break;
@@ -669,7 +687,7 @@ bool SeasonRowsTie(const SeasonStandingRow& a, const SeasonStandingRow& b, const
 
 void AssignSeasonPositions(QVector<SeasonStandingRow>& rows, const ScoringOptions& options)
 {
-    assignPositions(
+    AssignCompetitionPositions(
         rows, [](const SeasonStandingRow& r) { return r.PoolKind != 1; },
         [&](const SeasonStandingRow& a, const SeasonStandingRow& b) { return SeasonRowsTie(a, b, options); });
 }

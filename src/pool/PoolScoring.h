@@ -10,6 +10,12 @@
 // Season: ScoreSeason (scoring and the totals of the range),
 // ComputeSeasonPercentages, ComputeTiebreakerAverages, RankSeasonStandings,
 // AssignSeasonPositions; or all of it with ComputeSeasonStandings.
+//
+// The pick rules underneath (IsRegularPoolMember, IsGameDecided, ScorePick,
+// ScoreOverUnder, MondayTarget, WinPercentage, PickTally, ScoreMemberWeek)
+// and the ranking blocks (KeyChainSort, AssignCompetitionPositions) are
+// public: the analyses and the side pools score and rank through them and
+// keep no copies of their own.
 #include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
 #include "core/Settings.h"
@@ -19,6 +25,7 @@
 #include <QVector>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 // ---------------------------------------------------------------------------
 // Options
@@ -161,17 +168,196 @@ struct SeasonStandings {
 };
 
 // ---------------------------------------------------------------------------
-// Shared pieces
+// Pick rules shared by every scorer: the standings here, the analyses and the
+// side pools all judge a pick, a Monday guess and a percentage through these.
 
-// The Monday value of a week slot (game slot 15): total points or winning
-// margin; 0 while the game has no score.
-int MondayValue(const SeasonSchedule& schedule, int weekSlot, MondayRule rule);
+// False for a member of the survivor, survivor II or margin pool only (any of
+// the three memberships is 2): such members take no part in the regular
+// pool's weekly and season figures.
+inline bool IsRegularPoolMember(const PlayerRecord& p) { return p.InRegularPool(); }
+
+// Whether a game has a result. Against the spread: a spread result (not 55).
+// Straight up: a score (a 0-0 game never counts).
+bool IsGameDecided(const GameRecord& g, bool againstSpread);
+
+enum class PickResult { None, Undecided, Win, Loss, Tie };
+
+struct PickScore {
+    PickResult Result = PickResult::None;
+    float Points = 0;   // a win the pick's points, a tie half of them, else 0
+};
+
+// One member's pick of one game (week slot, game slot). None without a pick;
+// Undecided while the game has no result; else win or loss, and a tied game
+// or a push as the tie rule says ("Win", "Loss", anything else a tie).
+PickScore ScorePick(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot, int gameSlot,
+                    bool againstSpread, TieRuleKind tieRule);
+
+enum class OverUnderOutcome { None, Win, Loss };
+
+// The member's over/under letter of a picked game against the game's letters:
+// equal to OverUnderWinner a win, to OverUnderLoser a loss. No pick, a blank
+// letter or a game whose letters do not match count nothing. Undecided games
+// are judged too; whether a scorer counts over/under at all is its own choice.
+OverUnderOutcome ScoreOverUnder(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot,
+                                int gameSlot);
+
+// The figure Monday-night guesses are measured against (game slot 15 of the
+// week): total points or winning margin; 0 while the game has no score.
+int MondayTarget(const SeasonSchedule& schedule, int weekSlot, MondayRule rule);
+inline int MondayValue(const SeasonSchedule& schedule, int weekSlot, MondayRule rule)   // older name
+{
+    return MondayTarget(schedule, weekSlot, rule);
+}
 
 // Game slots of the week with both teams set and both scores 0.
 int CountUnplayedGames(const SeasonSchedule& schedule, int weekSlot);
 
-// (W + T / 2) / (W + L + T) * 100, 0 without results.
-float WinningPercentage(int wins, int losses, int ties);
+// (W + T / 2) / (W + L + T) * 100 in single precision; 0 without results.
+float WinPercentage(int wins, int losses, int ties);
+inline float WinningPercentage(int wins, int losses, int ties)   // older name
+{
+    return WinPercentage(wins, losses, ties);
+}
+
+// A member's counts over the weeks a scorer covers. Each analysis keeps one
+// inside its own work row.
+struct PickTally {
+    int Wins = 0, Losses = 0, Ties = 0;
+    float PointsWon = 0;
+    int MondayGames = 0;            // Monday-night judgements added
+    int TiebreakerErrorTotal = 0;   // sum of those judgements' errors
+    float WinPct = 0;
+    float TiebreakerAverage = 0;
+};
+
+// Adds a pick's result and points (None and Undecided add nothing).
+template <typename Tally>
+void AddPickScore(Tally& t, const PickScore& s)
+{
+    switch (s.Result) {
+    case PickResult::Win: ++t.Wins; break;
+    case PickResult::Loss: ++t.Losses; break;
+    case PickResult::Tie: ++t.Ties; break;
+    case PickResult::None:
+    case PickResult::Undecided: return;
+    }
+    t.PointsWon += s.Points;
+}
+
+// Adds an over/under result to the same wins and losses (no points).
+template <typename Tally>
+void AddOverUnderOutcome(Tally& t, OverUnderOutcome o)
+{
+    if (o == OverUnderOutcome::Win)
+        ++t.Wins;
+    else if (o == OverUnderOutcome::Loss)
+        ++t.Losses;
+}
+
+// TiebreakerErrorTotal / MondayGames when the Monday tiebreaker is in use and
+// there is a judgement; else 0 (shown as "N/A").
+float TiebreakerAverageOf(int errorTotal, int mondayGames, bool usingMondayTiebreaker);
+
+// Sets WinPct and TiebreakerAverage from the counts.
+void FinishTally(PickTally& t, bool usingMondayTiebreaker);
+
+// One member's week: every game slot judged by ScorePick, over/under letters
+// (only when options.OverUnderPlaying) before the decided test, and the
+// Monday guess of a member who picked anything.
+struct WeekTally {
+    int Wins = 0, Losses = 0, Ties = 0;
+    float PointsWon = 0;
+    float WinPct = 0;
+    bool PickedThisWeek = false;
+    int TiebreakerGuess = 0;
+    int TiebreakerError = 0;   // against MondayTarget, also while the game is unplayed
+    bool Bust = false;         // MondayBustIfOver and the guess above the target
+};
+
+WeekTally ScoreMemberWeek(const SeasonSchedule& schedule, const PlayerRecord& member, int weekSlot,
+                          const ScoringOptions& options);
+
+// ---------------------------------------------------------------------------
+// Ranking: chains of stable sorts and competition positions
+
+// A ranking built as a chain of stable sorts, least significant key first:
+// the key sorted last decides, earlier keys break its ties, and the order the
+// rows had before the chain breaks the rest. Each sort gives the order that
+// repeated passes of adjacent swaps on a strict comparison would give,
+// without their quadratic cost. The sorts work on row numbers; applyTo puts
+// the rows in the final order once.
+//
+//     KeyChainSort chain(rows);
+//     chain.by([](const Row& a, const Row& b) { return a.TiebreakerError < b.TiebreakerError; });
+//     chain.by([](const Row& a, const Row& b) { return a.Wins > b.Wins; });
+//     chain.applyTo(rows);
+template <typename Rows>
+class KeyChainSort {
+public:
+    using Row = typename Rows::value_type;
+
+    explicit KeyChainSort(const Rows& rows) : m_rows(rows), m_order(std::size_t(rows.size()))
+    {
+        for (std::size_t i = 0; i < m_order.size(); ++i)
+            m_order[i] = int(i);
+    }
+    // One stable sort; before(a, b) is true when a must go in front of b.
+    template <typename Before>
+    KeyChainSort& by(Before before)
+    {
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [&](int a, int b) { return before(m_rows[a], m_rows[b]); });
+        return *this;
+    }
+    // The stable "move behind" step: rows for which stayInFront is false go
+    // behind the others, each group keeping its order.
+    template <typename Pred>
+    KeyChainSort& moveBehind(Pred stayInFront)
+    {
+        std::stable_partition(m_order.begin(), m_order.end(), [&](int i) { return stayInFront(m_rows[i]); });
+        return *this;
+    }
+    // Row numbers in ranked order.
+    const std::vector<int>& order() const { return m_order; }
+    void applyTo(Rows& rows) const
+    {
+        Rows sorted;
+        sorted.reserve(rows.size());
+        for (int i : m_order)
+            sorted.push_back(std::move(rows[i]));
+        rows = std::move(sorted);
+    }
+
+private:
+    const Rows& m_rows;
+    std::vector<int> m_order;
+};
+
+// Competition positions (1, 2, 2, 4) over rows already in ranked order. Rows
+// for which ranked() is false get 0 and are stepped over; the first ranked
+// row gets 1, every further one the position of the ranked row before it when
+// tie(before, row) holds, else its count among the ranked rows.
+template <typename Rows, typename Ranked, typename Tie>
+void AssignCompetitionPositions(Rows& rows, Ranked ranked, Tie tie)
+{
+    int previous = -1;
+    int counter = 2;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        auto& row = rows[i];
+        if (!ranked(row)) {
+            row.Position = 0;
+            continue;
+        }
+        if (previous < 0) {
+            row.Position = 1;
+        } else {
+            row.Position = tie(rows[previous], row) ? rows[previous].Position : counter;
+            ++counter;
+        }
+        previous = i;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Weekly half (weekSlot is 0-based: CurrentWeek - 1)

@@ -248,14 +248,14 @@ TEST(WeeklyScoring, PlayersTiebreakersAndCounters)
     f.game(1, 15, 3, 4);
     s = ScoreWeek(f.schedule, f.players, f.count(), o, 0);
     EXPECT_EQ(s.Rows[0].TiebreakerError, 40);
-    EXPECT_EQ(MondayValue(f.schedule, 0, MondayRule::TotalPoints), 0);
+    EXPECT_EQ(MondayTarget(f.schedule, 0, MondayRule::TotalPoints), 0);
 }
 
 TEST(Percentages, TiesCountAsHalfAWin)
 {
-    EXPECT_FLOAT_EQ(WinningPercentage(0, 0, 0), 0.0f);
-    EXPECT_FLOAT_EQ(WinningPercentage(9, 6, 1), 59.375f);
-    EXPECT_FLOAT_EQ(WinningPercentage(2, 1, 0), float(2.0 / 3.0 * 100.0));
+    EXPECT_FLOAT_EQ(WinPercentage(0, 0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(WinPercentage(9, 6, 1), 59.375f);
+    EXPECT_FLOAT_EQ(WinPercentage(2, 1, 0), float(2.0 / 3.0 * 100.0));
     QVector<WeeklyStandingRow> rows(1);
     rows[0].Wins = 1;
     rows[0].Ties = 1;
