@@ -11,6 +11,7 @@ void RegisterAllPicksWindows();
 void RegisterMarginWindows();
 void RegisterSurvivorWindows();
 void RegisterDigitWindows();
+void RegisterPicksheetWindows();
 
 void RegisterAllWindows()
 {
@@ -25,4 +26,5 @@ void RegisterAllWindows()
     RegisterMarginWindows();
     RegisterSurvivorWindows();
     RegisterDigitWindows();
+    RegisterPicksheetWindows();
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int Dallas = 9, Giants = 20, Denver = 10, Oakland = 23, Miami = 17, Buffalo = 4;
+constexpr int Dallas = 8, Giants = 20, Denver = 9, Oakland = 22, Miami = 16, Buffalo = 4;
 
 void Put(SeasonSchedule& s, int week, int slot, int away, int home, int awayScore, int homeScore)
 {

@@ -1,0 +1,44 @@
+#pragma once
+// "E-Mail Picksheet": the week, the introduction and three options of the
+// e-mail picksheet; OK remembers them and writes the text.
+#include "core/CentredDialog.h"
+#include "picksheets/EmailPicksheet.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+struct AppState;
+
+class frmEMail : public CentredDialog {
+    Q_OBJECT
+public:
+    explicit frmEMail(AppState& s, QWidget* parent = nullptr);
+
+    // The window's week, 1..21 (it never touches CurrentWeek).
+    int week() const;
+
+    // OK: writes the four settings, the text through the writer the pool
+    // needs, and closes.
+    void cmdOK_Click();
+    // The two writers: the file, its copy in the web folder, the clipboard
+    // when ticked and the closing message.
+    void WriteEmailSheet();
+    void WriteEmailSheetCPts();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void writeSheet(bool confidencePoints);
+
+    AppState& m_s;
+    QLineEdit* txtHeader = nullptr;
+    QCheckBox* ckPassword = nullptr;
+    QCheckBox* ckSpread = nullptr;
+    QCheckBox* ckClipboard = nullptr;
+    QComboBox* cboWeek = nullptr;
+};
+
+// The Picksheets menu's "&E-Mail": shows the window modally.
+void ShowEmailPicksheet(AppState& s, QWidget* parent);
