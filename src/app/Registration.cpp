@@ -12,6 +12,7 @@ void RegisterMarginWindows();
 void RegisterSurvivorWindows();
 void RegisterDigitWindows();
 void RegisterPicksheetWindows();
+void RegisterWebPicksheetWindows();
 
 void RegisterAllWindows()
 {
@@ -27,4 +28,5 @@ void RegisterAllWindows()
     RegisterSurvivorWindows();
     RegisterDigitWindows();
     RegisterPicksheetWindows();
+    RegisterWebPicksheetWindows();
 }

@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMainWindow>
@@ -14,6 +16,8 @@ struct Script {
     bool on = false;
     QQueue<int> answers;
     QQueue<QString> inputs;
+    QQueue<std::optional<quint32>> colors;
+    QQueue<QString> files;
     QList<ShownDialog> shown;
 };
 Script& script()
@@ -150,16 +154,60 @@ QWidget* MsgBoxAnchor(QWidget* parent)
     return active && active->isVisible() ? active : nullptr;
 }
 
+std::optional<quint32> ChooseColor(quint32 initial, QWidget* parent)
+{
+    Script& s = script();
+    if (s.on) {
+        s.shown.append({QStringLiteral("Color"), QString(), 0, false, QString()});
+        return s.colors.isEmpty() ? std::nullopt : s.colors.dequeue();
+    }
+    const QColor preset(int(initial & 0xFF), int((initial >> 8) & 0xFF), int((initial >> 16) & 0xFF));
+    QColorDialog box(preset, MsgBoxAnchor(parent));
+    if (box.exec() != QDialog::Accepted || !box.selectedColor().isValid())
+        return std::nullopt;
+    const QColor c = box.selectedColor();
+    return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+QString ChooseOpenFile(const QString& title, const QString& filter, QWidget* parent)
+{
+    Script& s = script();
+    if (s.on) {
+        s.shown.append({title, filter, 0, false, QString()});
+        return s.files.isEmpty() ? QString() : s.files.dequeue();
+    }
+    // "Name|patterns|..." pairs become Qt's "Name (patterns)" filters.
+    QStringList filters;
+    const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << parts[i].section(QLatin1Char('('), 0, 0).trimmed() + QStringLiteral(" (") + patterns +
+                       QLatin1Char(')');
+    }
+    QFileDialog box(MsgBoxAnchor(parent), title);
+    box.setFileMode(QFileDialog::ExistingFile);
+    box.setNameFilters(filters);
+    box.selectFile(QString());
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return QString();
+    return box.selectedFiles().first();
+}
+
 void ScriptDialogs(bool on) { script().on = on; }
 bool DialogsScripted() { return script().on; }
 void QueueMsgBoxAnswer(int answer) { script().answers.enqueue(answer); }
 void QueueInputAnswer(const QString& text) { script().inputs.enqueue(text); }
+void QueueColorAnswer(std::optional<quint32> color) { script().colors.enqueue(color); }
+void QueueFileAnswer(const QString& path) { script().files.enqueue(path); }
 const QList<ShownDialog>& ShownDialogs() { return script().shown; }
 void ClearShownDialogs()
 {
     script().shown.clear();
     script().answers.clear();
     script().inputs.clear();
+    script().colors.clear();
+    script().files.clear();
 }
 
 } // namespace platform

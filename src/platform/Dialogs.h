@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -27,6 +28,16 @@ int MsgBox(const QString& prompt, int style = OKOnly, const QString& title = QSt
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString(), QWidget* parent = nullptr);
 
+// Shows the colour dialog preset to the colour number initial (red in the
+// lowest byte, then green, then blue) with its custom part open. Returns the
+// chosen colour number, or nothing when cancelled.
+std::optional<quint32> ChooseColor(quint32 initial, QWidget* parent = nullptr);
+
+// Shows a file dialog for one existing file; filter is in the form
+// "Name (*.gif, *.jpg)|*.gif;*.jpg|". Returns the full path, or the empty
+// text when cancelled.
+QString ChooseOpenFile(const QString& title, const QString& filter, QWidget* parent = nullptr);
+
 // The window a box is centred on: the parent's window when it is on screen,
 // else the nearest window up its parents that is (a window still loading is
 // not shown yet), else the main window.
@@ -48,6 +59,10 @@ void ScriptDialogs(bool on);
 bool DialogsScripted();
 void QueueMsgBoxAnswer(int answer);
 void QueueInputAnswer(const QString& text);
+// A colour dialog with none queued is cancelled; a file dialog with none
+// queued is cancelled too. Both are recorded (title "Color" for colours).
+void QueueColorAnswer(std::optional<quint32> color);
+void QueueFileAnswer(const QString& path);
 const QList<ShownDialog>& ShownDialogs();
 void ClearShownDialogs();
 

@@ -1,0 +1,9 @@
+// Hooks the internet picksheet window to the Picksheets menu.
+#include "core/AppState.h"
+#include "core/WindowRegistry.h"
+#include "webpicksheet/frmInternet.h"
+
+void RegisterWebPicksheetWindows()
+{
+    RegisterWindow(QStringLiteral("PiksheetItem(0)"), [](QWidget* parent) { ShowInternetPicksheet(App(), parent); });
+}
