@@ -284,13 +284,6 @@ QWidget* frmInternet::buildTableTab()
         cmdSetFilename[i] = button(QStringLiteral("cmdSetFilename(%1)").arg(i), QStringLiteral("Set"));
         cmdSetFilename[i]->setToolTip(kGraphicTip);
     }
-    auto colorRow = [this](int i) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(cmdColor[i]);
-        row->addWidget(m_swatches[i]);
-        row->addStretch();
-        return row;
-    };
 
     auto* page = named(new QWidget, QStringLiteral("fraTab(1)"));
     auto* border = new QGroupBox(QStringLiteral("Table Border"));
@@ -348,13 +341,6 @@ QWidget* frmInternet::buildTableTab()
 QWidget* frmInternet::buildPageTab()
 {
     auto* page = named(new QWidget, QStringLiteral("fraTab(2)"));
-    auto colorRow = [this](int i) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(cmdColor[i]);
-        row->addWidget(m_swatches[i]);
-        row->addStretch();
-        return row;
-    };
     auto graphicFrame = [](const QString& caption, QComboBox* box, QLineEdit* own, QPushButton* set) {
         auto* frame = new QGroupBox(caption);
         auto* l = new QGridLayout(frame);
@@ -422,13 +408,6 @@ QWidget* frmInternet::buildSubmissionTab()
     bgLayout->addWidget(txtsubbg, 2, 0);
     bgLayout->addWidget(cmdsubbg, 2, 1);
 
-    auto colorRow = [this](int i) {
-        auto* row = new QHBoxLayout;
-        row->addWidget(cmdColor[i]);
-        row->addWidget(m_swatches[i]);
-        row->addStretch();
-        return row;
-    };
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(lblSubDescription);
     layout->addWidget(new QLabel(QStringLiteral("First Table Row")));
@@ -440,6 +419,15 @@ QWidget* frmInternet::buildSubmissionTab()
     layout->addLayout(colorRow(SubBGColor));
     layout->addStretch();
     return page;
+}
+
+QHBoxLayout* frmInternet::colorRow(int which)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(cmdColor[which]);
+    row->addWidget(m_swatches[which]);
+    row->addStretch();
+    return row;
 }
 
 void frmInternet::showSwatch(int which)

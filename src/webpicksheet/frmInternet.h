@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,8 @@ private:
     QWidget* buildSubmissionTab();
     void showState();
     void connectEvents();
+    // A colour button with its swatch.
+    QHBoxLayout* colorRow(int which);
     void showSwatch(int which);
     void onColor(int which);
     void onSetFilename(int button);
