@@ -13,6 +13,7 @@ void RegisterSurvivorWindows();
 void RegisterDigitWindows();
 void RegisterPicksheetWindows();
 void RegisterWebPicksheetWindows();
+void RegisterHostWindows();
 
 void RegisterAllWindows()
 {
@@ -29,4 +30,5 @@ void RegisterAllWindows()
     RegisterDigitWindows();
     RegisterPicksheetWindows();
     RegisterWebPicksheetWindows();
+    RegisterHostWindows();
 }

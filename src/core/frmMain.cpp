@@ -1,5 +1,7 @@
 #include "core/frmMain.h"
 
+#include "core/HostAddresses.h"
+
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
 #include "core/DamagedFiles.h"
@@ -115,7 +117,7 @@ QString MakerHomePageUrl(const QString& ini) { return iniText(ini, kHomePageKey,
 QString MakerForumUrl(const QString& ini) { return iniText(ini, kForumKey, ""); }
 QString MakerSupportAddress(const QString& ini) { return iniText(ini, kSupportKey, ""); }
 QString PdfPrinterDownloadUrl(const QString& ini) { return iniText(ini, kPdfPrinterKey, ""); }
-QString CommentsServiceUrl(const QString& ini) { return iniText(ini, kCommentsKey, ""); }
+QString CommentsServiceUrl(const QString& ini) { return MakerHostBase(ini); }
 
 bool AddressIsSet(const QString& address, const char* key, const QString& what, QWidget* parent)
 {

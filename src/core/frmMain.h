@@ -83,13 +83,13 @@ private:
     bool m_reopeningMembers = false;
 };
 
-// Addresses of the maker's pages and the comments service: settings of
-// [Options] (keys below), empty when not set.
+// Addresses of the maker's pages: settings of [Options] (keys below), empty
+// when not set. The comments page is on the maker's host (HostAddresses.h).
 inline constexpr char kHomePageKey[] = "HomePageUrl";
 inline constexpr char kForumKey[] = "ForumUrl";
 inline constexpr char kSupportKey[] = "SupportAddress";
 inline constexpr char kPdfPrinterKey[] = "PdfPrinterUrl";
-inline constexpr char kCommentsKey[] = "CommentsService";
+inline constexpr char kCommentsKey[] = "MakerHost";
 QString MakerHomePageUrl(const QString& iniPath);
 QString MakerForumUrl(const QString& iniPath);
 QString MakerSupportAddress(const QString& iniPath);

@@ -1,5 +1,7 @@
 #include "season/SpreadsFeed.h"
 
+#include "core/HostAddresses.h"
+
 #include "platform/PrivateProfile.h"
 #include "platform/Windows1252.h"
 
@@ -49,13 +51,7 @@ bool isBoxSpread(float v)
 
 QString SpreadsScoresFileUrl(const QString& iniPath)
 {
-    QString host = platform::GetPrivateProfileString(QStringLiteral("Options"), kFeedHostKey,
-                                                     kDefaultFeedHost, 200, iniPath);
-    if (host.isEmpty())
-        host = kDefaultFeedHost;
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
-    return host + kSpreadsScoresPath;
+    return HostRootFileUrl(iniPath, kSpreadsScoresName);
 }
 
 SpreadsScoresFeed ParseSpreadsScoresFeed(const QByteArray& content)

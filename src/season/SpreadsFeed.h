@@ -9,14 +9,10 @@
 #include <QString>
 #include <QVector>
 
-inline const QString kSpreadsScoresPath = QStringLiteral("/spreadsscores2017.txt");
+inline const QString kSpreadsScoresName = QStringLiteral("spreadsscores2017.txt");
 inline const QString kSpreadsFileName = QStringLiteral("spreads.txt");
-// The maker's host is kept in [Options] "FeedHost".
-inline const QString kFeedHostKey = QStringLiteral("FeedHost");
-inline const QString kDefaultFeedHost = QStringLiteral("http://feeds.quillbrook.invalid");
-
-// Full address of the feed: the host of [Options] "FeedHost" (without a
-// trailing "/") followed by "/spreadsscores2017.txt".
+// Full address of the feed: "spreadsscores2017.txt" at the root of the
+// maker's host (core/HostAddresses.h).
 QString SpreadsScoresFileUrl(const QString& iniPath);
 
 // One record, items in the feed's order.

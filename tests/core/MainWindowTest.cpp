@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, HelpMenuMessagesAndLinks)
 
 TEST_F(MainWindowTest, WeeklyCommentsPage)
 {
-    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
+    platform::WritePrivateProfileString("Options", "MakerHost", "http://host.example/", pf.ini());
     frmMain w(s);
     w.Load(false);
     s.PoolAccountKey = "AB12";
@@ -317,8 +317,7 @@ TEST_F(MainWindowTest, AddressesNotSetAreNamedAndNothingOpens)
     const Case cases[] = {{"HelpItem(6)", "HomePageUrl"},
                           {"HelpItem(8)", "SupportAddress"},
                           {"HelpItem(10)", "ForumUrl"},
-                          {"HelpItem(21)", "PdfPrinterUrl"},
-                          {"ReportItem(3)", "CommentsService"}};
+                          {"HelpItem(21)", "PdfPrinterUrl"}};
     frmMain w(s);
     w.Load(false);
     s.PoolAccountKey = "AB12";
@@ -335,7 +334,7 @@ TEST_F(MainWindowTest, AddressesNotSetAreNamedAndNothingOpens)
 
     // The comments need the account key too; a base address with its own
     // slash gives no "//".
-    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
+    platform::WritePrivateProfileString("Options", "MakerHost", "http://host.example/", pf.ini());
     s.PoolAccountKey = "";
     platform::ClearShownDialogs();
     w.showcomments();
@@ -560,7 +559,7 @@ INSTANTIATE_TEST_SUITE_P(Startup, FolderNames,
 TEST_F(MainWindowTest, PagesGoIntoTheWebFolderWhateverItsCase)
 {
     ASSERT_TRUE(QDir(pf.dir.path()).mkdir("webpages"));
-    platform::WritePrivateProfileString("Options", "CommentsService", "http://host.example/", pf.ini());
+    platform::WritePrivateProfileString("Options", "MakerHost", "http://host.example/", pf.ini());
     frmMain w(s);
     w.Load(false);
     EXPECT_EQ(s.WebPagesPath, pf.path("webpages") + "/");

@@ -316,12 +316,12 @@ TEST(Spreads, EntrySideDecidesWhichBoxShowsWhichSpread)
     EXPECT_EQ(SpreadSideCaption("anything"), " Place Point Spreads Next to Favorite ");
 }
 
-TEST(SpreadsFeed, AddressComesFromTheFeedHostSetting)
+TEST(SpreadsFeed, AddressIsAtTheRootOfTheMakersHost)
 {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Quillbrook2017.ini");
-    EXPECT_EQ(SpreadsScoresFileUrl(ini), "http://feeds.quillbrook.invalid/spreadsscores2017.txt");
-    platform::WritePrivateProfileString("Options", "FeedHost", "http://127.0.0.1:8080/", ini);
+    EXPECT_EQ(SpreadsScoresFileUrl(ini), "http://www.quillbrook.invalid/spreadsscores2017.txt");
+    platform::WritePrivateProfileString("Options", "MakerHost", "http://127.0.0.1:8080/", ini);
     EXPECT_EQ(SpreadsScoresFileUrl(ini), "http://127.0.0.1:8080/spreadsscores2017.txt");
 }
 

@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(served.isValid());
         server = std::make_unique<LocalHttpServer>(served.path());
         ASSERT_TRUE(server->ready);
-        platform::WritePrivateProfileString("Options", "FeedHost", server->base(), state->IniPath);
+        platform::WritePrivateProfileString("Options", "MakerHost", server->base(), state->IniPath);
         platform::ForceInternetConnected(1);
         // Week 3: two games, a third slot without teams.
         for (int slot = 0; slot < 2; ++slot) {

@@ -1,0 +1,125 @@
+#include "host/PicksFromHost.h"
+
+#include "core/AppState.h"
+#include "core/HostAddresses.h"
+#include "core/ReportOutput.h"
+#include "core/frmMain.h"
+#include "host/HostFetch.h"
+#include "host/HostPicks.h"
+#include "platform/Dialogs.h"
+#include "platform/FileWriter.h"
+#include "platform/ProgramFolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kPicksFile = QStringLiteral("picks.txt");
+const QString kEmailsFile = QStringLiteral("emails.txt");
+
+void say(const QString& text, QWidget* parent, int style = platform::OKOnly)
+{
+    platform::MsgBox(text, style, QString(), parent);
+}
+
+bool fetch(const QString& url, const QString& fileName, QWidget* parent)
+{
+    const platform::NetResult got = FetchHostFile(url, fileName);
+    if (!got.ok)
+        say(DidntGetText(url, got.error), parent);
+    return got.ok;
+}
+
+} // namespace
+
+bool CopyLinesCrLf(const QString& source, const QString& target, QString& error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = in.errorString();
+        return false;
+    }
+    QByteArray out;
+    const QList<QByteArray> lines = in.readAll().split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray l = lines[i];
+        if (i == lines.size() - 1 && l.isEmpty())
+            break;   // the last line's own line end
+        if (l.endsWith('\r'))
+            l.chop(1);
+        out += l + "\r\n";
+    }
+    const platform::FileResult written = platform::WriteWholeFile(target, out);
+    error = written.error;
+    return written.ok;
+}
+
+void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
+{
+    if (!frmMain::CheckInternetConnection()) {
+        say(QStringLiteral("You need to be connected to the Internet"), parent);
+        return;
+    }
+    const bool makerHost = PoolOnMakerHost(ReadPoolHost(s.IniPath));
+    if (makerHost && !EnsurePoolAccountKey(s, parent))
+        return;
+
+    platform::EnterProgramFolder();
+    const QString picksPath = platform::ProgramFile(kPicksFile);
+    if (const platform::FileResult emptied = platform::WriteWholeFile(picksPath, QByteArray()); !emptied.ok) {
+        say(CannotWriteText(picksPath, emptied.error), parent, platform::OKOnly | platform::Exclamation);
+        return;
+    }
+    const QString picksUrl = HostPicksUrl(s.IniPath, s.PoolAccountKey, importWeek);
+    if (!fetch(picksUrl, kPicksFile, parent))
+        return;
+    if (!fetch(HostEmailsUrl(s.IniPath, s.PoolAccountKey, importWeek), kEmailsFile, parent))
+        return;
+
+    QFile file(picksPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        say(QStringLiteral("ERROR- couldn't read ") + kPicksFile + QStringLiteral(": ") + file.errorString(), parent);
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.isEmpty()) {
+        say(QStringLiteral("Host pick file is empty") + kCrLf + kCrLf + QStringLiteral("Nothing To Process"), parent);
+        return;
+    }
+    const HostPicksFile picks = ReadHostPicksFile(bytes);
+    if (!picks.problem.isEmpty()) {
+        platform::MsgBox(picks.problem, platform::OKOnly | platform::Exclamation, kImportPicksTitle, parent);
+        return;
+    }
+
+    const HostPicksMerge merged =
+        MergeHostPicks(picks.records, s.Players, s.PlayerCount, s.Schedule, s.TeamLocations);
+    for (const QString& name : merged.unmatchedNames)
+        say(NotInPoolText(name), parent);
+
+    if (const StoreResult saved = SavePlayers(s); !saved.ok) {
+        platform::MsgBox(QStringLiteral("The player file could not be saved.") + kCrLf + saved.error,
+                         platform::OKOnly | platform::Exclamation, kImportPicksTitle, parent);
+        return;
+    }
+    platform::MsgBox(QString::number(merged.processed) + QStringLiteral(" Picks Processed"),
+                     platform::OKOnly | platform::Information, kImportPicksTitle, parent);
+
+    const int w = importWeek != 0 ? importWeek : s.CurrentWeek;
+    const QString emailsPath = platform::ProgramFile(kEmailsFile);
+    if (!QFileInfo::exists(emailsPath))
+        return;
+    QString error;
+    for (const auto& [source, name] : {std::pair{emailsPath, QStringLiteral("emails17%1.txt").arg(w)},
+                                       std::pair{picksPath, QStringLiteral("picks17%1.txt").arg(w)}}) {
+        const QString target = TextFilePath(name);
+        if (!CopyLinesCrLf(source, target, error)) {
+            platform::MsgBox(CannotWriteText(target, error), platform::OKOnly | platform::Exclamation,
+                             kImportPicksTitle, parent);
+            return;
+        }
+    }
+}
