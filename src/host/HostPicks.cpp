@@ -70,24 +70,38 @@ struct NumberedPicks {
     bool anyHigh5 = false;
 };
 
-NumberedPicks numbered(const HostPickRecord& r, const QString (&locations)[kTeamTextCodes])
+// Team numbers by trimmed location, built once per merge; the lowest number
+// wins when two teams share a location.
+class TeamLookup {
+public:
+    explicit TeamLookup(const QString (&locations)[kTeamTextCodes])
+    {
+        for (int team = 34; team >= 1; --team)
+            m_byLabel.insert(locations[team].trimmed(), team);
+    }
+    int operator()(const QString& text) const { return m_byLabel.value(text.trimmed(), 0); }
+
+private:
+    QHash<QString, int> m_byLabel;
+};
+
+NumberedPicks numbered(const HostPickRecord& r, const TeamLookup& teamOf)
 {
     const QString none = QStringLiteral("None");
     const bool main = r.SheetKind == QLatin1String("r");
     NumberedPicks n;
     if (main) {
         for (int k = 0; k < kHostPickPairs; ++k)
-            n.picks[k] = HostTeamNumber(WithoutSpread(r.Picks[k]), locations);
+            n.picks[k] = teamOf(WithoutSpread(r.Picks[k]));
         for (int k = 0; k < 5; ++k)
             if (!r.High5Picks[k].isEmpty())
-                n.high5[k] = HostTeamNumber(WithoutSpread(r.High5Picks[k]), locations);
+                n.high5[k] = teamOf(WithoutSpread(r.High5Picks[k]));
     }
     for (const QString& h : r.High5Picks)
         n.anyHigh5 = n.anyHigh5 || !h.isEmpty();
-    n.margin = HostTeamNumber(r.MarginPick, locations);
-    n.survivor = HostTeamNumber(r.SurvivorPick == none ? r.SurvivorPick : WithoutSpread(r.SurvivorPick), locations);
-    n.survivor2 =
-        HostTeamNumber(r.Survivor2Pick == none ? r.Survivor2Pick : WithoutSpread(r.Survivor2Pick), locations);
+    n.margin = teamOf(r.MarginPick);
+    n.survivor = teamOf(r.SurvivorPick == none ? r.SurvivorPick : WithoutSpread(r.SurvivorPick));
+    n.survivor2 = teamOf(r.Survivor2Pick == none ? r.Survivor2Pick : WithoutSpread(r.Survivor2Pick));
     return n;
 }
 
@@ -236,6 +250,7 @@ HostPicksMerge MergeHostPicks(const QVector<HostPickRecord>& records, QVector<Pl
         return result;
     result.week = records.last().Week;
     const WeekGames week{schedule, result.week - 1};
+    const TeamLookup teams(teamLocations);
 
     QHash<QString, QVector<int>> byName;
     const int count = qMin(playerCount, int(players.size()));
@@ -248,7 +263,7 @@ HostPicksMerge MergeHostPicks(const QVector<HostPickRecord>& records, QVector<Pl
             result.unmatchedNames << r.PlayingName;
             continue;
         }
-        const NumberedPicks n = numbered(r, teamLocations);
+        const NumberedPicks n = numbered(r, teams);
         for (int i : *found)
             mergeInto(players[i], r, n, week, result.week);
     }

@@ -58,6 +58,7 @@ QVector<HostLine> HostFileLines(const QByteArray& bytes)
 {
     QVector<HostLine> lines;
     const QList<QByteArray> raw = bytes.split('\n');
+    lines.reserve(raw.size());
     for (int i = 0; i < raw.size(); ++i) {
         QByteArray l = raw[i];
         if (l.endsWith('\r'))

@@ -1,7 +1,9 @@
 // Registers the host commands of this folder with the main window's menu.
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
+#include "host/HostAdminPages.h"
 #include "host/PicksFromHost.h"
+#include "host/frmchangehost.h"
 
 void RegisterHostWindows()
 {
@@ -9,4 +11,12 @@ void RegisterHostWindows()
     for (int n = 1; n <= 21; ++n)
         RegisterWindow(QStringLiteral("putinweek%1").arg(n),
                        [n](QWidget* parent) { putinpicksfromweb(App(), n, parent); });
+    RegisterWindow(QStringLiteral("createadminpage"), [](QWidget* parent) {
+        auto* w = new frmchangehost(App(), parent);
+        w->show();
+        w->Load();
+    });
+    RegisterWindow(QStringLiteral("resetsipi"), [](QWidget* parent) { resetsipi(App(), parent); });
+    RegisterWindow(QStringLiteral("editsquares"), [](QWidget* parent) { editsquares(App(), parent); });
+    RegisterWindow(QStringLiteral("editsquares2"), [](QWidget* parent) { editsquares2(App(), parent); });
 }
