@@ -6,6 +6,7 @@
 #include "host/HostFetch.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
+#include "support/FileBytes.h"
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
 
@@ -17,15 +18,9 @@ namespace {
 
 QString expectedFile(const QString& name)
 {
-    QFile f(QStringLiteral(QB_FIXTURES_DIR "/host/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return QString::fromLatin1(f.readAll());
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    const QString path = QStringLiteral(QB_FIXTURES_DIR "/host/") + name;
+    EXPECT_TRUE(QFileInfo::exists(path)) << name.toStdString();
+    return QString::fromLatin1(FileBytes(path));
 }
 
 PlayerRecord member(const QString& name)
@@ -115,7 +110,7 @@ TEST_F(HostAdminCommands, ResetPageOnlyForTheMakersHost)
     }
     setHost(MakerHostName());
     resetsipi(s, nullptr);
-    EXPECT_EQ(QString::fromLatin1(readAll(pf.path("Webpages/VaskReset.htm"))),
+    EXPECT_EQ(QString::fromLatin1(FileBytes(pf.path("Webpages/VaskReset.htm"))),
               ResetPageText("http://h.example/cgi-bin/VaskAdmin22017.cgi"));
     ASSERT_FALSE(platform::ShellOpens().isEmpty());
     EXPECT_TRUE(platform::ShellOpens().last().endsWith("Webpages/VaskReset.htm"));
@@ -155,12 +150,12 @@ TEST_F(HostAdminCommands, ChangePageFetchesThePasswordFileFirst)
     platform::ClearShownDialogs();
     oldcreateadmin(s, nullptr);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
-    const QString page = QString::fromLatin1(readAll(pf.path("Webpages/VaskAdmin.htm")));
+    const QString page = QString::fromLatin1(FileBytes(pf.path("Webpages/VaskAdmin.htm")));
     EXPECT_TRUE(page.contains("<OPTION>Al &lt;b&gt;</OPTION>"));
     EXPECT_TRUE(page.contains("NAME=\"to\" VALUE=\"" + QString(48, 'x') + "\""));   // cut to 48
     EXPECT_EQ(QFileInfo(pf.path("temppass2017.txt")).permissions() & (QFile::ReadGroup | QFile::ReadOther),
               QFile::Permissions());
-    EXPECT_TRUE(readAll(pf.path("temppass2017.txt")).contains("secret"));
+    EXPECT_TRUE(FileBytes(pf.path("temppass2017.txt")).contains("secret"));
 }
 
 } // namespace

@@ -19,12 +19,6 @@ namespace {
 
 const QString kFolder = QStringLiteral("/users2017/NFLVask/AB12/");
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class PicksFromHostTest : public ::testing::Test {
 protected:
     TestProgramFolder pf;
@@ -53,7 +47,7 @@ protected:
         }
         s.PlayerCount = 3;
         ASSERT_TRUE(SavePlayers(s).ok);
-        poolBefore = readAll(pf.path("Pool.dat"));
+        poolBefore = FileBytes(pf.path("Pool.dat"));
     }
     void TearDown() override { HostTimeouts() = {}; }
 
@@ -93,10 +87,7 @@ TEST_F(PicksFromHostTest, ImportMergesSavesAndArchives)
         AppState fresh;
         MemberCounts counts;
         QVector<PlayerRecord> original;
-        QFile f(pf.path("before.dat"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(poolBefore);
-        f.close();
+        ASSERT_TRUE(PutFileBytes(pf.path("before.dat"), poolBefore));
         ASSERT_TRUE(ReadPlayerFile(pf.path("before.dat"), original, counts).ok);
         LoadTeamLocations(pf.ini(), fresh);
         MergeHostPicks(ReadHostPicksFile(picks).records, original, 3, s.Schedule, fresh.TeamLocations);
@@ -118,9 +109,9 @@ TEST_F(PicksFromHostTest, ImportMergesSavesAndArchives)
     EXPECT_EQ(shown[1].title, "Import Player Picks");
     EXPECT_EQ(shown[1].style, platform::OKOnly | platform::Information);
 
-    EXPECT_EQ(readAll(pf.path("picks.txt")), picks);
-    EXPECT_EQ(readAll(pf.path("TxtFiles/picks172.txt")), picks);
-    EXPECT_EQ(readAll(pf.path("TxtFiles/emails172.txt")), "alice@example.com\r\nzed@example.com\r\n");
+    EXPECT_EQ(FileBytes(pf.path("picks.txt")), picks);
+    EXPECT_EQ(FileBytes(pf.path("TxtFiles/picks172.txt")), picks);
+    EXPECT_EQ(FileBytes(pf.path("TxtFiles/emails172.txt")), "alice@example.com\r\nzed@example.com\r\n");
 }
 
 TEST_F(PicksFromHostTest, CurrentWeekArchivesUnderTheCurrentWeek)
@@ -131,7 +122,7 @@ TEST_F(PicksFromHostTest, CurrentWeekArchivesUnderTheCurrentWeek)
     EXPECT_EQ(lastPrompt(), "3 Picks Processed");
     EXPECT_TRUE(QFileInfo::exists(pf.path("TxtFiles/picks174.txt")));
     EXPECT_TRUE(QFileInfo::exists(pf.path("TxtFiles/emails174.txt")));
-    EXPECT_NE(readAll(pf.path("Pool.dat")), poolBefore);
+    EXPECT_NE(FileBytes(pf.path("Pool.dat")), poolBefore);
 }
 
 struct FailureCase {
@@ -155,7 +146,7 @@ TEST_P(PicksFromHostFailure, SaysWhyAndLeavesThePlayerFile)
     EXPECT_TRUE(prompt.startsWith("ERROR- didn't get " + url + "\r\n")) << prompt.toStdString();
     EXPECT_TRUE(prompt.section("\r\n", 1).contains(QLatin1String(GetParam().reason), Qt::CaseInsensitive))
         << prompt.toStdString();
-    EXPECT_EQ(readAll(pf.path("Pool.dat")), poolBefore);
+    EXPECT_EQ(FileBytes(pf.path("Pool.dat")), poolBefore);
     EXPECT_FALSE(QFileInfo::exists(pf.path("TxtFiles/picks172.txt")));
 }
 
@@ -183,7 +174,7 @@ TEST_F(PicksFromHostTest, RefusedConnectionSaysWhy)
     EXPECT_TRUE(lastPrompt().contains("refused", Qt::CaseInsensitive) ||
                 lastPrompt().contains("connect", Qt::CaseInsensitive))
         << lastPrompt().toStdString();
-    EXPECT_EQ(readAll(pf.path("Pool.dat")), poolBefore);
+    EXPECT_EQ(FileBytes(pf.path("Pool.dat")), poolBefore);
 }
 
 TEST_F(PicksFromHostTest, NothingToImportOrARefusedFileChangesNothing)
@@ -206,7 +197,7 @@ TEST_F(PicksFromHostTest, NothingToImportOrARefusedFileChangesNothing)
         putinpicksfromweb(s, 2, nullptr);
         ASSERT_EQ(platform::ShownDialogs().size(), 1);
         EXPECT_EQ(lastPrompt(), c.prompt);
-        EXPECT_EQ(readAll(pf.path("Pool.dat")), poolBefore);
+        EXPECT_EQ(FileBytes(pf.path("Pool.dat")), poolBefore);
     }
 }
 
