@@ -14,6 +14,7 @@ void RegisterDigitWindows();
 void RegisterPicksheetWindows();
 void RegisterWebPicksheetWindows();
 void RegisterHostWindows();
+void RegisterUploadWindows();
 
 void RegisterAllWindows()
 {
@@ -31,4 +32,5 @@ void RegisterAllWindows()
     RegisterPicksheetWindows();
     RegisterWebPicksheetWindows();
     RegisterHostWindows();
+    RegisterUploadWindows();
 }

@@ -39,6 +39,8 @@ QString GetProgramVersion()
     return FormatProgramVersion(kProgramVersionMajor, kProgramVersionMinor);
 }
 
+bool FirstFtpConnect = true;
+
 bool IsDialUpConnected()
 {
     DialUpResultCode = kNoRemoteAccessService;

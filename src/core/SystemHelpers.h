@@ -27,6 +27,9 @@ QString GetProgramVersion();
 // non-zero code in DialUpResultCode.
 bool IsDialUpConnected();
 
+// True from start-up until the site upload window's first connect.
+extern bool FirstFtpConnect;
+
 // Hangs up every active dial-up connection: there are none, so it only sets
 // DialUpResultCode to 0.
 void HangUpDialUp();

@@ -1,7 +1,14 @@
 #include "platform/UserSettings.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QSettings>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -38,12 +45,27 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return s->value(keyPath(appName, section, key), defaultValue).toString();
 }
 
+// The store holds secrets (the FTP password): its file is made readable by
+// its owner only, before the first value goes in.
+static void keepPrivate(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    QDir().mkpath(info.absolutePath());
+    const QByteArray path = QFile::encodeName(fileName);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd >= 0)
+        ::close(fd);
+    QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 void SaveSetting(const QString& appName, const QString& section, const QString& key,
                  const QString& value)
 {
     auto s = open(appName);
+    keepPrivate(s->fileName());
     s->setValue(keyPath(appName, section, key), value);
     s->sync();
+    QFile::setPermissions(s->fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void DeleteSetting(const QString& appName, const QString& section, const QString& key)

@@ -1,0 +1,538 @@
+#include "platform/FtpClient.h"
+
+#include "platform/FileWriter.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QRegularExpression>
+
+#include <curl/curl.h>
+
+namespace platform {
+
+struct FtpClient::Session {
+    CURL* curl = nullptr;
+    ~Session()
+    {
+        if (curl)
+            curl_easy_cleanup(curl);
+    }
+};
+
+namespace {
+
+struct CurlGlobal {
+    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    ~CurlGlobal() { curl_global_cleanup(); }
+};
+
+struct UploadSource {
+    QByteArray data;
+    qsizetype offset = 0;
+};
+
+size_t readUpload(char* buffer, size_t size, size_t n, void* user)
+{
+    auto* src = static_cast<UploadSource*>(user);
+    const qsizetype room = static_cast<qsizetype>(size * n);
+    const qsizetype count = qMin(room, src->data.size() - src->offset);
+    memcpy(buffer, src->data.constData() + src->offset, static_cast<size_t>(count));
+    src->offset += count;
+    return static_cast<size_t>(count);
+}
+
+size_t collect(char* data, size_t size, size_t n, void* user)
+{
+    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * n));
+    return size * n;
+}
+
+// Text handed to libcurl for an ASCII upload: libcurl itself turns every LF
+// into CR LF on the wire, so lines go to it with bare LF ends.
+QByteArray toAsciiUploadText(QByteArray text)
+{
+    return text.replace("\r\n", "\n");
+}
+
+bool validHost(const QString& host)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9.\\-]+(:[0-9]{1,5})?$|^\\[[0-9A-Fa-f:.]+\\](:[0-9]{1,5})?$"));
+    return re.match(host).hasMatch();
+}
+
+} // namespace
+
+// Callbacks of one request, called on the worker thread.
+struct RequestContext {
+    FtpClient* client;
+    std::function<void(const QString&)> debug;
+    std::function<void(qint64)> progress;
+    std::atomic<bool>* abort;
+};
+
+static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    if (type != CURLINFO_TEXT && type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
+        return 0;
+    auto* ctx = static_cast<RequestContext*>(user);
+    const QString text = QString::fromLatin1(data, static_cast<qsizetype>(size));
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString prefix = type == CURLINFO_HEADER_OUT ? QStringLiteral("> ")
+                           : type == CURLINFO_HEADER_IN ? QStringLiteral("< ")
+                                                        : QStringLiteral("* ");
+    for (QString line : lines) {
+        line = line.trimmed();
+        if (!line.isEmpty())
+            ctx->debug(prefix + FtpClient::MaskedDebugLine(line));
+    }
+    return 0;
+}
+
+static int progressCallback(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+{
+    auto* ctx = static_cast<RequestContext*>(user);
+    if (ctx->abort->load())
+        return 1;
+    ctx->progress(static_cast<qint64>(qMax(dlnow, ulnow)));
+    return 0;
+}
+
+FtpClient::FtpClient(QObject* parent) : QObject(parent), m_session(std::make_shared<Session>())
+{
+    static CurlGlobal global;
+}
+
+FtpClient::~FtpClient()
+{
+    m_abort = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void FtpClient::setTimeouts(int connectSeconds, int lowSpeedSeconds)
+{
+    m_connectTimeout = qMax(1, connectSeconds);
+    m_lowSpeedTime = qMax(1, lowSpeedSeconds);
+}
+
+QString FtpClient::StateText(State state)
+{
+    switch (state) {
+    case Idle: return QStringLiteral("Idle");
+    case Connecting: return QStringLiteral("Connecting");
+    case Connected: return QStringLiteral("Connected");
+    case ChangingDirectory: return QStringLiteral("Changing directory");
+    case Listing: return QStringLiteral("Retrieving the directory listing");
+    case Sending: return QStringLiteral("Sending a file");
+    case Receiving: return QStringLiteral("Receiving a file");
+    case Deleting: return QStringLiteral("Deleting a file");
+    case Disconnecting: return QStringLiteral("Disconnecting");
+    }
+    return QString();
+}
+
+QString FtpClient::stateText() const { return StateText(m_state); }
+
+bool FtpClient::IsSafeName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return !name.contains(QLatin1String(".."));
+}
+
+QString FtpClient::MaskedDebugLine(const QString& line)
+{
+    if (line.left(5).compare(QLatin1String("PASS "), Qt::CaseInsensitive) == 0 ||
+        line.compare(QLatin1String("PASS"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("PASS ****");
+    return line;
+}
+
+QString FtpClient::ResolvePath(const QString& current, const QString& request, bool* ok)
+{
+    *ok = true;
+    QStringList parts = request.startsWith(QLatin1Char('/')) ? QStringList()
+                                                             : current.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& seg : request.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (seg == QLatin1String("."))
+            continue;
+        if (seg == QLatin1String("..")) {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        if (!IsSafeName(seg)) {
+            *ok = false;
+            return current;
+        }
+        parts.append(seg);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QByteArray FtpClient::urlFor(const QString& path, const QString& name) const
+{
+    QByteArray url = "ftp://" + m_host.toLatin1() + "/";
+    auto escape = [](const QString& seg) {
+        const QByteArray raw = seg.toUtf8();
+        char* e = curl_easy_escape(nullptr, raw.constData(), static_cast<int>(raw.size()));
+        const QByteArray out(e);
+        curl_free(e);
+        return out;
+    };
+    for (const QString& seg : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        url += escape(seg) + "/";
+    if (!name.isEmpty())
+        url += escape(name);
+    return url;
+}
+
+void FtpClient::setState(State s)
+{
+    const State old = m_state;
+    m_state = s;
+    if (old != s)
+        emit StateChanged(s, old);
+}
+
+void FtpClient::postDebug(const QString& line)
+{
+    QMetaObject::invokeMethod(this, [this, line] { emit Debug(line); }, Qt::QueuedConnection);
+}
+
+void FtpClient::postProgress(qint64 bytes)
+{
+    if (m_lastProgress.exchange(bytes) == bytes)
+        return;
+    QMetaObject::invokeMethod(this, [this, bytes] { emit Progress(bytes); }, Qt::QueuedConnection);
+}
+
+FtpStart FtpClient::run(State state, std::function<Outcome()> work)
+{
+    if (m_busy.exchange(true))
+        return busyStart();
+    if (m_worker.joinable())
+        m_worker.join();
+    m_abort = false;
+    m_lastProgress = -1;
+    setState(state);
+    m_worker = std::thread([this, work = std::move(work)] {
+        Outcome o = work();
+        QMetaObject::invokeMethod(this, [this, o] { finish(o); }, Qt::QueuedConnection);
+    });
+    return {};
+}
+
+void FtpClient::finish(Outcome o)
+{
+    if (m_worker.joinable())
+        m_worker.join();
+    m_connected = o.connected;
+    if (o.pathChanged)
+        m_path = o.newPath;
+    if (!m_connected)
+        m_path.clear();
+    m_busy = false;
+    setState(m_connected ? Connected : Idle);
+    for (const QString& item : o.items)
+        emit DirItem(item);
+    emit Done(o.method, o.errorCode, o.errorString);
+}
+
+// One libcurl request on the session's handle (its connection kept between
+// requests), on the worker thread: the common options, then the request's own.
+int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& configure,
+                       QString* error)
+{
+    if (!m_session->curl)
+        m_session->curl = curl_easy_init();
+    CURL* curl = m_session->curl;
+    if (!curl) {
+        *error = QStringLiteral("The FTP client could not start.");
+        return CURLE_FAILED_INIT;
+    }
+    curl_easy_reset(curl);
+    RequestContext ctx{this, [this](const QString& l) { postDebug(l); },
+                       [this](qint64 b) { postProgress(b); }, &m_abort};
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    const QByteArray user = snap.user.toUtf8();
+    const QByteArray password = snap.password.toUtf8();
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(snap.connectTimeout));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(snap.lowSpeedTime));
+    curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(snap.connectTimeout) * 1000L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(snap.lowSpeedTime));
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &ctx);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &ctx);
+    if (snap.active)
+        curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+    configure(curl);
+    const CURLcode rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK) {
+        QString text = QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed();
+        long reply = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
+        if (reply >= 400 && !text.contains(QString::number(reply)))
+            text += QStringLiteral(" (server reply %1)").arg(reply);
+        *error = text;
+    }
+    // The handle keeps no pointer into this frame.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, nullptr);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, nullptr);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+    return rc;
+}
+
+FtpClient::Snapshot FtpClient::snapshot() const
+{
+    return {m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime};
+}
+
+FtpStart FtpClient::busyStart()
+{
+    return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
+}
+
+FtpStart FtpClient::notConnected() const
+{
+    return {kNotConnected, QStringLiteral("Not connected to a server.")};
+}
+
+FtpStart FtpClient::connectToServer()
+{
+    if (busy())
+        return busyStart();
+    if (!validHost(m_host))
+        return {kRefusedName, QStringLiteral("The host name is not valid.")};
+    const QByteArray url = "ftp://" + m_host.toLatin1() + "/";
+    return run(Connecting, [this, url, snap = snapshot()] {
+        Outcome o;
+        o.method = kConnected;
+        if (m_session->curl) {   // a new log-on drops any earlier connection
+            curl_easy_cleanup(m_session->curl);
+            m_session->curl = nullptr;
+        }
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        }, &o.errorString);
+        o.errorCode = rc;
+        o.connected = rc == CURLE_OK;
+        o.pathChanged = true;
+        return o;
+    });
+}
+
+FtpStart FtpClient::disconnectFromServer()
+{
+    return run(Disconnecting, [this] {
+        Outcome o;
+        o.method = kDisconnected;
+        if (m_session->curl) {   // closing the handle logs off (QUIT)
+            curl_easy_cleanup(m_session->curl);
+            m_session->curl = nullptr;
+        }
+        return o;
+    });
+}
+
+FtpStart FtpClient::changeDirectory()
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return notConnected();
+    bool ok = false;
+    const QString path = ResolvePath(m_path, m_requestedDir.trimmed(), &ok);
+    if (!ok)
+        return {kRefusedName, QStringLiteral("The directory name is not valid.")};
+    const QByteArray url = urlFor(path);
+    return run(ChangingDirectory, [this, url, path, snap = snapshot()] {
+        Outcome o;
+        o.method = kDirChanged;
+        o.connected = true;
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        }, &o.errorString);
+        o.errorCode = rc;
+        o.pathChanged = rc == CURLE_OK;
+        o.newPath = path;
+        return o;
+    });
+}
+
+FtpStart FtpClient::listDirectory()
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return notConnected();
+    const QByteArray url = urlFor(m_path);
+    return run(Listing, [this, url, snap = snapshot()] {
+        Outcome o;
+        o.method = kListed;
+        o.connected = true;
+        QByteArray body;
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+        }, &o.errorString);
+        o.errorCode = rc;
+        if (rc == CURLE_OK) {
+            for (const QByteArray& line : body.split('\n')) {
+                const QByteArray item = line.endsWith('\r') ? line.chopped(1) : line;
+                if (!item.isEmpty())
+                    o.items.append(QString::fromUtf8(item));
+            }
+        }
+        return o;
+    });
+}
+
+FtpStart FtpClient::upload()
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return notConnected();
+    const QString name = m_target;
+    if (!IsSafeName(name))
+        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    const QString temp = name + QStringLiteral(".part");
+    const QByteArray url = urlFor(m_path, temp);
+    const QByteArray dirUrl = urlFor(m_path);
+    const QString source = m_source;
+    return run(Sending, [this, url, dirUrl, source, name, temp, snap = snapshot()] {
+        Outcome o;
+        o.method = kUploaded;
+        o.connected = true;
+        QFile f(source);
+        if (!f.open(QIODevice::ReadOnly)) {
+            o.errorCode = CURLE_READ_ERROR;
+            o.errorString = QStringLiteral("Cannot read %1: %2").arg(source, f.errorString());
+            return o;
+        }
+        UploadSource src{snap.binary ? f.readAll() : toAsciiUploadText(f.readAll())};
+        const QByteArray rnfr = "RNFR " + temp.toUtf8();
+        const QByteArray rnto = "RNTO " + name.toUtf8();
+        curl_slist* post = curl_slist_append(nullptr, rnfr.constData());
+        post = curl_slist_append(post, rnto.constData());
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
+            curl_easy_setopt(c, CURLOPT_READDATA, &src);
+            curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(src.data.size()));
+            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, snap.binary ? 0L : 1L);
+            curl_easy_setopt(c, CURLOPT_POSTQUOTE, post);
+        }, &o.errorString);
+        curl_slist_free_all(post);
+        if (rc != CURLE_OK) {
+            // Leave no part of the file on the server: remove the temporary
+            // copy when the server allows (a missing one is no matter).
+            const QByteArray dele = "*DELE " + temp.toUtf8();
+            curl_slist* quote = curl_slist_append(nullptr, dele.constData());
+            QString ignored;
+            perform(snap, [&](void* c) {
+                curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
+                curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+                curl_easy_setopt(c, CURLOPT_QUOTE, quote);
+            }, &ignored);
+            curl_slist_free_all(quote);
+        }
+        if (rc == CURLE_ABORTED_BY_CALLBACK) {
+            o.method = kCancelled;
+            o.errorString.clear();
+        } else {
+            o.errorCode = rc;
+        }
+        return o;
+    });
+}
+
+FtpStart FtpClient::download()
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return notConnected();
+    const QString name = m_source;
+    if (!IsSafeName(name))
+        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    const QByteArray url = urlFor(m_path, name);
+    const QString target = m_target;
+    return run(Receiving, [this, url, target, snap = snapshot()] {
+        Outcome o;
+        o.method = kDownloaded;
+        o.connected = true;
+        QByteArray body;
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, snap.binary ? 0L : 1L);
+        }, &o.errorString);
+        if (rc == CURLE_ABORTED_BY_CALLBACK) {
+            o.method = kCancelled;
+            o.errorString.clear();
+            return o;
+        }
+        o.errorCode = rc;
+        if (rc != CURLE_OK)
+            return o;
+        // The local file changes only now, whole.
+        if (const FileResult written = WriteWholeFile(target, body); !written.ok) {
+            o.errorCode = CURLE_WRITE_ERROR;
+            o.errorString = QStringLiteral("Cannot write %1: %2").arg(target, written.error);
+        }
+        return o;
+    });
+}
+
+FtpStart FtpClient::deleteFile()
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return notConnected();
+    const QString name = m_target;
+    if (!IsSafeName(name))
+        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    const QByteArray url = urlFor(m_path);
+    return run(Deleting, [this, url, name, snap = snapshot()] {
+        Outcome o;
+        o.method = kDeleted;
+        o.connected = true;
+        const QByteArray dele = "DELE " + name.toUtf8();
+        curl_slist* quote = curl_slist_append(nullptr, dele.constData());
+        const int rc = perform(snap, [&](void* c) {
+            curl_easy_setopt(c, CURLOPT_URL, url.constData());
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(c, CURLOPT_QUOTE, quote);
+        }, &o.errorString);
+        curl_slist_free_all(quote);
+        o.errorCode = rc;
+        return o;
+    });
+}
+
+void FtpClient::abortTransfer() { m_abort = true; }
+
+} // namespace platform

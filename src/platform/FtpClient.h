@@ -1,0 +1,160 @@
+#pragma once
+// An FTP client on libcurl (plain ftp://, no TLS), driven by requests and
+// answering with notifications, for the site upload window.
+//
+// Each request (connect, list, change directory, upload, download, delete,
+// disconnect) runs on a worker thread; its notifications (Debug, StateChanged,
+// DirItem, Progress, then one Done) arrive on the thread that owns the client.
+// Only one request runs at a time: a request made while another runs does not
+// start and returns the busy error kBusy.
+//
+// Completion codes (Done's lastMethod): 1 transfer cancelled, 4 file deleted,
+// 5 connected, 7 directory changed, 9 disconnected, 12 download finished,
+// 13 listing finished, 15 upload finished. A non-zero errorCode is a failure
+// (a libcurl error number), errorString says why.
+//
+// Uploads go up under a temporary name in the server directory and are renamed
+// to their real name when complete; a failed or cancelled upload removes its
+// temporary file when the server allows. Downloads are held in memory and
+// written whole to the local file only when complete. The password never
+// appears in a debug line ("PASS ****") or in an error text.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace platform {
+
+struct FtpStart {
+    int number = 0;          // 0 = the request started
+    QString description;
+    bool ok() const { return number == 0; }
+};
+
+class FtpClient : public QObject {
+    Q_OBJECT
+public:
+    enum Method { kCancelled = 1, kDeleted = 4, kConnected = 5, kDirChanged = 7, kDisconnected = 9,
+                  kDownloaded = 12, kListed = 13, kUploaded = 15 };
+    static constexpr int kBusy = 20603;
+    static constexpr int kNotAnError = 20550;   // a completion that reports no failure
+    static constexpr int kRefusedName = 20601;  // a server name unusable in a command
+    static constexpr int kNotConnected = 20602;
+
+    enum State { Idle, Connecting, Connected, ChangingDirectory, Listing, Sending, Receiving,
+                 Deleting, Disconnecting };
+
+    explicit FtpClient(QObject* parent = nullptr);
+    ~FtpClient() override;
+
+    // Account and options, used by the next connect.
+    void setHost(const QString& host) { m_host = host; }
+    void setUserName(const QString& user) { m_user = user; }
+    void setPassword(const QString& password) { m_password = password; }
+    // True: active mode (the server connects back to a port of ours).
+    void setPassiveDisabled(bool on) { m_activeMode = on; }
+    bool passiveDisabled() const { return m_activeMode; }
+    // 0 = ASCII (text, CR LF on the wire), 1 = binary.
+    void setTransferType(int type) { m_binary = type != 0; }
+    int transferType() const { return m_binary ? 1 : 0; }
+    void setSourceFile(const QString& name) { m_source = name; }
+    void setTargetFile(const QString& name) { m_target = name; }
+    QString sourceFile() const { return m_source; }
+    QString targetFile() const { return m_target; }
+    // Seconds: the connect phase (with the log-on) and a server that stops
+    // answering; a transfer slower than 1 byte/s for lowSpeedSeconds ends.
+    void setTimeouts(int connectSeconds, int lowSpeedSeconds);
+
+    // The directory asked for, as set (e.g. "images" or "../"); the client
+    // keeps the resolved server path itself.
+    void setCurrentDirectory(const QString& dir) { m_requestedDir = dir; }
+    QString currentDirectory() const { return m_requestedDir; }
+    // The resolved path from the log-on folder ("" or "a/b").
+    QString serverPath() const { return m_path; }
+
+    bool busy() const { return m_busy.load(); }
+    bool isConnected() const { return m_connected; }
+    State state() const { return m_state; }
+    QString stateText() const;
+    static QString StateText(State state);
+
+    // Requests. Each returns whether it started.
+    virtual FtpStart connectToServer();
+    virtual FtpStart disconnectFromServer();
+    virtual FtpStart changeDirectory();                 // to currentDirectory()
+    virtual FtpStart listDirectory();
+    virtual FtpStart upload();                          // sourceFile (local) -> targetFile
+    virtual FtpStart download();                        // sourceFile (server) -> targetFile (local)
+    virtual FtpStart deleteFile();                      // targetFile on the server
+    // Stops the transfer in progress; it completes with kCancelled.
+    void abortTransfer();
+
+    // A name from the server that can stand in a command and as a bare local
+    // file name: no "/", "\", control characters, and not "." or "..".
+    static bool IsSafeName(const QString& name);
+    // The debug text of a line of the dialogue, with the password masked.
+    static QString MaskedDebugLine(const QString& line);
+
+signals:
+    void Done(int lastMethod, int errorCode, const QString& errorString);
+    void DirItem(const QString& item);
+    void Progress(qint64 bytesTransferred);
+    void StateChanged(int newState, int oldState);
+    void Debug(const QString& message);
+
+protected:
+    struct Outcome {
+        int method = 0;
+        int errorCode = 0;
+        QString errorString;
+        QStringList items;
+        QString newPath;
+        bool connected = false;
+        bool pathChanged = false;
+    };
+    // Runs work on the worker thread; its outcome is delivered on this thread.
+    FtpStart run(State state, std::function<Outcome()> work);
+
+private:
+    struct Session;
+    // The account and options of a request, taken when it starts.
+    struct Snapshot {
+        QString user, password;
+        bool active = false;
+        bool binary = false;
+        int connectTimeout = 20;
+        int lowSpeedTime = 60;
+    };
+    Snapshot snapshot() const;
+    FtpStart notConnected() const;
+    static FtpStart busyStart();
+    // Worker thread: one libcurl request (handle passed as void*); returns
+    // the libcurl code and sets *error on failure.
+    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error);
+    QByteArray urlFor(const QString& path, const QString& name = QString()) const;
+    void setState(State s);
+    void postDebug(const QString& line);
+    void postProgress(qint64 bytes);
+    void finish(Outcome o);
+    static QString ResolvePath(const QString& current, const QString& request, bool* ok);
+
+    QString m_host, m_user, m_password, m_source, m_target, m_requestedDir, m_path;
+    bool m_activeMode = false;
+    bool m_binary = false;
+    bool m_connected = false;
+    int m_connectTimeout = 20;
+    int m_lowSpeedTime = 60;
+    State m_state = Idle;
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_abort{false};
+    std::atomic<qint64> m_lastProgress{-1};
+    std::shared_ptr<Session> m_session;
+    std::thread m_worker;
+};
+
+} // namespace platform

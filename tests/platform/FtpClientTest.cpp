@@ -1,0 +1,182 @@
+// The FTP client against a loopback FTP server: names it refuses, the masked
+// password, the busy error, and what a transfer cut off halfway leaves behind.
+#include "platform/FtpClient.h"
+#include "support/LocalFtpServer.h"
+#include "support/WaitFor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::FtpClient;
+
+namespace {
+
+struct NameCase {
+    const char* label;
+    QString name;
+    bool safe;
+};
+
+class FtpNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FtpNameTest, OnlyBareFileNamesAreUsable)
+{
+    EXPECT_EQ(FtpClient::IsSafeName(GetParam().name), GetParam().safe);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FtpNameTest,
+    ::testing::Values(NameCase{"page", "index.htm", true},
+                      NameCase{"folder", "images", true},
+                      NameCase{"spaces", "my page.htm", true},
+                      NameCase{"empty", "", false},
+                      NameCase{"dot", ".", false},
+                      NameCase{"dotdot", "..", false},
+                      NameCase{"parent_path", "../secret.htm", false},
+                      NameCase{"slash", "a/b.htm", false},
+                      NameCase{"backslash", "a\\b.htm", false},
+                      NameCase{"crlf_command", "x.htm\r\nDELE index.htm", false},
+                      NameCase{"tab", "x\t.htm", false}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+
+TEST(FtpDebug, PasswordLineIsMasked)
+{
+    EXPECT_EQ(FtpClient::MaskedDebugLine("PASS hunter2"), "PASS ****");
+    EXPECT_EQ(FtpClient::MaskedDebugLine("pass hunter2"), "PASS ****");
+    EXPECT_EQ(FtpClient::MaskedDebugLine("USER pool"), "USER pool");
+}
+
+// A client logged on to a loopback server whose root is a temporary folder.
+class FtpSession : public ::testing::Test {
+protected:
+    static constexpr const char* kUser = "pooladmin";
+    static constexpr const char* kPassword = "Sup3r-Secret";
+
+    QTemporaryDir root, local;
+    std::unique_ptr<LocalFtpServer> server;
+    FtpClient client;
+    QList<std::tuple<int, int, QString>> done;
+    QStringList debug, items;
+
+    void startServer(const QStringList& options = {})
+    {
+        server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, options);
+        ASSERT_TRUE(server->ready);
+        QObject::connect(&client, &FtpClient::Done, [this](int m, int e, const QString& t) { done.append({m, e, t}); });
+        QObject::connect(&client, &FtpClient::Debug, [this](const QString& l) { debug.append(l); });
+        QObject::connect(&client, &FtpClient::DirItem, [this](const QString& i) { items.append(i); });
+        client.setHost(server->host());
+        client.setUserName(kUser);
+        client.setPassword(kPassword);
+        client.setTimeouts(3, 3);
+    }
+    // Starts a request and waits for its completion; returns its error code.
+    int finish(const platform::FtpStart& start)
+    {
+        EXPECT_TRUE(start.ok()) << start.description.toStdString();
+        const qsizetype before = done.size();
+        EXPECT_TRUE(WaitFor([&] { return done.size() > before; }));
+        return done.isEmpty() ? -1 : std::get<1>(done.last());
+    }
+    void writeLocal(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(local.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray serverFile(const QString& name) const
+    {
+        QFile f(root.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(FtpSession, ARequestDuringAnotherIsRefusedAsBusy)
+{
+    startServer();
+    ASSERT_TRUE(client.connectToServer().ok());
+    const platform::FtpStart second = client.listDirectory();
+    EXPECT_EQ(second.number, FtpClient::kBusy);
+    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty(); }));
+    EXPECT_EQ(done.size(), 1);
+    EXPECT_EQ(std::get<0>(done[0]), FtpClient::kConnected);
+    EXPECT_EQ(std::get<1>(done[0]), 0);
+    EXPECT_TRUE(debug.contains("> PASS ****")) << debug.join('\n').toStdString();
+    EXPECT_FALSE(debug.join('\n').contains(kPassword));
+}
+
+TEST_F(FtpSession, UploadArrivesUnderItsNameOnlyWhenComplete)
+{
+    startServer();
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    writeLocal("index.htm", "line one\r\nline two\nline three\r\n");
+    client.setTransferType(0);
+    client.setSourceFile(local.filePath("index.htm"));
+    client.setTargetFile("index.htm");
+    ASSERT_EQ(finish(client.upload()), 0);
+    EXPECT_EQ(std::get<0>(done.last()), FtpClient::kUploaded);
+    // ASCII: the server stores its own line ends.
+    EXPECT_EQ(serverFile("index.htm"), QByteArray("line one\nline two\nline three\n")) << debug.join('\n').toStdString();
+    EXPECT_TRUE(debug.join('\n').contains("RNFR index.htm.part"));
+    EXPECT_FALSE(QFile::exists(root.filePath("index.htm.part")));
+}
+
+TEST_F(FtpSession, UploadCutOffLeavesNothingOnTheServer)
+{
+    startServer({"--drop-after", "1000"});
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    writeLocal("big.gif", QByteArray(300000, 'x'));
+    client.setTransferType(1);
+    client.setSourceFile(local.filePath("big.gif"));
+    client.setTargetFile("big.gif");
+    EXPECT_NE(finish(client.upload()), 0);
+    EXPECT_EQ(std::get<0>(done.last()), FtpClient::kUploaded);
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(FtpSession, DownloadCutOffLeavesTheLocalFileAlone)
+{
+    startServer({"--drop-after", "1000"});
+    QFile remote(root.filePath("page.htm"));
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(QByteArray(200000, 'n'));
+    remote.close();
+    writeLocal("page.htm", "the local page");
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setTransferType(1);
+    client.setSourceFile("page.htm");
+    client.setTargetFile(local.filePath("page.htm"));
+    EXPECT_NE(finish(client.download()), 0);
+    QFile f(local.filePath("page.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the local page"));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files), QStringList{"page.htm"});
+}
+
+TEST_F(FtpSession, DirectoryPathIsKeptAndEncoded)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath("my pages/week 1"));
+    QFile f(root.filePath("my pages/week 1/w1.htm"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    startServer();
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setCurrentDirectory("my pages");
+    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    client.setCurrentDirectory("week 1");
+    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    EXPECT_EQ(client.serverPath(), "my pages/week 1");
+    ASSERT_EQ(finish(client.listDirectory()), 0);
+    EXPECT_EQ(items, QStringList{"w1.htm"});
+    client.setCurrentDirectory("../");
+    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    EXPECT_EQ(client.serverPath(), "my pages");
+    client.setCurrentDirectory("missing");
+    EXPECT_NE(finish(client.changeDirectory()), 0);
+    EXPECT_EQ(client.serverPath(), "my pages");
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+"""A small FTP server on 127.0.0.1 for the upload tests (python3 standard
+library only).
+
+    ftp_server.py ROOT USER PASSWORD [options]
+
+One user, one root folder, passive (EPSV/PASV) and active (EPRT/PORT) data
+connections, ASCII and binary transfers (an ASCII upload is stored with the
+server's own line ends, LF). Options for the failure tests:
+
+    --stall            accept connections but never send the greeting
+    --stall-data       open the data connection of a download, send nothing
+    --throttle N       send and receive at most N bytes a second on data connections
+    --drop-after N     close a data connection after N bytes, answer 426
+
+Prints "FTP server on 127.0.0.1 port N" once it listens.
+"""
+import os
+import socket
+import socketserver
+import sys
+import threading
+import time
+
+ROOT, USER, PASSWORD = sys.argv[1], sys.argv[2], sys.argv[3]
+OPTS = sys.argv[4:]
+
+
+def opt_value(name):
+    if name in OPTS:
+        return int(OPTS[OPTS.index(name) + 1])
+    return None
+
+
+STALL = "--stall" in OPTS
+STALL_DATA = "--stall-data" in OPTS
+THROTTLE = opt_value("--throttle")
+DROP_AFTER = opt_value("--drop-after")
+ROOT = os.path.realpath(ROOT)
+
+
+class Handler(socketserver.StreamRequestHandler):
+    def reply(self, text):
+        self.wfile.write((text + "\r\n").encode("latin-1"))
+        self.wfile.flush()
+
+    def setup(self):
+        super().setup()
+        self.cwd = "/"
+        self.logged_in = False
+        self.user = None
+        self.binary = False
+        self.pasv = None
+        self.port_addr = None
+        self.rename_from = None
+
+    # -- paths, always kept inside ROOT
+    def resolve(self, arg):
+        virtual = arg if arg.startswith("/") else self.cwd.rstrip("/") + "/" + arg
+        parts = []
+        for seg in virtual.split("/"):
+            if seg in ("", "."):
+                continue
+            if seg == "..":
+                if parts:
+                    parts.pop()
+                continue
+            parts.append(seg)
+        real = os.path.realpath(os.path.join(ROOT, *parts))
+        if real != ROOT and not real.startswith(ROOT + os.sep):
+            return None, None
+        return "/" + "/".join(parts), real
+
+    # -- data connections
+    def open_data(self):
+        if self.pasv is not None:
+            self.pasv.settimeout(10)
+            try:
+                conn, _ = self.pasv.accept()
+            finally:
+                self.pasv.close()
+                self.pasv = None
+            return conn
+        if self.port_addr is not None:
+            conn = socket.create_connection(self.port_addr, timeout=10)
+            self.port_addr = None
+            return conn
+        return None
+
+    def send_data(self, conn, data):
+        sent = 0
+        step = THROTTLE or 65536
+        while sent < len(data):
+            chunk = data[sent:sent + step]
+            if DROP_AFTER is not None and sent + len(chunk) > DROP_AFTER:
+                conn.sendall(chunk[:max(0, DROP_AFTER - sent)])
+                return False
+            conn.sendall(chunk)
+            sent += len(chunk)
+            if THROTTLE:
+                time.sleep(1)
+        return True
+
+    def receive_data(self, conn):
+        data = b""
+        while True:
+            chunk = conn.recv(THROTTLE or 65536)
+            if not chunk:
+                return data, True
+            data += chunk
+            if DROP_AFTER is not None and len(data) >= DROP_AFTER:
+                return data[:DROP_AFTER], False
+            if THROTTLE:
+                time.sleep(1)
+
+    def handle(self):
+        if STALL:
+            time.sleep(3600)
+            return
+        self.reply("220 Quillbrook test FTP server ready.")
+        while True:
+            line = self.rfile.readline()
+            if not line:
+                return
+            line = line.decode("latin-1").rstrip("\r\n")
+            cmd, _, arg = line.partition(" ")
+            cmd = cmd.upper()
+            if cmd == "QUIT":
+                self.reply("221 Goodbye.")
+                return
+            method = getattr(self, "ftp_" + cmd, None)
+            if cmd not in ("USER", "PASS", "SYST", "FEAT") and not self.logged_in:
+                self.reply("530 Log in with USER and PASS first.")
+            elif method is None:
+                self.reply("502 Command not implemented.")
+            else:
+                method(arg)
+
+    def ftp_USER(self, arg):
+        self.user = arg
+        self.reply("331 Username ok, send password.")
+
+    def ftp_PASS(self, arg):
+        if self.user == USER and arg == PASSWORD:
+            self.logged_in = True
+            self.reply("230 Login successful.")
+        else:
+            self.reply("530 Authentication failed.")
+
+    def ftp_SYST(self, arg):
+        self.reply("215 UNIX Type: L8")
+
+    def ftp_FEAT(self, arg):
+        self.reply("211 No features.")
+
+    def ftp_NOOP(self, arg):
+        self.reply("200 NOOP ok.")
+
+    def ftp_PWD(self, arg):
+        self.reply('257 "%s" is the current directory.' % self.cwd)
+
+    def ftp_CWD(self, arg):
+        virtual, real = self.resolve(arg)
+        if real is None or not os.path.isdir(real):
+            self.reply("550 No such directory.")
+        else:
+            self.cwd = virtual
+            self.reply('250 "%s" is the current directory.' % virtual)
+
+    def ftp_CDUP(self, arg):
+        self.ftp_CWD("..")
+
+    def ftp_TYPE(self, arg):
+        self.binary = arg.upper().startswith("I")
+        self.reply("200 Type set to %s." % ("I" if self.binary else "A"))
+
+    def listen(self):
+        s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        s.bind(("127.0.0.1", 0))
+        s.listen(1)
+        self.pasv = s
+        return s.getsockname()[1]
+
+    def ftp_EPSV(self, arg):
+        port = self.listen()
+        self.reply("229 Entering extended passive mode (|||%d|)." % port)
+
+    def ftp_PASV(self, arg):
+        port = self.listen()
+        self.reply("227 Entering passive mode (127,0,0,1,%d,%d)." % (port >> 8, port & 255))
+
+    def ftp_EPRT(self, arg):
+        parts = arg.split(arg[0]) if arg else []
+        if len(parts) < 4 or parts[1] != "1":
+            self.reply("522 Use (1).")
+            return
+        self.port_addr = (parts[2], int(parts[3]))
+        self.reply("200 EPRT ok.")
+
+    def ftp_PORT(self, arg):
+        nums = arg.split(",")
+        self.port_addr = (".".join(nums[:4]), int(nums[4]) * 256 + int(nums[5]))
+        self.reply("200 PORT ok.")
+
+    def ftp_LIST(self, arg):
+        self.listing(arg, long=True)
+
+    def ftp_NLST(self, arg):
+        self.listing(arg, long=False)
+
+    def listing(self, arg, long):
+        args = [a for a in arg.split(" ") if a and not a.startswith("-")]
+        _, real = self.resolve(args[0] if args else ".")
+        if real is None or not os.path.isdir(real):
+            self.reply("550 No such directory.")
+            return
+        names = sorted(os.listdir(real))
+        lines = []
+        for n in names:
+            if long:
+                kind = "d" if os.path.isdir(os.path.join(real, n)) else "-"
+                size = os.path.getsize(os.path.join(real, n))
+                lines.append("%srw-r--r-- 1 owner group %d Jan 01 2017 %s" % (kind, size, n))
+            else:
+                lines.append(n)
+        self.reply("150 Here comes the listing.")
+        conn = self.open_data()
+        if conn is None:
+            self.reply("425 No data connection.")
+            return
+        with conn:
+            conn.sendall("".join(l + "\r\n" for l in lines).encode("latin-1"))
+        self.reply("226 Listing sent.")
+
+    def ftp_SIZE(self, arg):
+        _, real = self.resolve(arg)
+        if real is None or not os.path.isfile(real):
+            self.reply("550 No such file.")
+        else:
+            self.reply("213 %d" % os.path.getsize(real))
+
+    def ftp_MDTM(self, arg):
+        self.reply("550 Not available.")
+
+    def ftp_REST(self, arg):
+        self.reply("350 Restarting at %s." % arg)
+
+    def ftp_ABOR(self, arg):
+        self.reply("226 Abort ok.")
+
+    def ftp_RETR(self, arg):
+        _, real = self.resolve(arg)
+        if real is None or not os.path.isfile(real):
+            self.reply("550 No such file.")
+            return
+        with open(real, "rb") as f:
+            data = f.read()
+        if not self.binary:
+            data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
+        self.reply("150 Opening data connection.")
+        conn = self.open_data()
+        if conn is None:
+            self.reply("425 No data connection.")
+            return
+        with conn:
+            if STALL_DATA:
+                time.sleep(3600)
+            complete = self.send_data(conn, data)
+        self.reply("226 Transfer complete." if complete else "426 Connection closed; transfer aborted.")
+
+    def ftp_STOR(self, arg):
+        _, real = self.resolve(arg)
+        if real is None or os.path.isdir(real):
+            self.reply("553 Not allowed.")
+            return
+        self.reply("150 Ok to send data.")
+        conn = self.open_data()
+        if conn is None:
+            self.reply("425 No data connection.")
+            return
+        with conn:
+            data, complete = self.receive_data(conn)
+        if not self.binary:
+            data = data.replace(b"\r\n", b"\n")
+        with open(real, "wb") as f:
+            f.write(data)
+        self.reply("226 Transfer complete." if complete else "426 Connection closed; transfer aborted.")
+
+    def ftp_DELE(self, arg):
+        _, real = self.resolve(arg)
+        if real is None or not os.path.isfile(real):
+            self.reply("550 No such file.")
+        else:
+            os.remove(real)
+            self.reply("250 File removed.")
+
+    def ftp_RNFR(self, arg):
+        _, real = self.resolve(arg)
+        if real is None or not os.path.exists(real):
+            self.reply("550 No such file.")
+        else:
+            self.rename_from = real
+            self.reply("350 Ready for destination name.")
+
+    def ftp_RNTO(self, arg):
+        _, real = self.resolve(arg)
+        if self.rename_from is None or real is None:
+            self.reply("503 Bad sequence of commands.")
+            return
+        os.replace(self.rename_from, real)
+        self.rename_from = None
+        self.reply("250 Renaming ok.")
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+server = Server(("127.0.0.1", 0), Handler)
+print("FTP server on 127.0.0.1 port %d" % server.server_address[1])
+threading.Thread(target=server.serve_forever, daemon=True).start()
+try:
+    while True:
+        time.sleep(3600)
+except KeyboardInterrupt:
+    pass

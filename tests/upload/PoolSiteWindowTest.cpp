@@ -1,0 +1,495 @@
+// The Pool Site Manager against a loopback FTP server: a whole session in
+// passive and active mode, the failures it must survive, the busy retry, and
+// the window's own checks.
+#include "platform/FtpClient.h"
+#include "support/LocalFtpServer.h"
+#include "support/TestProgramFolder.h"
+#include "support/WaitFor.h"
+#include "upload/PoolSiteFiles.h"
+#include "upload/frmPoolSite.h"
+#include "core/SystemHelpers.h"
+#include "core/WindowRegistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using platform::FtpClient;
+
+namespace {
+
+constexpr const char* kUser = "pooladmin";
+constexpr const char* kPassword = "Sup3r-Secret";
+
+class PoolSiteWindow : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+    AppState s;
+    QTemporaryDir root;
+    std::unique_ptr<LocalFtpServer> server;
+    std::unique_ptr<frmPoolSite> w;
+    QStringList statuses;   // every status line shown after a notification
+
+    PoolSiteWindow()
+    {
+        folder.prepare(s);
+        QDir().mkpath(s.WebPagesPath);
+        FirstFtpConnect = true;
+    }
+
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void web(const QString& name, const QByteArray& bytes) { writeFile(s.WebPagesPath + name, bytes); }
+    void remote(const QString& name, const QByteArray& bytes) { writeFile(root.filePath(name), bytes); }
+
+    // Starts the server (unless host is given) and opens the window on the account.
+    void open(const QStringList& serverOptions = {}, bool active = false, FtpClient* client = nullptr,
+              QString host = QString(), QString password = kPassword)
+    {
+        if (host.isEmpty()) {
+            server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, serverOptions);
+            ASSERT_TRUE(server->ready);
+            host = server->host();
+        }
+        SaveFtpAccount({host, kUser, password, active});
+        w = std::make_unique<frmPoolSite>(s, nullptr, client);
+        w->Client()->setTimeouts(2, 2);
+        for (auto signal : {&FtpClient::Done})
+            QObject::connect(w->Client(), signal, [this] { statuses.append(status()); });
+        QObject::connect(w->Client(), &FtpClient::StateChanged, [this] { statuses.append(status()); });
+        QObject::connect(w->Client(), &FtpClient::Progress, [this] { statuses.append(status()); });
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        T* c = w->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QPushButton* button(const char* name) const { return find<QPushButton>(name); }
+    QString status() const { return find<QLabel>("lblStatus")->text(); }
+    QListWidget* serverList() const { return find<QListWidget>("List1"); }
+    QStringList serverNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < serverList()->count(); ++i)
+            names.append(serverList()->item(i)->text());
+        return names;
+    }
+    QListWidgetItem* serverItem(const QString& name) const
+    {
+        const auto found = serverList()->findItems(name, Qt::MatchExactly);
+        EXPECT_EQ(found.size(), 1) << name.toStdString();
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    void select(const char* list, const QStringList& names)
+    {
+        auto* l = find<QListWidget>(list);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setSelected(names.contains(l->item(i)->text()));
+    }
+    // Connected, nothing running.
+    bool idle() const
+    {
+        return !w->Client()->busy() && button("cmdDisconnect")->isEnabled() &&
+               button("cmdUploadAscii")->isEnabled() && !button("cmdStop")->isEnabled();
+    }
+    void connectToServer()
+    {
+        button("cmdConnect")->click();
+        ASSERT_TRUE(WaitFor([&] { return status() == "Connected!" && idle(); })) << status().toStdString();
+    }
+    QStringList debugLines(const QString& prefix) const
+    {
+        QStringList out;
+        for (const QString& l : find<QPlainTextEdit>("txtDebug")->toPlainText().split('\n')) {
+            if (l.startsWith(prefix))
+                out.append(l.mid(prefix.size()));
+        }
+        return out;
+    }
+};
+
+class PoolSiteSession : public PoolSiteWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
+{
+    web("a.htm", "A one\r\nA two\r\n");
+    web("b.htm", "B\r\n");
+    web("keep.htm", "not sent\r\n");
+    web("c.js", "var c = 1;\r\n");
+    QByteArray picture;
+    for (int i = 0; i < 3000; ++i)
+        picture.append(char(i % 256));
+    web("pic.gif", picture);
+    web("remote.htm", "old local page\r\n");
+    remote("remote.htm", "server copy\n");
+    remote("images/logo.gif", "GIF");
+    open({}, GetParam());
+    EXPECT_EQ(find<QRadioButton>(GetParam() ? "optDisablePASV(1)" : "optDisablePASV(0)")->isChecked(), true);
+
+    connectToServer();
+    EXPECT_FALSE(FirstFtpConnect);
+    EXPECT_EQ(serverNames(), (QStringList{"images", "remote.htm"}));
+
+    // Into a folder and back up.
+    emit serverList()->itemClicked(serverItem("images"));
+    EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "images");
+    button("cmdChangeDir")->click();
+    ASSERT_TRUE(WaitFor([&] { return status() == "The current directory is images" && idle(); }));
+    EXPECT_EQ(serverNames(), QStringList{"logo.gif"});
+    serverList()->setCurrentRow(0);
+    find<QAction>("mnuGoUp")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return status() == "Done!" && idle(); }));
+    EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "");
+    EXPECT_EQ(serverNames(), (QStringList{"images", "remote.htm"}));
+
+    // Three text files in ASCII, in list order, then one listing.
+    select("lstHTM", {"c.js", "b.htm", "a.htm"});
+    const qsizetype listingsBefore = debugLines("> NLST").size();
+    button("cmdUploadAscii")->click();
+    EXPECT_TRUE(button("cmdStop")->isEnabled());
+    EXPECT_FALSE(button("cmdDisconnect")->isEnabled());
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("c.js"); })) << status().toStdString();
+    EXPECT_EQ(w->UploadFiles(), (QStringList{"a.htm", "b.htm", "c.js"}));
+    EXPECT_EQ(debugLines("> STOR "), (QStringList{"a.htm.part", "b.htm.part", "c.js.part"}));
+    EXPECT_EQ(debugLines("> NLST").size(), listingsBefore + 1);
+    EXPECT_EQ(readFile(root.filePath("a.htm")), QByteArray("A one\nA two\n"));
+    EXPECT_EQ(readFile(root.filePath("c.js")), QByteArray("var c = 1;\n"));
+    EXPECT_FALSE(QFile::exists(root.filePath("keep.htm")));
+    EXPECT_EQ(w->windowTitle(), "The Pool Site Manager");
+
+    // A picture in binary, byte for byte.
+    select("lstGraphic", {"pic.gif"});
+    button("cmdUploadBinary")->click();
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("pic.gif"); }));
+    EXPECT_EQ(readFile(root.filePath("pic.gif")), picture);
+
+    // A double-click downloads into the web folder, replacing the local page.
+    emit serverList()->itemDoubleClicked(serverItem("remote.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); }));
+    EXPECT_EQ(readFile(s.WebPagesPath + "remote.htm"), QByteArray("server copy\n"));
+
+    // Delete from the right-button menu; the list follows.
+    serverList()->setCurrentItem(serverItem("remote.htm"));
+    find<QAction>("mnuDelete")->trigger();
+    ASSERT_TRUE(WaitFor([&] { return idle() && !serverNames().contains("remote.htm") && serverList()->count() > 0; }));
+    EXPECT_FALSE(QFile::exists(root.filePath("remote.htm")));
+
+    const QString debug = find<QPlainTextEdit>("txtDebug")->toPlainText();
+    EXPECT_TRUE(debug.contains("PASS ****"));
+    EXPECT_FALSE(debug.contains(kPassword));
+    EXPECT_FALSE(statuses.join('\n').contains(kPassword));
+
+    button("cmdDisconnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }));
+    EXPECT_EQ(serverList()->count(), 0);
+    EXPECT_TRUE(find<QPlainTextEdit>("txtDebug")->toPlainText().isEmpty());
+    for (const char* off : {"cmdDisconnect", "cmdChangeDir", "cmdUploadAscii", "cmdUploadBinary", "cmdStop"})
+        EXPECT_FALSE(button(off)->isEnabled()) << off;
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PoolSiteSession, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Active" : "Passive"; });
+
+// ---- Connections that fail: an error in the status line, a usable window.
+struct ConnectFailure {
+    const char* label;
+    QStringList serverOptions;
+    bool refusedPort;
+    const char* password;
+};
+
+class PoolSiteConnectFailure : public PoolSiteWindow, public ::testing::WithParamInterface<ConnectFailure> {};
+
+TEST_P(PoolSiteConnectFailure, EndsWithTheErrorAndConnectUsableAgain)
+{
+    QString host;
+    if (GetParam().refusedPort) {
+        // A port that had a server a moment ago and has no listener now.
+        QTemporaryDir unused;
+        auto probe = std::make_unique<LocalFtpServer>(unused.path(), kUser, kPassword);
+        ASSERT_TRUE(probe->ready);
+        host = probe->host();
+        probe.reset();   // the server ends; its port refuses connections
+    }
+    open(GetParam().serverOptions, false, nullptr, host, GetParam().password);
+    button("cmdConnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return button("cmdConnect")->isEnabled(); }, 20000)) << status().toStdString();
+    EXPECT_TRUE(status().startsWith("Async Error (")) << status().toStdString();
+    EXPECT_FALSE(status().contains(kPassword));
+    EXPECT_FALSE(status().contains(GetParam().password));
+    EXPECT_TRUE(find<QRadioButton>("optDisablePASV(0)")->isEnabled());
+    EXPECT_FALSE(w->ConnectPending());
+    EXPECT_FALSE(button("cmdUploadAscii")->isEnabled());
+    EXPECT_FALSE(find<QPlainTextEdit>("txtDebug")->toPlainText().contains(GetParam().password));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, PoolSiteConnectFailure,
+    ::testing::Values(ConnectFailure{"WrongPassword", {}, false, "not-the-password"},
+                      ConnectFailure{"RefusedPort", {}, true, kPassword},
+                      ConnectFailure{"StalledServer", {"--stall"}, false, kPassword}),
+    [](const ::testing::TestParamInfo<ConnectFailure>& i) { return std::string(i.param.label); });
+
+TEST_F(PoolSiteWindow, UploadCutOffHalfwayLeavesNoFileOfThatName)
+{
+    web("big.gif", QByteArray(400000, 'g'));
+    open({"--drop-after", "2000"});
+    connectToServer();
+    select("lstGraphic", {"big.gif"});
+    button("cmdUploadBinary")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !w->Client()->busy(); }));
+    EXPECT_TRUE(button("cmdUploadBinary")->isEnabled());
+    EXPECT_TRUE(button("cmdDisconnect")->isEnabled());
+    EXPECT_FALSE(button("cmdStop")->isEnabled());
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
+{
+    web("standings.htm", "the local standings\r\n");
+    remote("standings.htm", QByteArray(300000, 's'));
+    open({"--drop-after", "2000"});
+    connectToServer();
+    emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
+    EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{"standings.htm"});
+    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+}
+
+TEST_F(PoolSiteWindow, StalledDownloadEndsWithAnError)
+{
+    remote("slow.htm", "never sent");
+    open({"--stall-data"});
+    connectToServer();
+    emit serverList()->itemDoubleClicked(serverItem("slow.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, 20000)) << status().toStdString();
+    EXPECT_FALSE(QFile::exists(s.WebPagesPath + "slow.htm"));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+}
+
+TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
+{
+    web("slow.gif", QByteArray(4000, 'x'));
+    open({"--throttle", "500"});
+    connectToServer();
+    select("lstGraphic", {"slow.gif"});
+    button("cmdUploadBinary")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending slow.gif: Bytes Transferred: "); }));
+    button("cmdStop")->click();
+    ASSERT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+    EXPECT_TRUE(statuses.contains("File transfer cancelled."));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
+
+// ---- The busy retry: the same file goes again after the timer.
+class BusyOnceClient : public FtpClient {
+public:
+    QStringList attempts;
+    bool refused = false;
+    platform::FtpStart upload() override
+    {
+        attempts.append(targetFile());
+        if (attempts.size() == 2 && !refused) {
+            refused = true;
+            return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
+        }
+        return FtpClient::upload();
+    }
+};
+
+TEST_F(PoolSiteWindow, BusyClientSendsTheSameFileAgainAfterTheTimer)
+{
+    for (const char* name : {"one.htm", "two.htm", "three.htm"})
+        web(name, "page\r\n");
+    auto* client = new BusyOnceClient;
+    open({}, false, client);
+    connectToServer();
+    EXPECT_EQ(w->RetryTimer()->interval(), 2000);
+    EXPECT_TRUE(w->RetryTimer()->isSingleShot());
+    select("lstHTM", {"one.htm", "two.htm", "three.htm"});
+    button("cmdUploadAscii")->click();
+    ASSERT_TRUE(WaitFor([&] { return client->refused; }));
+    ASSERT_TRUE(WaitFor([&] { return w->RetryTimer()->isActive(); }));
+    // The list is in name order: one, three, two.
+    EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm"}));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("two.htm"); }));
+    EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm", "three.htm", "two.htm"}));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), (QStringList{"one.htm", "three.htm", "two.htm"}));
+}
+
+// ---- The window's own checks, no server needed.
+TEST_F(PoolSiteWindow, OpensIdleWithTheStoredAccount)
+{
+    platform::SaveSetting("Quillbrook2017", "FTPClient", "Mode", "1");
+    w = std::make_unique<frmPoolSite>(s);
+    EXPECT_EQ(w->windowTitle(), "The Pool Site Manager");
+    EXPECT_EQ(status(), "Idle...");
+    EXPECT_EQ(find<QLineEdit>("txtHost")->text(), kDefaultFtpHost);
+    EXPECT_EQ(find<QLineEdit>("txtLogonName")->text(), "anonymous");
+    EXPECT_EQ(find<QLineEdit>("txtLogonPassword")->text(), "turnpike");
+    EXPECT_EQ(find<QLineEdit>("txtLogonPassword")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(find<QRadioButton>("optDisablePASV(1)")->isChecked());
+    EXPECT_TRUE(w->Client()->passiveDisabled());
+    EXPECT_TRUE(button("cmdConnect")->isEnabled());
+    for (const char* off : {"cmdDisconnect", "cmdChangeDir", "cmdUploadAscii", "cmdUploadBinary", "cmdStop"})
+        EXPECT_FALSE(button(off)->isEnabled()) << off;
+    EXPECT_TRUE(button("cmdHangUp")->isHidden());
+    EXPECT_FALSE(find<QLabel>("picConnect")->pixmap().isNull());
+    EXPECT_FALSE(w->ConnectingTimer()->isActive());
+
+    find<QRadioButton>("optDisablePASV(0)")->setChecked(true);
+    find<QLineEdit>("txtHost")->setText("  ftp.pool.test  ");
+    button("cmdSave")->click();
+    const FtpAccount saved = LoadFtpAccount();
+    EXPECT_EQ(saved.host, "ftp.pool.test");
+    EXPECT_FALSE(saved.active);
+}
+
+TEST_F(PoolSiteWindow, EmptyBoxStopsTheConnect)
+{
+    w = std::make_unique<frmPoolSite>(s);
+    find<QLineEdit>("txtLogonName")->setText("   ");
+    button("cmdConnect")->click();
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "Please fill in all of the boxes.");
+    EXPECT_FALSE(w->Client()->busy());
+    EXPECT_TRUE(button("cmdConnect")->isEnabled());
+    EXPECT_TRUE(FirstFtpConnect);
+}
+
+TEST_F(PoolSiteWindow, UploadWithNothingSelectedWarns)
+{
+    struct Case {
+        bool textFiles;
+        const char* button;
+        const char* prompt;
+        const char* title;
+    };
+    const Case cases[] = {
+        {false, "cmdUploadAscii", "There are no files to upload.", "No Files Found"},
+        {false, "cmdUploadBinary", "You need to select the files you want to upload.", "No Files Selected"},
+        {true, "cmdUploadAscii", "You need to select the files you want to upload.", "No Files Selected"},
+    };
+    for (const Case& c : cases) {
+        if (c.textFiles)
+            web("index.htm", "x");
+        w = std::make_unique<frmPoolSite>(s);
+        platform::ClearShownDialogs();
+        button(c.button)->setEnabled(true);
+        button(c.button)->click();
+        ASSERT_EQ(platform::ShownDialogs().size(), 1) << c.button;
+        EXPECT_EQ(platform::ShownDialogs()[0].prompt, c.prompt);
+        EXPECT_EQ(platform::ShownDialogs()[0].title, c.title);
+        EXPECT_FALSE(w->Client()->busy());
+    }
+}
+
+TEST_F(PoolSiteWindow, SelectAllToggles)
+{
+    web("a.htm", "a");
+    web("b.htm", "b");
+    w = std::make_unique<frmPoolSite>(s);
+    auto* list = find<QListWidget>("lstHTM");
+    QPushButton* all = button("cmdSelectAllHTM");
+    all->click();
+    EXPECT_EQ(list->selectedItems().size(), list->count());
+    EXPECT_EQ(list->currentItem(), nullptr);
+    EXPECT_EQ(all->text(), "De-Select All");
+    all->click();
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(all->text(), "Select All");
+    // An empty list: nothing changes.
+    QPushButton* pictures = button("cmdSelectAllGraphic");
+    pictures->click();
+    EXPECT_EQ(pictures->text(), "Select &All");
+}
+
+TEST_F(PoolSiteWindow, ServerNameThatIsNoBareFileNameIsNeverUsed)
+{
+    remote("evil\\..htm", "x");
+    open();
+    connectToServer();
+    const int before = int(debugLines("> ").size());
+    emit serverList()->itemDoubleClicked(serverItem("evil\\..htm"));
+    EXPECT_TRUE(status().contains("cannot be used")) << status().toStdString();
+    EXPECT_FALSE(w->Client()->busy());
+    EXPECT_EQ(int(debugLines("> ").size()), before);
+    EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList());
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(PoolSiteWindow, ClosingStopsBothTimers)
+{
+    w = std::make_unique<frmPoolSite>(s);
+    w->RetryTimer()->start();
+    w->ConnectingTimer()->start();
+    w->close();
+    EXPECT_FALSE(w->RetryTimer()->isActive());
+    EXPECT_FALSE(w->ConnectingTimer()->isActive());
+}
+
+} // namespace
+
+void RegisterUploadWindows();
+
+namespace {
+
+// As an administrator would: the Internet menu's "&Pool Site Manager", connect,
+// "Select &All" and both uploads; the server list then shows the files.
+TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
+{
+    web("index.htm", "<html></html>\r\n");
+    web("rcoaster.txt", "ride\r\n");
+    web("logo.gif", "GIF89a");
+    server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword);
+    ASSERT_TRUE(server->ready);
+    SaveFtpAccount({server->host(), kUser, kPassword, false});
+    App().WebPagesPath = s.WebPagesPath;
+    RegisterUploadWindows();
+    ASSERT_TRUE(HasWindowOpener("InternetItem(6)"));
+    FindWindowOpener("InternetItem(6)")(nullptr);
+    frmPoolSite* opened = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* f = qobject_cast<frmPoolSite*>(top); f && f->isVisible())
+            opened = f;
+    }
+    ASSERT_NE(opened, nullptr);
+    w.reset(opened);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->Client()->setTimeouts(2, 2);
+    connectToServer();
+    button("cmdSelectAllHTM")->click();
+    button("cmdUploadAscii")->click();
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("rcoaster.txt"); }));
+    button("cmdSelectAllGraphic")->click();
+    button("cmdUploadBinary")->click();
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("logo.gif"); }));
+    EXPECT_EQ(serverNames(), (QStringList{"index.htm", "logo.gif", "rcoaster.txt"}));
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+} // namespace
