@@ -64,7 +64,6 @@ bool validHost(const QString& host)
 
 // Callbacks of one request, called on the worker thread.
 struct RequestContext {
-    FtpClient* client;
     std::function<void(const QString&)> debug;
     std::function<void(qint64)> progress;
     std::atomic<bool>* abort;
@@ -256,7 +255,7 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
         return CURLE_FAILED_INIT;
     }
     curl_easy_reset(curl);
-    RequestContext ctx{this, [this](const QString& l) { postDebug(l); },
+    RequestContext ctx{[this](const QString& l) { postDebug(l); },
                        [this](qint64 b) { postProgress(b); }, &m_abort};
     char errbuf[CURL_ERROR_SIZE] = {0};
     const QByteArray user = snap.user.toUtf8();
@@ -307,9 +306,37 @@ FtpStart FtpClient::busyStart()
     return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
 }
 
-FtpStart FtpClient::notConnected() const
+// Worker thread: closing the handle logs off (QUIT) and ends the connection.
+void FtpClient::dropConnection()
 {
-    return {kNotConnected, QStringLiteral("Not connected to a server.")};
+    if (m_session->curl) {
+        curl_easy_cleanup(m_session->curl);
+        m_session->curl = nullptr;
+    }
+}
+
+std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
+{
+    if (busy())
+        return busyStart();
+    if (!m_connected)
+        return FtpStart{kNotConnected, QStringLiteral("Not connected to a server.")};
+    if (name && !IsSafeName(*name))
+        return FtpStart{kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    return std::nullopt;
+}
+
+int FtpClient::sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command,
+                           QString* error)
+{
+    curl_slist* quote = command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData());
+    const int rc = perform(snap, [&](void* c) {
+        curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
+        curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(c, CURLOPT_QUOTE, quote);
+    }, error);
+    curl_slist_free_all(quote);
+    return rc;
 }
 
 FtpStart FtpClient::connectToServer()
@@ -322,14 +349,8 @@ FtpStart FtpClient::connectToServer()
     return run(Connecting, [this, url, snap = snapshot()] {
         Outcome o;
         o.method = kConnected;
-        if (m_session->curl) {   // a new log-on drops any earlier connection
-            curl_easy_cleanup(m_session->curl);
-            m_session->curl = nullptr;
-        }
-        const int rc = perform(snap, [&](void* c) {
-            curl_easy_setopt(c, CURLOPT_URL, url.constData());
-            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-        }, &o.errorString);
+        dropConnection();   // a new log-on drops any earlier connection
+        const int rc = sendCommand(snap, url, QByteArray(), &o.errorString);
         o.errorCode = rc;
         o.connected = rc == CURLE_OK;
         o.pathChanged = true;
@@ -342,20 +363,15 @@ FtpStart FtpClient::disconnectFromServer()
     return run(Disconnecting, [this] {
         Outcome o;
         o.method = kDisconnected;
-        if (m_session->curl) {   // closing the handle logs off (QUIT)
-            curl_easy_cleanup(m_session->curl);
-            m_session->curl = nullptr;
-        }
+        dropConnection();
         return o;
     });
 }
 
 FtpStart FtpClient::changeDirectory()
 {
-    if (busy())
-        return busyStart();
-    if (!m_connected)
-        return notConnected();
+    if (const auto refused = cannotStart())
+        return *refused;
     bool ok = false;
     const QString path = ResolvePath(m_path, m_requestedDir.trimmed(), &ok);
     if (!ok)
@@ -365,10 +381,7 @@ FtpStart FtpClient::changeDirectory()
         Outcome o;
         o.method = kDirChanged;
         o.connected = true;
-        const int rc = perform(snap, [&](void* c) {
-            curl_easy_setopt(c, CURLOPT_URL, url.constData());
-            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-        }, &o.errorString);
+        const int rc = sendCommand(snap, url, QByteArray(), &o.errorString);
         o.errorCode = rc;
         o.pathChanged = rc == CURLE_OK;
         o.newPath = path;
@@ -378,10 +391,8 @@ FtpStart FtpClient::changeDirectory()
 
 FtpStart FtpClient::listDirectory()
 {
-    if (busy())
-        return busyStart();
-    if (!m_connected)
-        return notConnected();
+    if (const auto refused = cannotStart())
+        return *refused;
     const QByteArray url = urlFor(m_path);
     return run(Listing, [this, url, snap = snapshot()] {
         Outcome o;
@@ -408,13 +419,9 @@ FtpStart FtpClient::listDirectory()
 
 FtpStart FtpClient::upload()
 {
-    if (busy())
-        return busyStart();
-    if (!m_connected)
-        return notConnected();
     const QString name = m_target;
-    if (!IsSafeName(name))
-        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    if (const auto refused = cannotStart(&name))
+        return *refused;
     const QString temp = name + QStringLiteral(".part");
     const QByteArray url = urlFor(m_path, temp);
     const QByteArray dirUrl = urlFor(m_path);
@@ -447,15 +454,8 @@ FtpStart FtpClient::upload()
         if (rc != CURLE_OK) {
             // Leave no part of the file on the server: remove the temporary
             // copy when the server allows (a missing one is no matter).
-            const QByteArray dele = "*DELE " + temp.toUtf8();
-            curl_slist* quote = curl_slist_append(nullptr, dele.constData());
             QString ignored;
-            perform(snap, [&](void* c) {
-                curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
-                curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-                curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-            }, &ignored);
-            curl_slist_free_all(quote);
+            sendCommand(snap, dirUrl, "*DELE " + temp.toUtf8(), &ignored);
         }
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             o.method = kCancelled;
@@ -469,13 +469,9 @@ FtpStart FtpClient::upload()
 
 FtpStart FtpClient::download()
 {
-    if (busy())
-        return busyStart();
-    if (!m_connected)
-        return notConnected();
     const QString name = m_source;
-    if (!IsSafeName(name))
-        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    if (const auto refused = cannotStart(&name))
+        return *refused;
     const QByteArray url = urlFor(m_path, name);
     const QString target = m_target;
     return run(Receiving, [this, url, target, snap = snapshot()] {
@@ -508,26 +504,15 @@ FtpStart FtpClient::download()
 
 FtpStart FtpClient::deleteFile()
 {
-    if (busy())
-        return busyStart();
-    if (!m_connected)
-        return notConnected();
     const QString name = m_target;
-    if (!IsSafeName(name))
-        return {kRefusedName, QStringLiteral("The file name is not valid on the server.")};
+    if (const auto refused = cannotStart(&name))
+        return *refused;
     const QByteArray url = urlFor(m_path);
     return run(Deleting, [this, url, name, snap = snapshot()] {
         Outcome o;
         o.method = kDeleted;
         o.connected = true;
-        const QByteArray dele = "DELE " + name.toUtf8();
-        curl_slist* quote = curl_slist_append(nullptr, dele.constData());
-        const int rc = perform(snap, [&](void* c) {
-            curl_easy_setopt(c, CURLOPT_URL, url.constData());
-            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
-            curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-        }, &o.errorString);
-        curl_slist_free_all(quote);
+        const int rc = sendCommand(snap, url, "DELE " + name.toUtf8(), &o.errorString);
         o.errorCode = rc;
         return o;
     });

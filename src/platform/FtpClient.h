@@ -26,6 +26,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -131,7 +132,13 @@ private:
         int lowSpeedTime = 60;
     };
     Snapshot snapshot() const;
-    FtpStart notConnected() const;
+    // Why a request on the server cannot start now (busy, not connected, a
+    // name unusable in a command); nothing when it can.
+    std::optional<FtpStart> cannotStart(const QString* name = nullptr) const;
+    // Worker thread: goes to the folder of dirUrl (logging on when needed)
+    // without a transfer, and sends command there when one is given.
+    void dropConnection();
+    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error);
     static FtpStart busyStart();
     // Worker thread: one libcurl request (handle passed as void*); returns
     // the libcurl code and sets *error on failure.
