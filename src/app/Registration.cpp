@@ -15,6 +15,7 @@ void RegisterPicksheetWindows();
 void RegisterWebPicksheetWindows();
 void RegisterHostWindows();
 void RegisterUploadWindows();
+void RegisterAnalysesWindows();
 
 void RegisterAllWindows()
 {
@@ -33,4 +34,5 @@ void RegisterAllWindows()
     RegisterWebPicksheetWindows();
     RegisterHostWindows();
     RegisterUploadWindows();
+    RegisterAnalysesWindows();
 }

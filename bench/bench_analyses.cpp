@@ -1,0 +1,78 @@
+// Times the pool analyses on pools of 1,000 and 10,000 members with a full
+// 21-week season of scores and picks: the pool room's four computations
+// (weekly winners and last places, the hottest members over weeks 1-21, the
+// best Monday-night record and the best tiebreaker average) at week 21.
+#include "analyses/PoolRoom.h"
+#include "BenchSeason.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <cstdio>
+
+namespace {
+
+QVector<PlayerRecord> Pool(int members, QRandomGenerator& rng)
+{
+    QVector<PlayerRecord> players(members);
+    for (int i = 0; i < members; ++i) {
+        PlayerRecord& p = players[i];
+        p.PlayingName = FixedText(QStringLiteral("Player %1").arg(i), kPlayingNameWidth);
+        p.PoolKind = quint8(i % 10 == 0 ? 1 : 0);
+        p.MarginMember = quint8(i % 50 == 7 ? 2 : 0);   // a few side-pool-only members
+        for (int w = 0; w < kSeasonWeeks; ++w) {
+            for (int g = 0; g < kGameSlots; ++g) {
+                p.Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
+                p.Points[w][g] = quint8(1 + (g + i) % 16);
+            }
+            p.Tiebreaker[w] = quint8(rng.bounded(20, 70));
+        }
+    }
+    return players;
+}
+
+double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+} // namespace
+
+int main()
+{
+    QRandomGenerator rng(2017);
+    const SeasonSchedule schedule = FullSeason(rng);
+    for (int members : {1000, 10000}) {
+        const QVector<PlayerRecord> players = Pool(members, rng);
+        PoolRoomSettings settings;
+        settings.CurrentWeek = kSeasonWeeks;
+        ScoringOptions& o = settings.Scoring;
+        o.WeeklySort = SortKey::Points;
+        o.WeeklyFirst = WeeklyTiebreaker::MonGame;
+        o.WeeklySecond = WeeklyTiebreaker::Wins;
+        o.UsingMondayTiebreaker = true;
+        o.SeasonSort = SortKey::Points;
+        o.SeasonFirst = SeasonTiebreaker::MNAvg;
+        o.SeasonSecond = SeasonTiebreaker::WinPct;
+        constexpr int kRuns = 5;
+
+        double weeks = 1e9, hottest = 1e9, record = 1e9, average = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            const QStringList winners = FillWinnerList(RankWeeks(schedule, players, members, settings), players, settings);
+            weeks = qMin(weeks, Millis(t));
+            t.restart();
+            const QStringList hot = HottestLines(schedule, players, members, settings, 0, kSeasonWeeks - 1);
+            hottest = qMin(hottest, Millis(t));
+            t.restart();
+            const QStringList mn = BestMondayRecordLines(schedule, players, members, settings);
+            record = qMin(record, Millis(t));
+            t.restart();
+            const QStringList tb = BestTiebreakerLines(schedule, players, members, settings);
+            average = qMin(average, Millis(t));
+            if (winners.isEmpty() || hot.isEmpty() || mn.isEmpty() || tb.isEmpty())
+                return 1;
+        }
+        std::printf("%6d members, pool room at week 21: weekly winners %.2f ms, hottest %.2f ms, "
+                    "Monday record %.2f ms, tiebreaker average %.2f ms, all four %.2f ms\n",
+                    members, weeks, hottest, record, average, weeks + hottest + record + average);
+    }
+    return 0;
+}

@@ -1,0 +1,9 @@
+// Hooks the pool analyses to the "Pool Displays" menu.
+#include "analyses/frmPoolRoom.h"
+#include "core/AppState.h"
+#include "core/WindowRegistry.h"
+
+void RegisterAnalysesWindows()
+{
+    RegisterWindow(QStringLiteral("PoolItem(9)"), [](QWidget* parent) { ShowPoolRoom(App(), parent); });
+}
