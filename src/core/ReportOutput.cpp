@@ -181,9 +181,14 @@ void DeliverReport(AppState& s, QWidget* parent, const ReportJob& job)
 
     if (s.OutputToClipboard) {
         QClipboard* clip = QApplication::clipboard();
+        const QString text = job.clipboardText.isNull() ? JoinLinesCrLf(job.lines) : job.clipboardText;
         clip->clear();
-        clip->setText(job.clipboardText.isNull() ? JoinLinesCrLf(job.lines) : job.clipboardText);
-        if (!job.clipboardPrompt.isEmpty())
+        clip->setText(text);
+        // A clipboard that did not take the text is reported, not announced.
+        if (clip->text() != text)
+            platform::MsgBox(QStringLiteral("The text could not be put on the Clipboard."),
+                             platform::OKOnly | platform::Exclamation, job.clipboardTitle, parent);
+        else if (!job.clipboardPrompt.isEmpty())
             platform::MsgBox(job.clipboardPrompt, platform::OKOnly | platform::Information, job.clipboardTitle,
                              parent);
     }
