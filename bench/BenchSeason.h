@@ -1,9 +1,12 @@
 #pragma once
 // A full season of scores, spreads and over/under results for the benchmarks:
 // sixteen games a week, every team code 1..32 in each week.
+#include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QVector>
 
 inline SeasonSchedule FullSeason(QRandomGenerator& rng)
 {
@@ -30,3 +33,27 @@ inline SeasonSchedule FullSeason(QRandomGenerator& rng)
     }
     return s;
 }
+
+// A pool of members with picks, points, over/under letters and Monday guesses
+// in every week; every tenth member plays the weekly pool only, the next one
+// the season pool only.
+inline QVector<PlayerRecord> BenchPool(int members, QRandomGenerator& rng)
+{
+    QVector<PlayerRecord> players(members);
+    for (int i = 0; i < members; ++i) {
+        PlayerRecord& p = players[i];
+        p.PlayingName = FixedText(QStringLiteral("Player %1").arg(i), kPlayingNameWidth);
+        p.PoolKind = quint8(i % 10 == 0 ? 1 : (i % 10 == 1 ? 2 : 0));
+        for (int w = 0; w < kSeasonWeeks; ++w) {
+            for (int g = 0; g < kGameSlots; ++g) {
+                p.Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
+                p.Points[w][g] = quint8(1 + (g + i) % 16);
+                p.OverUnderPicks[w][g] = rng.bounded(2) ? 'O' : 'U';
+            }
+            p.Tiebreaker[w] = quint8(rng.bounded(20, 70));
+        }
+    }
+    return players;
+}
+
+inline double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }

@@ -41,8 +41,6 @@ void Pool(AppState& s, int members, QRandomGenerator& rng)
     RecountMembers(s);
 }
 
-double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
 } // namespace
 
 int main()

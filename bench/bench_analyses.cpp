@@ -9,37 +9,14 @@
 #include <QRandomGenerator>
 #include <cstdio>
 
-namespace {
-
-QVector<PlayerRecord> Pool(int members, QRandomGenerator& rng)
-{
-    QVector<PlayerRecord> players(members);
-    for (int i = 0; i < members; ++i) {
-        PlayerRecord& p = players[i];
-        p.PlayingName = FixedText(QStringLiteral("Player %1").arg(i), kPlayingNameWidth);
-        p.PoolKind = quint8(i % 10 == 0 ? 1 : 0);
-        p.MarginMember = quint8(i % 50 == 7 ? 2 : 0);   // a few side-pool-only members
-        for (int w = 0; w < kSeasonWeeks; ++w) {
-            for (int g = 0; g < kGameSlots; ++g) {
-                p.Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
-                p.Points[w][g] = quint8(1 + (g + i) % 16);
-            }
-            p.Tiebreaker[w] = quint8(rng.bounded(20, 70));
-        }
-    }
-    return players;
-}
-
-double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
-} // namespace
-
 int main()
 {
     QRandomGenerator rng(2017);
     const SeasonSchedule schedule = FullSeason(rng);
     for (int members : {1000, 10000}) {
-        const QVector<PlayerRecord> players = Pool(members, rng);
+        QVector<PlayerRecord> players = BenchPool(members, rng);
+        for (int i = 7; i < members; i += 50)
+            players[i].MarginMember = 2;   // a few margin-pool-only members
         PoolRoomSettings settings;
         settings.CurrentWeek = kSeasonWeeks;
         ScoringOptions& o = settings.Scoring;

@@ -6,6 +6,7 @@
 #include "pool/StandingsPages.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -33,18 +34,30 @@ bool regular(const QVector<PlayerRecord>& players, const PoolRoomRow& row)
 // ---------------------------------------------------------------------------
 // Key chains
 
-using Chain = KeyChainSort<QVector<PoolRoomRow>>;
+// The chains sort pointers to the rows, so a row of 23 weeks is never moved
+// while a ranking is built.
+using RowView = std::vector<const PoolRoomRow*>;
+using Chain = KeyChainSort<RowView>;
+
+RowView viewOf(const QVector<PoolRoomRow>& rows)
+{
+    RowView view;
+    view.reserve(std::size_t(rows.size()));
+    for (const PoolRoomRow& r : rows)
+        view.push_back(&r);
+    return view;
+}
 
 void byWeeklyTiebreaker(Chain& chain, WeeklyTiebreaker tb, int w)
 {
     switch (tb) {
     case WeeklyTiebreaker::MonGame:
-        chain.by([w](const PoolRoomRow& a, const PoolRoomRow& b) {
-            return a.Weeks[w].TiebreakerError < b.Weeks[w].TiebreakerError;
+        chain.by([w](const PoolRoomRow* a, const PoolRoomRow* b) {
+            return a->Weeks[w].TiebreakerError < b->Weeks[w].TiebreakerError;
         });
         break;
     case WeeklyTiebreaker::Wins:
-        chain.by([w](const PoolRoomRow& a, const PoolRoomRow& b) { return a.Weeks[w].Wins > b.Weeks[w].Wins; });
+        chain.by([w](const PoolRoomRow* a, const PoolRoomRow* b) { return a->Weeks[w].Wins > b->Weeks[w].Wins; });
         break;
     case WeeklyTiebreaker::NotUsed: break;
     }
@@ -54,23 +67,23 @@ void byWeeklySort(Chain& chain, SortKey key, int w)
 {
     switch (key) {
     case SortKey::Wins:
-        chain.by([w](const PoolRoomRow& a, const PoolRoomRow& b) { return a.Weeks[w].Wins > b.Weeks[w].Wins; });
+        chain.by([w](const PoolRoomRow* a, const PoolRoomRow* b) { return a->Weeks[w].Wins > b->Weeks[w].Wins; });
         break;
     case SortKey::Points:
-        chain.by([w](const PoolRoomRow& a, const PoolRoomRow& b) {
-            return a.Weeks[w].PointsWon > b.Weeks[w].PointsWon;
+        chain.by([w](const PoolRoomRow* a, const PoolRoomRow* b) {
+            return a->Weeks[w].PointsWon > b->Weeks[w].PointsWon;
         });
         break;
     case SortKey::WinPct:
-        chain.by([w](const PoolRoomRow& a, const PoolRoomRow& b) { return a.Weeks[w].WinPct > b.Weeks[w].WinPct; });
+        chain.by([w](const PoolRoomRow* a, const PoolRoomRow* b) { return a->Weeks[w].WinPct > b->Weeks[w].WinPct; });
         break;
     }
 }
 
-bool fewerMondayErrors(const PoolRoomRow& a, const PoolRoomRow& b) { return a.TiebreakerAverage < b.TiebreakerAverage; }
-bool betterPercentage(const PoolRoomRow& a, const PoolRoomRow& b) { return a.WinPct > b.WinPct; }
-bool moreWins(const PoolRoomRow& a, const PoolRoomRow& b) { return a.Wins > b.Wins; }
-bool morePoints(const PoolRoomRow& a, const PoolRoomRow& b) { return a.PointsWon > b.PointsWon; }
+bool fewerMondayErrors(const PoolRoomRow* a, const PoolRoomRow* b) { return a->TiebreakerAverage < b->TiebreakerAverage; }
+bool betterPercentage(const PoolRoomRow* a, const PoolRoomRow* b) { return a->WinPct > b->WinPct; }
+bool moreWins(const PoolRoomRow* a, const PoolRoomRow* b) { return a->Wins > b->Wins; }
+bool morePoints(const PoolRoomRow* a, const PoolRoomRow* b) { return a->PointsWon > b->PointsWon; }
 
 void bySeasonTiebreaker(Chain& chain, SeasonTiebreaker tb)
 {
@@ -210,31 +223,28 @@ QVector<PoolRoomRow> RankWeeks(const SeasonSchedule& schedule, const QVector<Pla
 {
     const ScoringOptions& o = settings.Scoring;
     QVector<PoolRoomRow> rows = NewPoolRoomRows(playerCount);
+    RowView ranked = viewOf(rows);
     for (int w = 0; w < settings.CurrentWeek; ++w) {
         for (PoolRoomRow& row : rows) {
             const PlayerRecord& p = players[row.PlayerIndex];
             if (!IsRegularPoolMember(p))
                 continue;
-            const WeekTally t = ScoreMemberWeek(schedule, p, w, o);
-            PoolRoomWeek& e = row.Weeks[w];
-            e.Wins = t.Wins;
-            e.Losses = t.Losses;
-            e.Ties = t.Ties;
-            e.PointsWon = t.PointsWon;
-            e.WinPct = t.WinPct;
-            e.TiebreakerError = t.TiebreakerError;
-            e.PickedThisWeek = t.PickedThisWeek;
+            static_cast<WeekTally&>(row.Weeks[w]) = ScoreMemberWeek(schedule, p, w, o);
         }
         // The rows come in the order the week before left them.
-        Chain chain(rows);
+        Chain chain(ranked);
         byWeeklyTiebreaker(chain, o.WeeklySecond, w);
         byWeeklyTiebreaker(chain, o.WeeklyFirst, w);
         byWeeklySort(chain, o.WeeklySort, w);
-        chain.applyTo(rows);
-        for (int i = 0; i < rows.size(); ++i)
-            rows[i].Weeks[w].Place = i + 1;
+        chain.applyTo(ranked);
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            rows[ranked[i] - rows.constData()].Weeks[w].Place = int(i) + 1;
     }
-    return rows;
+    QVector<PoolRoomRow> ordered;
+    ordered.reserve(rows.size());
+    for (const PoolRoomRow* r : ranked)
+        ordered.append(*r);
+    return ordered;
 }
 
 QStringList FillWinnerList(const QVector<PoolRoomRow>& rows, const QVector<PlayerRecord>& players,
@@ -292,17 +302,18 @@ QStringList HottestLines(const SeasonSchedule& schedule, const QVector<PlayerRec
         GetPtSpSeasonWins(rows, schedule, players, o, first, last);
     else
         GetRegSeasonWins(rows, schedule, players, o, first, last);
-    Chain chain(rows);
+    RowView ranked = viewOf(rows);
+    Chain chain(ranked);
     bySeasonTiebreaker(chain, o.SeasonSecond);
     bySeasonTiebreaker(chain, o.SeasonFirst);
     bySeasonSort(chain, o.SeasonSort);
-    chain.applyTo(rows);
+    chain.applyTo(ranked);
 
     QStringList lines;
     // The top five rows; a side-pool-only member's row is not replaced.
-    for (int i = 0; i < qMin(kHottestShown, int(rows.size())); ++i)
-        if (regular(players, rows[i]))
-            lines << seasonLine(players, rows[i], settings);
+    for (int i = 0; i < qMin(kHottestShown, int(ranked.size())); ++i)
+        if (regular(players, *ranked[i]))
+            lines << seasonLine(players, *ranked[i], settings);
     return lines;
 }
 
@@ -333,11 +344,12 @@ QStringList BestMondayRecordLines(const SeasonSchedule& schedule, const QVector<
                                   int playerCount, const PoolRoomSettings& settings)
 {
     QVector<PoolRoomRow> rows = ScoreMondayNights(schedule, players, playerCount, settings);
-    Chain(rows).by(fewerMondayErrors).by(betterPercentage).applyTo(rows);
+    RowView ranked = viewOf(rows);
+    Chain(ranked).by(fewerMondayErrors).by(betterPercentage).applyTo(ranked);
     QStringList lines;
-    for (const PoolRoomRow& r : rows)
-        if (r.MondayGames > 0)
-            lines << seasonLine(players, r, settings);
+    for (const PoolRoomRow* r : ranked)
+        if (r->MondayGames > 0)
+            lines << seasonLine(players, *r, settings);
     return lines;
 }
 
@@ -345,11 +357,12 @@ QStringList BestTiebreakerLines(const SeasonSchedule& schedule, const QVector<Pl
                                 int playerCount, const PoolRoomSettings& settings)
 {
     QVector<PoolRoomRow> rows = ScoreMondayNights(schedule, players, playerCount, settings);
-    Chain(rows).by(fewerMondayErrors).applyTo(rows);
+    RowView ranked = viewOf(rows);
+    Chain(ranked).by(fewerMondayErrors).applyTo(ranked);
     QStringList lines;
-    for (const PoolRoomRow& r : rows)
-        if (r.MondayGames > 0)
-            lines << tiebreakerLine(players, r, settings);
+    for (const PoolRoomRow* r : ranked)
+        if (r->MondayGames > 0)
+            lines << tiebreakerLine(players, *r, settings);
     return lines;
 }
 

@@ -34,14 +34,9 @@ struct PoolRoomSettings {
 
 PoolRoomSettings PoolRoomSettingsOf(const AppState& s);
 
-// One week of a member's work row.
-struct PoolRoomWeek {
-    int Wins = 0, Losses = 0, Ties = 0;
-    float PointsWon = 0;
-    float WinPct = 0;
-    int Place = 0;             // 1 = first; never shared
-    int TiebreakerError = 0;
-    bool PickedThisWeek = false;
+// One week of a member's work row: the engine's week tally and the place.
+struct PoolRoomWeek : WeekTally {
+    int Place = 0;   // 1 = first; never shared
 };
 
 // The work row: a member's week entries and season tally.

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("frmPoolRoom");
@@ -24,33 +26,32 @@ const QString kMessageTitle = QStringLiteral("The PoolRoom");
 constexpr int kDesignWidth = 9315, kDesignHeight = 6975, kRaise = 150;
 constexpr int kHelpContext = 1015;
 
+// A control of the window named as the window names it.
+template <typename Control, typename... Args>
+Control* named(const QString& name, Args&&... args)
+{
+    auto* c = new Control(std::forward<Args>(args)...);
+    c->setObjectName(name);
+    return c;
+}
+
 QPushButton* button(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    auto* b = named<QPushButton>(name, text, parent);
     b->setAutoDefault(false);
     return b;
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
+    return named<QLabel>(name, text, parent);
 }
 
-QComboBox* combo(QWidget* parent, const QString& name)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    return c;
-}
+QComboBox* combo(QWidget* parent, const QString& name) { return named<QComboBox>(name, parent); }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    return f;
+    return named<QGroupBox>(name, caption, parent);
 }
 
 void fillWeeks(QComboBox* box, int weeks)
@@ -86,8 +87,7 @@ frmPoolRoom::frmPoolRoom(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     SSFrame5 = frame(this, QStringLiteral("SSFrame5"),
                      QStringLiteral("$$$  THE POOL WINNER   $$$                                                  "
                                     "THE POOL WEINER"));
-    lstFirstLast = new QListWidget(SSFrame5);
-    lstFirstLast->setObjectName(QStringLiteral("lstFirstLast"));
+    lstFirstLast = named<QListWidget>(QStringLiteral("lstFirstLast"), SSFrame5);
     lstFirstLast->setFont(listFont);
     lblStat = label(SSFrame5, QStringLiteral("lblStat"), QString());
     lblStat->setFont(listFont);
