@@ -23,6 +23,8 @@ const pages = [
   { file: 'season.htm', names: 'pre', columns: 'members' },
   { file: 'combined.htm', names: 'pre', columns: 'members' },
   { file: 'history.htm', names: 'td' },
+  { file: 'poolroom.htm', names: 'pre' },
+  { file: 'monday.htm', names: 'pre', columns: 'members' },
   { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
   { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Team"]' } },

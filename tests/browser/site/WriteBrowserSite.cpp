@@ -23,6 +23,7 @@
 #include "nflstats/PointsStandings.h"
 #include "nflstats/PowerStandings.h"
 #include "allpicks/frmMatrix.h"
+#include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/margin/MarginPool.h"
 #include "sidepools/survivor/SurvivorPage.h"
@@ -140,6 +141,8 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("season.htm"), [](AppState& s) { return frmPSeason(s).OutputWeb(false); }},
         {QStringLiteral("combined.htm"), [](AppState& s) { return frmPCombined(s).OutputWeb(0); }},
         {QStringLiteral("history.htm"), [](AppState& s) { return frmPoolHistory(s).OutputWeb(0); }},
+        {QStringLiteral("poolroom.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
+        {QStringLiteral("monday.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
