@@ -6,12 +6,15 @@
 #include "core/OutputDialogs.h"
 #include "core/QStringPrinter.h"
 #include "core/ReportOutput.h"
+#include "core/Startup.h"
+#include "core/frmMain.h"
 #include "core/WindowRegistry.h"
 #include "platform/UserSettings.h"
 #include "support/GoldenFile.h"
 #include "support/PrinterToRecording.h"
 #include "support/TestProgramFolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -208,6 +211,23 @@ TEST_F(PoolRoomWindow, MenuCommandOpensItAndTheWindowKeepsItsPlace)
     EXPECT_EQ(platform::GetSetting("Quillbrook2017", "frmPoolRoom", "frmFirst", ""), "No");
     frmPoolRoom again(s);
     EXPECT_EQ(again.size(), QSize(900, 640));
+}
+
+// With no member in the regular pool the menu command refuses and opens nothing.
+TEST_F(PoolRoomWindow, MenuRefusesWithoutARegularMember)
+{
+    RegisterAnalysesWindows();
+    AppState empty;
+    SplashLoadState(empty);
+    frmMain w(empty);
+    w.Load(false);
+    ASSERT_NE(w.Command("PoolItem(9)"), nullptr);
+    EXPECT_TRUE(w.Command("PoolItem(9)")->isEnabled());
+    platform::ClearShownDialogs();
+    w.RunCommand("PoolItem(9)");
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Insufficient # of Players");
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "You need to have at least one player in pool\r\nto enter the Pool Room. ");
 }
 
 } // namespace
