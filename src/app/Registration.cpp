@@ -1,4 +1,5 @@
 #include "app/Registration.h"
+#include "picksheets/PrintedPicksheetWindows.h"
 
 void RegisterCoreWindows();
 void RegisterSeasonWindows();
@@ -35,4 +36,5 @@ void RegisterAllWindows()
     RegisterHostWindows();
     RegisterUploadWindows();
     RegisterAnalysesWindows();
+    RegisterPrintedPicksheetWindows();
 }

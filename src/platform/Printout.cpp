@@ -391,6 +391,28 @@ void Printout::Box(double x1, double y1, double x2, double y2, const QColor& fil
     d->y = y2;
 }
 
+void Printout::PaintPicture(const QImage& picture, double x, double y)
+{
+    if (!d->ensureBegun())
+        return;
+    auto twips = [](int dots, int dotsPerMetre) {
+        const double dpi = dotsPerMetre > 0 ? dotsPerMetre * 0.0254 : 96.0;
+        return dots * kTwipsPerInch / dpi;
+    };
+    const double w = twips(picture.width(), picture.dotsPerMeterX());
+    const double h = twips(picture.height(), picture.dotsPerMeterY());
+    if (d->target == Target::Recording) {
+        PrintItem it = d->item(PrintItem::Picture);
+        it.x = x;
+        it.y = y;
+        it.x2 = x + w;
+        it.y2 = y + h;
+        d->record->items << it;
+    } else {
+        d->painter.drawImage(QRectF(d->toDevice(x), d->toDevice(y), d->toDevice(w), d->toDevice(h)), picture);
+    }
+}
+
 PrintResult Printout::NewPage()
 {
     if (!d->ensureBegun())

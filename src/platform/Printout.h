@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QImage;
 class QWidget;
 
 namespace platform {
@@ -31,7 +32,7 @@ enum class PageOrientation { Portrait, Landscape };
 
 // One item drawn on a recording target.
 struct PrintItem {
-    enum Kind { Text, Line, Box, FilledBox, NewPage, EndDoc };
+    enum Kind { Text, Line, Box, FilledBox, NewPage, EndDoc, Picture };
     Kind kind = Text;
     double x = 0, y = 0;       // text: top-left of the text; line/box: first corner
     double x2 = 0, y2 = 0;     // line/box: second corner; text: x + width, y + height
@@ -130,6 +131,10 @@ public:
     // A rectangle with corners (x1, y1) and (x2, y2), outlined, or filled
     // with fill (outline in the fore colour) when fill is valid.
     void Box(double x1, double y1, double x2, double y2, const QColor& fill = QColor());
+    // Paints a picture with its top-left corner at (x, y), at its natural
+    // size (its own dots per inch; 96 when it names none). The current
+    // position does not move.
+    void PaintPicture(const QImage& picture, double x, double y);
     // Ends the page and starts the next; the position returns to 0, 0.
     PrintResult NewPage();
     // Ends the document and sends it to its target.

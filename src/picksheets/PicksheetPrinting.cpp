@@ -1,0 +1,56 @@
+#include "picksheets/PicksheetPrinting.h"
+
+namespace picksheet_print {
+
+void PrintCentredOn(platform::Printout& p, const QString& text, double centre)
+{
+    p.SetCurrentX(centre - p.TextWidth(text) / 2);
+    p.Print(text);
+}
+
+void PrintEndingAt(platform::Printout& p, const QString& text, double x)
+{
+    p.SetCurrentX(x - p.TextWidth(text));
+    p.PrintInline(text);
+}
+
+void PrintTeam(platform::Printout& p, const PicksheetContent& c, int team, bool capitals, RecordGap gap,
+               double recordSize, bool lowered)
+{
+    p.PrintInline(RowLabel(c.labels, team, capitals));
+    const double size = p.FontSize();
+    p.SetFontSize(recordSize);
+    const double y = p.CurrentY();
+    if (lowered)
+        p.SetCurrentY(y + 50);
+    p.PrintInline(TeamRecordText(c.records[std::clamp(team, 0, kTeamCodeCount)], gap));
+    p.SetCurrentY(y);
+    p.SetFontSize(size);
+}
+
+void PrintLineAnchored(platform::Printout& p, float line, double x)
+{
+    p.SetCurrentX(x - p.TextWidth(LineWholePart(line)));
+    p.PrintInline(LineText(line));
+}
+
+void PrintHigh5Block(platform::Printout& p, double x, double centre)
+{
+    p.SetFontUnderline(true);
+    const QString head = QStringLiteral("High 5 Picks");
+    if (x >= 0) {
+        p.SetCurrentX(x);
+        p.Print(head);
+    } else {
+        PrintCentredOn(p, head, centre);
+    }
+    p.SetFontUnderline(false);
+    p.SetCurrentX(100);
+    p.SetFontSize(10);
+    p.Print();
+    p.SetCurrentX(1200);
+    p.Print(kFiveHigh5Blanks);
+    p.SetFontSize(12);
+}
+
+} // namespace picksheet_print

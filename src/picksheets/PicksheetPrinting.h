@@ -1,0 +1,27 @@
+#pragma once
+// Drawing steps the printed picksheet layouts share.
+#include "picksheets/PrintedPicksheets.h"
+#include "platform/Printout.h"
+
+namespace picksheet_print {
+
+inline const QString kFont = QStringLiteral("Times New Roman");
+inline const QString kFiveHigh5Blanks =
+    QStringLiteral("_______________     _______________     _______________     _______________     _______________");
+
+// Prints text centred on the x centre and ends the line.
+void PrintCentredOn(platform::Printout& p, const QString& text, double centre);
+// Prints text so that it ends at x, on the same line.
+void PrintEndingAt(platform::Printout& p, const QString& text, double x);
+// A team's label at the current position, then its record in recordSize,
+// 50 twips lower (lowered = false: on the label's own line), the position
+// and size restored afterwards.
+void PrintTeam(platform::Printout& p, const PicksheetContent& c, int team, bool capitals, RecordGap gap,
+               double recordSize, bool lowered = true);
+// The line ("#0.0") with the end of its whole part at x, on the same line.
+void PrintLineAnchored(platform::Printout& p, float line, double x);
+// "High 5 Picks" underlined at x (centred on centre when x < 0), an empty
+// line at x 100 in 10 point, the five blanks at x 1200; then 12 point.
+void PrintHigh5Block(platform::Printout& p, double x, double centre);
+
+} // namespace picksheet_print

@@ -1,0 +1,3 @@
+#pragma once
+// Hooks the printed picksheets' windows to the Picksheets menu.
+void RegisterPrintedPicksheetWindows();
