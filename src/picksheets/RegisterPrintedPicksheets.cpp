@@ -2,9 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
+#include "picksheets/frmCompact.h"
 #include "picksheets/frmStandard.h"
+#include "picksheets/frmTearoff.h"
 
 void RegisterPrintedPicksheetWindows()
 {
     RegisterWindow(QStringLiteral("PiksheetItem(2)"), [](QWidget* parent) { ShowStandardPicksheet(App(), parent); });
+    RegisterWindow(QStringLiteral("PiksheetItem(3)"), [](QWidget* parent) { ShowCompactPicksheet(App(), parent); });
+    RegisterWindow(QStringLiteral("PiksheetItem(4)"), [](QWidget* parent) { ShowTearoffPicksheet(App(), parent); });
 }
