@@ -38,13 +38,8 @@ struct CompactSheet {
 
     void Row(const PicksheetGame& g)
     {
-        if (g.IsMonday()) {
-            p.Print();
-            p.SetFontUnderline(true);
-            PrintCentredOn(p, QStringLiteral("Monday Nite Game"), Quarter());
-            p.SetFontUnderline(false);
-            p.Print();
-        }
+        if (g.IsMonday())
+            PrintMondayHeading(p, Quarter());
         p.SetCurrentX(right ? o + 180 : 0);
         p.PrintInline(QStringLiteral("___"));
         p.SetCurrentX(W / 14 - 360 + o);

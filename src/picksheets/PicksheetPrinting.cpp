@@ -34,6 +34,29 @@ void PrintLineAnchored(platform::Printout& p, float line, double x)
     p.PrintInline(LineText(line));
 }
 
+void PrintMondayHeading(platform::Printout& p, double centre)
+{
+    p.Print();
+    p.SetFontUnderline(true);
+    PrintCentredOn(p, QStringLiteral("Monday Nite Game"), centre);
+    p.SetFontUnderline(false);
+    p.Print();
+}
+
+platform::PrintResult PrintSheetsOnePerPage(platform::Printout& p, const QStringList& sheetNames,
+                                            const std::function<void(const QString& name)>& drawSheet)
+{
+    for (int i = 0; i < sheetNames.size(); ++i) {
+        if (i > 0)
+            if (const platform::PrintResult r = p.NewPage(); !r)
+                return r;
+        drawSheet(sheetNames[i]);
+        if (p.Failed())
+            return p.Result();
+    }
+    return p.EndDoc();
+}
+
 void PrintHigh5Block(platform::Printout& p, double x, double centre)
 {
     p.SetFontUnderline(true);

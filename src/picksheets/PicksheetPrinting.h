@@ -3,6 +3,8 @@
 #include "picksheets/PrintedPicksheets.h"
 #include "platform/Printout.h"
 
+#include <functional>
+
 namespace picksheet_print {
 
 inline const QString kFont = QStringLiteral("Times New Roman");
@@ -20,6 +22,13 @@ void PrintTeam(platform::Printout& p, const PicksheetContent& c, int team, bool 
                double recordSize, bool lowered = true);
 // The line ("#0.0") with the end of its whole part at x, on the same line.
 void PrintLineAnchored(platform::Printout& p, float line, double x);
+// An empty line, "Monday Nite Game" underlined and centred on centre, an
+// empty line: what comes before the Monday-night game's row.
+void PrintMondayHeading(platform::Printout& p, double centre);
+// Draws each sheet with drawSheet, a new page between sheets, then ends the
+// document; stops at the first printer error.
+platform::PrintResult PrintSheetsOnePerPage(platform::Printout& p, const QStringList& sheetNames,
+                                            const std::function<void(const QString& name)>& drawSheet);
 // "High 5 Picks" underlined at x (centred on centre when x < 0), an empty
 // line at x 100 in 10 point, the five blanks at x 1200; then 12 point.
 void PrintHigh5Block(platform::Printout& p, double x, double centre);

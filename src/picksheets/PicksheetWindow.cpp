@@ -196,7 +196,8 @@ PicksheetWindow::PicksheetWindow(AppState& s, const PicksheetWindowKind& kind, Q
     lblNumCopies->setText(QStringLiteral("0"));
     for (int w = 1; w <= m_s.SeasonWeeks; ++w)
         cboWeek->addItem(QString::number(w));
-    cboWeek->setCurrentIndex(std::clamp(int(m_s.CurrentWeek), 1, int(m_s.SeasonWeeks)) - 1);
+    m_s.CurrentWeek = qint16(std::clamp(int(m_s.CurrentWeek), 1, int(m_s.SeasonWeeks)));
+    cboWeek->setCurrentIndex(m_s.CurrentWeek - 1);
     (m_s.PicksheetGrouping == QLatin1String("FavUnd") ? OpGroup[0] : OpGroup[1])->setChecked(true);
     (m_s.PicksheetTeamLabel == QLatin1String("City") ? OpCName : OpTName)->setChecked(true);
     m_loading = false;
@@ -401,6 +402,29 @@ bool PicksheetWindow::WarnIncomplete(const QString& text)
 {
     platform::MsgBox(text, platform::OKOnly | platform::Exclamation, kIncompleteTitle, this);
     return false;
+}
+
+void PicksheetWindow::SendOutput(const std::function<QString()>& text, const QString& textFileTitle,
+                                 const QString& copiesWarning,
+                                 const std::function<platform::PrintResult(platform::Printout&)>& print)
+{
+    switch (ChosenOutput()) {
+    case Output::TextFile:
+        WriteTextFile(text(), textFileTitle);
+        break;
+    case Output::Printer:
+        if (!CkNum->isChecked() && Copies() == 0)
+            WarnIncomplete(copiesWarning);
+        else
+            Print(print);
+        break;
+    case Output::Clipboard:
+        CopyToClipboard(text());
+        break;
+    case Output::None:
+        WarnIncomplete(QStringLiteral("You need to specify where\nyou want the output to go to."));
+        break;
+    }
 }
 
 void PicksheetWindow::WriteTextFile(const QString& text, const QString& title)

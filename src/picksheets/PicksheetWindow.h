@@ -100,6 +100,12 @@ protected:
     // The sheet's content gathered from the window and the shared values.
     PicksheetContent Content(int firstSlot) const;
     bool WarnIncomplete(const QString& text);   // always false
+    // The output step of the create press: the text file (under
+    // textFileTitle), the printer (refused with copiesWarning when neither
+    // "One Per Player" nor a count is chosen) or the clipboard; with no
+    // output chosen the "where" warning.
+    void SendOutput(const std::function<QString()>& text, const QString& textFileTitle, const QString& copiesWarning,
+                    const std::function<platform::PrintResult(platform::Printout&)>& print);
     // Writes the text file; a success tells the user under title and closes.
     void WriteTextFile(const QString& text, const QString& title);
     void CopyToClipboard(const QString& text);

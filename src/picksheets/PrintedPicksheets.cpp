@@ -59,6 +59,16 @@ QString RowLabel(const TeamLabelTable& labels, int team, bool capitals)
     return capitals ? label.toUpper() : label;
 }
 
+QString TextGameRow(const TeamLabelTable& labels, bool favUnd, const PicksheetGame& g, const QString& blank)
+{
+    if (favUnd)
+        return blank + RowLabel(labels, g.Favourite(), g.homeFavoured).leftJustified(16) +
+               LineText(g.line).rightJustified(4) + QStringLiteral("     ") +
+               RowLabel(labels, g.Underdog(), !g.homeFavoured);
+    return blank + RowLabel(labels, g.away, false).leftJustified(16) + QStringLiteral("    ") +
+           RowLabel(labels, g.home, false);
+}
+
 namespace {
 TeamLabelTable CopyTable(const QString (&table)[kTeamTextCodes])
 {

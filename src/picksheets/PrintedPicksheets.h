@@ -50,6 +50,12 @@ QString LineWholePart(float line);
 // team of a Fav/Und row.
 QString RowLabel(const TeamLabelTable& labels, int team, bool capitals);
 
+// A game's line of the text forms: blank, then in Fav/Und the favourite's
+// label padded to 16, the line right-aligned in four, five spaces and the
+// underdog's label (the home team in capitals); in Home/Away the visitor's
+// label padded to 16, four spaces and the home team's label.
+QString TextGameRow(const TeamLabelTable& labels, bool favUnd, const PicksheetGame& g, const QString& blank);
+
 // TeamNames with "Team Name" chosen, else TeamLocations.
 TeamLabelTable PicksheetTeamLabels(const TeamNameTables& t, bool teamNames);
 // TeamNameAbbrs with "Team Name" chosen, else TeamCityAbbrs.

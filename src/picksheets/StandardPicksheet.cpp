@@ -58,13 +58,8 @@ void PrintHeadings(platform::Printout& p, const PicksheetContent& c)
 void PrintGameRow(platform::Printout& p, const PicksheetContent& c, const PicksheetGame& g)
 {
     const double w = p.ScaleWidth();
-    if (g.IsMonday()) {
-        p.Print();
-        p.SetFontUnderline(true);
-        PrintCentred(p, QStringLiteral("Monday Nite Game"));
-        p.SetFontUnderline(false);
-        p.Print();
-    }
+    if (g.IsMonday())
+        PrintMondayHeading(p, w / 2);
     p.SetCurrentX(0);
     p.PrintInline(c.overUnder ? QStringLiteral(" O - U") : Underscores(6));
     p.SetCurrentX(kFirstTeamX);
@@ -187,15 +182,8 @@ platform::PrintResult PrintStandardSheet(platform::Printout& p, const PicksheetC
     p.SetFontName(kFont);
     p.SetFontSize(17);
     p.Print();
-    for (int i = 0; i < c.sheetNames.size(); ++i) {
-        if (i > 0)
-            if (const platform::PrintResult r = p.NewPage(); !r)
-                return r;
-        PrintOneSheet(p, c, c.sheetNames[i], picture);
-        if (p.Failed())
-            return p.Result();
-    }
-    return p.EndDoc();
+    return PrintSheetsOnePerPage(p, c.sheetNames,
+                                 [&](const QString& name) { PrintOneSheet(p, c, name, picture); });
 }
 
 QString BuildStandardText(const PicksheetContent& c)
@@ -218,13 +206,7 @@ QString BuildStandardText(const PicksheetContent& c)
                           : QStringLiteral("                 Monday Nite Game"));
             line();
         }
-        if (c.favUnd)
-            line(QStringLiteral(" ________  ") + RowLabel(c.labels, g.Favourite(), g.homeFavoured).leftJustified(16) +
-                 LineText(g.line).rightJustified(4) + QStringLiteral("     ") +
-                 RowLabel(c.labels, g.Underdog(), !g.homeFavoured));
-        else
-            line(QStringLiteral(" _________  ") + RowLabel(c.labels, g.away, false).leftJustified(16) +
-                 QStringLiteral("    ") + RowLabel(c.labels, g.home, false));
+        line(TextGameRow(c.labels, c.favUnd, g, c.favUnd ? QStringLiteral(" ________  ") : QStringLiteral(" _________  ")));
     }
     if (c.usingMondayTiebreaker) {
         line();

@@ -54,13 +54,8 @@ struct TearoffSheet {
 
     void Row(const PicksheetGame& g)
     {
-        if (g.IsMonday()) {
-            p.Print();
-            p.SetFontUnderline(true);
-            Shifted(QStringLiteral("Monday Nite Game"));
-            p.SetFontUnderline(false);
-            p.Print();
-        }
+        if (g.IsMonday())
+            PrintMondayHeading(p, W / 2 + 360);
         p.SetCurrentX(180);
         if (c.favUnd) {
             p.PrintInline(kPickBlank);
@@ -207,16 +202,8 @@ struct TearoffSheet {
 
 platform::PrintResult PrintTearoffSheet(platform::Printout& p, const PicksheetContent& c, bool high5Active)
 {
-    const int sheets = int(c.sheetNames.size());
-    for (int i = 0; i < sheets; ++i) {
-        if (i > 0)
-            if (const platform::PrintResult r = p.NewPage(); !r)
-                return r;
-        TearoffSheet{p, c, high5Active}.Print(c.sheetNames[i]);
-        if (p.Failed())
-            return p.Result();
-    }
-    return p.EndDoc();
+    return PrintSheetsOnePerPage(p, c.sheetNames,
+                                 [&](const QString& name) { TearoffSheet{p, c, high5Active}.Print(name); });
 }
 
 QString BuildTearoffText(const PicksheetContent& c)
@@ -238,13 +225,7 @@ QString BuildTearoffText(const PicksheetContent& c)
             line(QStringLiteral("                Monday Nite Game"));
             line();
         }
-        if (c.favUnd)
-            line(QStringLiteral("_____  ") + RowLabel(c.labels, g.Favourite(), g.homeFavoured).leftJustified(16) +
-                 LineText(g.line).rightJustified(4) + QStringLiteral("     ") +
-                 RowLabel(c.labels, g.Underdog(), !g.homeFavoured));
-        else
-            line(QStringLiteral("_____  ") + RowLabel(c.labels, g.away, false).leftJustified(16) +
-                 QStringLiteral("    ") + RowLabel(c.labels, g.home, false));
+        line(TextGameRow(c.labels, c.favUnd, g, QStringLiteral("_____  ")));
     }
     if (c.usingMondayTiebreaker)
         t += kCrLf + QStringLiteral("           ") + MondayLineText(c.winningMargin);

@@ -46,25 +46,8 @@ void frmStandard::Create()
     StoreChoices(true, {{QStringLiteral("QRImage"), QRImage->text().trimmed()}});
     Wrap(65, 5);
     FillLabels();
-    switch (ChosenOutput()) {
-    case Output::TextFile:
-        WriteTextFile(BuildStandardText(SheetContent()), QStringLiteral("Selection Sheet Text File"));
-        break;
-    case Output::Printer:
-        if (!CkNum->isChecked() && Copies() == 0) {
-            WarnIncomplete(QStringLiteral("You need to specify the number\nof copies to print."));
-            break;
-        }
-        {
-            const PicksheetContent c = SheetContent();
-            Print([&c](platform::Printout& p) { return PrintStandardSheet(p, c); });
-        }
-        break;
-    case Output::Clipboard:
-        CopyToClipboard(BuildStandardText(SheetContent()));
-        break;
-    case Output::None:
-        WarnIncomplete(QStringLiteral("You need to specify where\nyou want the output to go to."));
-        break;
-    }
+    const PicksheetContent c = SheetContent();
+    SendOutput([&c] { return BuildStandardText(c); }, QStringLiteral("Selection Sheet Text File"),
+               QStringLiteral("You need to specify the number\nof copies to print."),
+               [&c](platform::Printout& p) { return PrintStandardSheet(p, c); });
 }

@@ -37,8 +37,7 @@ PicksheetContent frmTearoff::SheetContent() const
 
 void frmTearoff::Create()
 {
-    const Output out = ChosenOutput();
-    if (out == Output::None) {
+    if (ChosenOutput() == Output::None) {
         WarnIncomplete(QStringLiteral("You need to specify where you want the output to go."));
         return;
     }
@@ -46,25 +45,9 @@ void frmTearoff::Create()
     StoreChoices(true);
     Wrap(85, 4);
     FillLabels();
-    switch (out) {
-    case Output::TextFile:
-        WriteTextFile(BuildTearoffText(SheetContent()), QStringLiteral("Tear-Off Sheet Text File"));
-        break;
-    case Output::Printer:
-        if (!CkNum->isChecked() && Copies() == 0) {
-            WarnIncomplete(QStringLiteral("You need to specify the number\nof copies to print"));
-            break;
-        }
-        {
-            const PicksheetContent c = SheetContent();
-            const bool high5Active = m_s.High5Active;
-            Print([&c, high5Active](platform::Printout& p) { return PrintTearoffSheet(p, c, high5Active); });
-        }
-        break;
-    case Output::Clipboard:
-        CopyToClipboard(BuildTearoffText(SheetContent()));
-        break;
-    case Output::None:
-        break;
-    }
+    const PicksheetContent c = SheetContent();
+    const bool high5Active = m_s.High5Active;
+    SendOutput([&c] { return BuildTearoffText(c); }, QStringLiteral("Tear-Off Sheet Text File"),
+               QStringLiteral("You need to specify the number\nof copies to print"),
+               [&c, high5Active](platform::Printout& p) { return PrintTearoffSheet(p, c, high5Active); });
 }
