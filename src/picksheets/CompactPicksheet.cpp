@@ -99,18 +99,7 @@ struct CompactSheet {
 
     void Print(const QString& name)
     {
-        p.SetFontName(kFont);
-        p.SetFontUnderline(false);
-        p.SetFontSize(12);
-        p.SetFontWeight(400);
-        p.SetCurrentXY(720 + o, 360);
-        p.Print(QStringLiteral("Player Sheet For ") + (name.isEmpty() ? QStringLiteral("______________________") : name));
-        p.Print();
-        p.SetFontSize(14);
-        p.SetFontWeight(600);
-        PrintCentredOn(p, QStringLiteral("NFL Schedule:  Week ") + QString::number(c.week), Quarter());
-        p.SetFontWeight(400);
-        p.Print();
+        PrintSmallSheetHead(p, c.week, name, QStringLiteral("______________________"), 720 + o, 360, Quarter());
         Headings();
         p.Print();
         for (const PicksheetGame& g : c.games)
@@ -118,10 +107,7 @@ struct CompactSheet {
         Extras();
         p.SetFontSize(11);
         p.Print();
-        const double centre = right ? W * 0.75 : W / 4;
-        for (int j = 0; j < std::min<int>(4, c.commentLines.size()); ++j)
-            if (!c.commentLines[j].isEmpty())
-                PrintCentredOn(p, c.commentLines[j], centre);
+        PrintCommentLines(p, c.commentLines, 4, right ? W * 0.75 : W / 4);
     }
 };
 

@@ -34,6 +34,30 @@ void PrintLineAnchored(platform::Printout& p, float line, double x)
     p.PrintInline(LineText(line));
 }
 
+void PrintSmallSheetHead(platform::Printout& p, int week, const QString& name, const QString& blank, double x,
+                         double y, double centre)
+{
+    p.SetFontName(kFont);
+    p.SetFontUnderline(false);
+    p.SetFontSize(12);
+    p.SetFontWeight(400);
+    p.SetCurrentXY(x, y);
+    p.Print(QStringLiteral("Player Sheet For ") + (name.isEmpty() ? blank : name));
+    p.Print();
+    p.SetFontSize(14);
+    p.SetFontWeight(600);
+    PrintCentredOn(p, QStringLiteral("NFL Schedule:  Week ") + QString::number(week), centre);
+    p.SetFontWeight(400);
+    p.Print();
+}
+
+void PrintCommentLines(platform::Printout& p, const QStringList& lines, int count, double centre)
+{
+    for (int j = 0; j < std::min<int>(count, lines.size()); ++j)
+        if (!lines[j].isEmpty())
+            PrintCentredOn(p, lines[j], centre);
+}
+
 void PrintMondayHeading(platform::Printout& p, double centre)
 {
     p.Print();

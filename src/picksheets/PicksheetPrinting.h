@@ -22,6 +22,14 @@ void PrintTeam(platform::Printout& p, const PicksheetContent& c, int team, bool 
                double recordSize, bool lowered = true);
 // The line ("#0.0") with the end of its whole part at x, on the same line.
 void PrintLineAnchored(platform::Printout& p, float line, double x);
+// The head of a compact or tear-off sheet: "Player Sheet For " and the name
+// (or blank) at x, y in 12 point, an empty line, "NFL Schedule:  Week " and
+// the week in 14 point, weight 600, centred on centre, an empty line in 14
+// point, weight 400.
+void PrintSmallSheetHead(platform::Printout& p, int week, const QString& name, const QString& blank, double x,
+                         double y, double centre);
+// The non-empty comment lines among the first count, each centred on centre.
+void PrintCommentLines(platform::Printout& p, const QStringList& lines, int count, double centre);
 // An empty line, "Monday Nite Game" underlined and centred on centre, an
 // empty line: what comes before the Monday-night game's row.
 void PrintMondayHeading(platform::Printout& p, double centre);

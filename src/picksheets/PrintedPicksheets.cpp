@@ -59,6 +59,14 @@ QString RowLabel(const TeamLabelTable& labels, int team, bool capitals)
     return capitals ? label.toUpper() : label;
 }
 
+QString TextSheetHead(const QString& nameLine, int scheduleIndent, int weekIndent, int week)
+{
+    const QString crLf = QStringLiteral("\r\n");
+    return crLf + nameLine + crLf + crLf + QString(scheduleIndent, QLatin1Char(' ')) + QStringLiteral("NFL  Schedule") +
+           crLf + QString(weekIndent, QLatin1Char(' ')) + QStringLiteral("Week  ") + QString::number(week) + crLf +
+           crLf;
+}
+
 QString TextGameRow(const TeamLabelTable& labels, bool favUnd, const PicksheetGame& g, const QString& blank)
 {
     if (favUnd)

@@ -50,6 +50,11 @@ QString LineWholePart(float line);
 // team of a Fav/Und row.
 QString RowLabel(const TeamLabelTable& labels, int team, bool capitals);
 
+// The first lines of the text forms, each ended by CR LF: an empty line, the
+// name line, an empty line, "NFL  Schedule" and "Week  " + week after their
+// indents, an empty line.
+QString TextSheetHead(const QString& nameLine, int scheduleIndent, int weekIndent, int week);
+
 // A game's line of the text forms: blank, then in Fav/Und the favourite's
 // label padded to 16, the line right-aligned in four, five spaces and the
 // underdog's label (the home team in capitals); in Home/Away the visitor's

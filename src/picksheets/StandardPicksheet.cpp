@@ -156,9 +156,7 @@ void PrintOneSheet(platform::Printout& p, const PicksheetContent& c, const QStri
     PrintExtras(p, c);
     p.SetFontSize(16);
     p.Print();
-    for (int j = 0; j < std::min<int>(4, c.commentLines.size()); ++j)
-        if (!c.commentLines[j].isEmpty())
-            PrintCentred(p, c.commentLines[j]);
+    PrintCommentLines(p, c.commentLines, 4, p.ScaleWidth() / 2);
     PrintFooter(p, c);
     if (!picture.isNull())
         p.PaintPicture(picture, 0, 0);
@@ -188,14 +186,8 @@ platform::PrintResult PrintStandardSheet(platform::Printout& p, const PicksheetC
 
 QString BuildStandardText(const PicksheetContent& c)
 {
-    QString t;
+    QString t = TextSheetHead(QStringLiteral(" Player Name ___________________________"), 22, 27, c.week);
     auto line = [&t](const QString& s = QString()) { t += s + kCrLf; };
-    line();
-    line(QStringLiteral(" Player Name ___________________________"));
-    line();
-    line(QStringLiteral("                      NFL  Schedule"));
-    line(QStringLiteral("                           Week  ") + QString::number(c.week));
-    line();
     line(c.favUnd ? QStringLiteral("  Pks.     Favorite         Pts     Underdog")
                   : QStringLiteral("  Pks.      Away Team           Home Team"));
     line(Underscores(48));

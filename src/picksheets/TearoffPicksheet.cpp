@@ -165,18 +165,7 @@ struct TearoffSheet {
 
     void Print(const QString& name)
     {
-        p.SetFontName(kFont);
-        p.SetFontUnderline(false);
-        p.SetFontSize(12);
-        p.SetFontWeight(400);
-        p.SetCurrentXY(720, 180);
-        p.Print(QStringLiteral("Player Sheet For ") + (name.isEmpty() ? QStringLiteral("_________________") : name));
-        p.Print();
-        p.SetFontSize(14);
-        p.SetFontWeight(600);
-        Shifted(QStringLiteral("NFL Schedule:  Week ") + QString::number(c.week));
-        p.SetFontWeight(400);
-        p.Print();
+        PrintSmallSheetHead(p, c.week, name, QStringLiteral("_________________"), 720, 180, W / 2 + 360);
         Headings();
         p.Print();
         for (const PicksheetGame& g : c.games)
@@ -190,9 +179,7 @@ struct TearoffSheet {
         p.SetDrawWidth(1);
         p.SetCurrentXY(0, y);
         p.Print();
-        for (int j = 0; j < std::min<int>(3, c.commentLines.size()); ++j)
-            if (!c.commentLines[j].isEmpty())
-                PrintCentredOn(p, c.commentLines[j], W / 2);
+        PrintCommentLines(p, c.commentLines, 3, W / 2);
         p.Print();
         Strip();
     }
@@ -208,14 +195,8 @@ platform::PrintResult PrintTearoffSheet(platform::Printout& p, const PicksheetCo
 
 QString BuildTearoffText(const PicksheetContent& c)
 {
-    QString t;
+    QString t = TextSheetHead(QStringLiteral("      Player Name ___________________________"), 18, 23, c.week);
     auto line = [&t](const QString& s = QString()) { t += s + kCrLf; };
-    line();
-    line(QStringLiteral("      Player Name ___________________________"));
-    line();
-    line(QStringLiteral("                  NFL  Schedule"));
-    line(QStringLiteral("                       Week  ") + QString::number(c.week));
-    line();
     line(c.favUnd ? QStringLiteral("Pks    Favorite         Pts     Underdog")
                   : QStringLiteral("Pks    Away Team           Home Team"));
     line(QStringLiteral("      ") + QString(37, QLatin1Char('_')) + QStringLiteral("   "));
