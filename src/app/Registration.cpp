@@ -17,6 +17,7 @@ void RegisterWebPicksheetWindows();
 void RegisterHostWindows();
 void RegisterUploadWindows();
 void RegisterAnalysesWindows();
+void RegisterHighFiveWindows();
 
 void RegisterAllWindows()
 {
@@ -37,4 +38,5 @@ void RegisterAllWindows()
     RegisterUploadWindows();
     RegisterAnalysesWindows();
     RegisterPrintedPicksheetWindows();
+    RegisterHighFiveWindows();
 }

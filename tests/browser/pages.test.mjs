@@ -41,6 +41,7 @@ const pages = [
   { file: 'margin.htm', noTitle: true, names: 'td' },
   { file: 'survivor.htm', noTitle: true, names: 'td' },
   { file: 'survivorII.htm', noTitle: true, names: 'td' },
+  { file: 'high5.htm', names: 'td' },
   { file: 'digit.htm' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },

@@ -25,6 +25,7 @@
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
+#include "sidepools/highfive/frmHigh5.h"
 #include "sidepools/margin/MarginPool.h"
 #include "sidepools/survivor/SurvivorPage.h"
 #include "pool/ThreeWeekPool.h"
@@ -173,6 +174,7 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::One), "survivor.htm"); }},
         {QStringLiteral("survivorII.htm"),
          [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::Two), "survivorII.htm"); }},
+        {QStringLiteral("high5.htm"), [](AppState& s) { return frmHigh5(s).OutputWeb(0); }},
         {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
@@ -216,6 +218,7 @@ int main(int argc, char** argv)
         p.SurvivorMember = 1;
         p.Survivor2Member = 1;
         p.MarginMember = 1;
+        p.High5Member = 1;
     }
 
     QJsonArray written;
