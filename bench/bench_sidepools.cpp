@@ -1,0 +1,41 @@
+// Side-pool recomputations on generated pools: prints milliseconds per run.
+#include "BenchSeason.h"
+#include "core/TeamNames.h"
+#include "sidepools/highfive/High5Pool.h"
+
+#include <QRandomGenerator>
+#include <cstdio>
+
+int main()
+{
+    QRandomGenerator rng(17);
+    const SeasonSchedule season = FullSeason(rng);
+    QString abbrs[kTeamTextCodes];
+    for (int t = 0; t < kTeamTextCodes; ++t)
+        abbrs[t] = BuiltInTeamCityAbbr(t);
+    High5Settings settings;
+    settings.WinValues = {1, 3, 6, 10, 15};
+    settings.Sort = High5Sort::Points;
+
+    for (int members : {1000, 10000}) {
+        QVector<PlayerRecord> players = BenchPool(members, rng);
+        for (PlayerRecord& p : players) {
+            p.High5Member = 1;
+            for (int w = 0; w < kSeasonWeeks; ++w)
+                for (int k = 0; k < 5; ++k) {
+                    const int g = int(rng.bounded(kGameSlots));
+                    p.High5Picks[w][g] = quint8(1 + 2 * g + rng.bounded(2));
+                }
+        }
+        QVector<High5StandingRecord> rows = BuildHigh5Rows(players);
+        for (bool ats : {false, true}) {
+            settings.AgainstSpread = ats;
+            QElapsedTimer t;
+            t.start();
+            ComputeHigh5Season(rows, players, season, 21, settings, abbrs);
+            std::printf("High 5 season from zero, week 21, %5d members, %s: %8.2f ms\n", members,
+                        ats ? "against the spread" : "straight up", Millis(t));
+        }
+    }
+    return 0;
+}
