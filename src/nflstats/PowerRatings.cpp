@@ -23,13 +23,19 @@ float PointsFormulaRating(int pointsFor, int pointsAgainst)
 
 SeasonWinLossTable StraightUpSeasonRecords(const SeasonSchedule& schedule, int currentWeek)
 {
+    return SeasonRecordsInMode(schedule, currentWeek, false);
+}
+
+SeasonWinLossTable SeasonRecordsInMode(const SeasonSchedule& schedule, int currentWeek, bool spread)
+{
     SeasonWinLossTable records{};
     ForEachCountedGame(schedule, 0, currentWeek - 1, [&](const GameRecord& g) {
         for (GameSide side : {GameSide::Home, GameSide::Road}) {
             const int team = TeamOf(g, side);
             if (team < 1 || team > kTablePositions)
                 continue;
-            AddResult(records[team].Wins, records[team].Losses, records[team].Ties, StraightUpResult(g, side));
+            AddResult(records[team].Wins, records[team].Losses, records[team].Ties,
+                      spread ? SpreadResult(g, side) : StraightUpResult(g, side));
         }
     });
     return records;

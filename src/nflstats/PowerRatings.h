@@ -72,5 +72,7 @@ float PointsFormulaRating(int pointsFor, int pointsAgainst);
 
 // Straight-up records of weeks 1..currentWeek, all games.
 SeasonWinLossTable StraightUpSeasonRecords(const SeasonSchedule& schedule, int currentWeek);
+// The same, against the spread when spread is set.
+SeasonWinLossTable SeasonRecordsInMode(const SeasonSchedule& schedule, int currentWeek, bool spread);
 
 PowerRatingResult ComputePowerRatings(const SeasonSchedule& schedule, const PowerRatingInputs& in);

@@ -4,6 +4,7 @@
 #include "nflstats/frmConference.h"
 #include "nflstats/frmFavUnd.h"
 #include "nflstats/frmLeague.h"
+#include "nflstats/frmNFLRank.h"
 #include "nflstats/frmPFPA.h"
 #include "nflstats/frmPower.h"
 
@@ -27,6 +28,10 @@ void RegisterNflStatsWindows()
     });
     RegisterWindow(QStringLiteral("NFLItem(11)"), [](QWidget* parent) {
         frmPower dlg(App(), parent);
+        dlg.exec();
+    });
+    RegisterWindow(QStringLiteral("NFLItem(12)"), [](QWidget* parent) {
+        frmNFLRank dlg(App(), NflRankings(), parent);
         dlg.exec();
     });
 }

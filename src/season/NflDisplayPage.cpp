@@ -24,6 +24,35 @@ void WriteNflJumpForm(PageWriter& page, const QVector<QString>& entries, const Q
     page.Line(QStringLiteral("</CENTER></FORM>"));
 }
 
+void WriteNflJumpForm(PageWriter& page, const QVector<QString>& entries, const QString& buttonCaption,
+                      const NflJumpFormHeading& heading)
+{
+    page.Line(QStringLiteral("<FORM ACTION=\"\" NAME=\"TFListbox\" >"));
+    page.Line(QStringLiteral("<A NAME=\"TopOfPage\">&nbsp;</A>"));
+    page.Line(QStringLiteral("<CENTER>"));
+    page.Line(QStringLiteral("<TABLE WIDTH=\"175\" CELLSPACING=\"0\" CELLPADDING=\"0\" BORDER=\"0\">"));
+    page.Line(QStringLiteral("<TR>"));
+    page.Line(QStringLiteral("<TD ALIGN=\"MIDDLE\"><B><FONT COLOR=\"") + HtmlEscape(heading.colour) +
+              QStringLiteral("\">") + HtmlEscape(heading.text) + QStringLiteral("</FONT></B></TD>"));
+    page.Line(QStringLiteral("</TR>"));
+    page.Line(QStringLiteral("<TR VALIGN=\"MIDDLE\" ALIGN=\"CENTER\">"));
+    page.Line(QStringLiteral("<TD ALIGN=\"RIGHT\">"));
+    page.Line(QStringLiteral("<SELECT NAME=\"Pelko\" SIZE=\"1\">"));
+    for (int i = 0; i < entries.size(); ++i)
+        page.Line(QStringLiteral("<OPTION VALUE=\"#") + QString::number(i + 1) + QStringLiteral("\"> ") +
+                  HtmlEscape(entries[i]) + QStringLiteral(" "));
+    page.Line(QStringLiteral("</SELECT>"));
+    page.Line(QStringLiteral("</TD>"));
+    page.Line(QStringLiteral("<TD>&nbsp;&nbsp;<input type=\"button\" value=\"") + HtmlEscape(buttonCaption) +
+              QStringLiteral("\" onClick=\"window.location=document.TFListbox.Pelko.options"
+                             "[document.TFListbox.Pelko.selectedIndex].value\" >"));
+    page.Line(QStringLiteral("</TD>"));
+    page.Line(QStringLiteral("</TR>"));
+    page.Line(QStringLiteral("</TABLE>"));
+    page.Line(QStringLiteral("</CENTER>"));
+    page.Line(QStringLiteral("</FORM>"));
+}
+
 void WriteNflSectionTop(PageWriter& page, int n)
 {
     page.Line(QStringLiteral("<A NAME=\"") + QString::number(n) + QStringLiteral("\"></A>"));

@@ -19,6 +19,16 @@ QString NflTableEnd(const StartupSettings& s);
 // entry's text) and a button that jumps to the chosen section. Entry texts
 // are escaped here.
 void WriteNflJumpForm(PageWriter& page, const QVector<QString>& entries, const QString& buttonCaption);
+// The same form one tag a line, under a row that heads the list (its text
+// bold in colour): the form tag with an empty ACTION, the anchor, the table,
+// the list, one option a line holding a blank, the entry's text and a blank
+// with no closing tag, and the button.
+struct NflJumpFormHeading {
+    QString text;
+    QString colour;
+};
+void WriteNflJumpForm(PageWriter& page, const QVector<QString>& entries, const QString& buttonCaption,
+                      const NflJumpFormHeading& heading);
 
 // The anchor of section n and the link back to the top of the page.
 void WriteNflSectionTop(PageWriter& page, int n);

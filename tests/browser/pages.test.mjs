@@ -35,6 +35,8 @@ const pages = [
   { file: 'favund.htm' },
   { file: 'power.htm' },
   { file: 'points.htm' },
+  { file: 'nflrank.htm', links: ['#TopOfPage'],
+    jump: { list: 'select[name=Pelko]', button: 'input[value="View Ranking"]' } },
   { file: 'picks.htm', names: 'td' },
   { file: 'picks2.htm', names: 'td' },
   { file: 'consensus.htm' },

@@ -21,6 +21,7 @@
 #include "nflstats/FavUndStandings.h"
 #include "nflstats/LeagueStandings.h"
 #include "nflstats/PointsStandings.h"
+#include "nflstats/NflRankings.h"
 #include "nflstats/PowerStandings.h"
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmPoolRoom.h"
@@ -159,6 +160,8 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
         {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
         {QStringLiteral("points.htm"), [](AppState& s) { return Saved(BuildPointsWebPage(s), "points.htm"); }},
+        {QStringLiteral("nflrank.htm"),
+         [](AppState& s) { return Saved(NflRankings().BuildWebPage(s), "nflrank.htm"); }},
         // The all-picks report writes both pick pages at once.
         {QStringLiteral("picks.htm"),
          [](AppState& s) { return Saved(frmMatrix(s).CreateWebPage(false), "picks.htm"); }},
