@@ -3,21 +3,27 @@
 
 Team logos carry the team's abbreviation; the other pictures are simple
 generated graphics: textures for backgrounds, labelled buttons and banners.
-Needs Debian's python3-pil.
+Needs Debian's python3-pil; "--small-pictures" makes only the clubs' 16-pixel
+helmets and logos, which need no PIL.
 """
 import colorsys
 import hashlib
 import os
+import struct
 import sys
+import zlib
 
-from PIL import Image, ImageDraw, ImageFont
-
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
+OUT = sys.argv[1] if len(sys.argv) > 1 and not sys.argv[1].startswith("--") else os.path.join(os.path.dirname(__file__), "..", "assets")
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 CITY = ["", "ARI", "ATL", "BAL", "BUF", "CAR", "CHI", "CIN", "DAL", "DEN", "DET", "GB", "TEN",
         "IND", "JAC", "KC", "MIA", "MIN", "NE", "NO", "NYG", "NYJ", "OAK", "PHI", "PIT", "LAC",
         "SF", "SEA", "LAR", "TB", "WAS", "CLE", "HOU", "OVR", "UND"]
+
+
+def pil():
+    global Image, ImageDraw, ImageFont
+    from PIL import Image, ImageDraw, ImageFont
 
 
 def font(size):
@@ -168,8 +174,76 @@ def emblem(letter, colour):
     return img
 
 
-def main():
+def save_png(pixels, size, name):
+    """Writes RGBA rows (lists of 4-tuples) as a PNG, without PIL."""
+    raw = b"".join(b"\0" + bytes(v for px in row for v in px) for row in pixels)
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(png)
+
+
+def small_helmet(code):
+    """A 16-pixel helmet facing right in the club's colour, with a grey face mask."""
+    c = colour_of(CITY[code]) + (255,)
+    dark = (30, 30, 30, 255)
+    grey = (150, 150, 150, 255)
+    clear = (0, 0, 0, 0)
+    rows = []
+    for y in range(16):
+        row = []
+        for x in range(16):
+            d = ((x - 7) / 7.0) ** 2 + ((y - 8.5) / 6.5) ** 2
+            if 12 <= x <= 15 and y in (9, 12) or x == 14 and 9 <= y <= 12:
+                row.append(grey)
+            elif d <= 1 and y <= 13 and not (x >= 10 and y >= 10):
+                row.append(dark if d > 0.72 else c)
+            else:
+                row.append(clear)
+        rows.append(row)
+    save_png(rows, 16, f"{code}sh.png")
+
+
+def small_logo(code):
+    """A 16-pixel round badge in the club's colour crossed by a white band."""
+    c = colour_of(CITY[code]) + (255,)
+    dark = (30, 30, 30, 255)
+    white = (255, 255, 255, 255)
+    clear = (0, 0, 0, 0)
+    rows = []
+    for y in range(16):
+        row = []
+        for x in range(16):
+            d = ((x - 7.5) / 7.5) ** 2 + ((y - 7.5) / 7.5) ** 2
+            if d > 1:
+                row.append(clear)
+            elif d > 0.75:
+                row.append(dark)
+            elif 6 <= y <= 9:
+                row.append(white)
+            else:
+                row.append(c)
+        rows.append(row)
+    save_png(rows, 16, f"{code}sl.png")
+
+
+def small_pictures():
+    """The clubs' 16-pixel helmets and logos of the super standings list."""
     os.makedirs(OUT, exist_ok=True)
+    for code in range(1, 35):
+        small_helmet(code)
+        small_logo(code)
+
+
+def main():
+    if "--small-pictures" in sys.argv:
+        small_pictures()
+        return
+    pil()
+    os.makedirs(OUT, exist_ok=True)
+    small_pictures()
     for code in range(1, 35):
         logo(code, 40, "")
         logo(code, 60, "h")

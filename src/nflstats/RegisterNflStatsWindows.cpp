@@ -7,9 +7,14 @@
 #include "nflstats/frmNFLRank.h"
 #include "nflstats/frmPFPA.h"
 #include "nflstats/frmPower.h"
+#include "nflstats/frmSuperStandings.h"
 
 void RegisterNflStatsWindows()
 {
+    RegisterWindow(QStringLiteral("StandingsItem(0)"), [](QWidget* parent) {
+        frmSuperStandings dlg(App(), SuperStandings(), parent);
+        dlg.exec();
+    });
     RegisterWindow(QStringLiteral("StandingsItem(1)"), [](QWidget* parent) {
         frmLeague dlg(App(), LeagueStandings(), parent);
         dlg.exec();

@@ -35,6 +35,7 @@ const pages = [
   { file: 'favund.htm' },
   { file: 'power.htm' },
   { file: 'points.htm' },
+  { file: 'super.htm' },
   { file: 'nflrank.htm', links: ['#TopOfPage'],
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Ranking"]' } },
   { file: 'picks.htm', names: 'td' },

@@ -23,6 +23,7 @@
 #include "nflstats/PointsStandings.h"
 #include "nflstats/NflRankings.h"
 #include "nflstats/PowerStandings.h"
+#include "nflstats/SuperStandings.h"
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
@@ -160,6 +161,12 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
         {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
         {QStringLiteral("points.htm"), [](AppState& s) { return Saved(BuildPointsWebPage(s), "points.htm"); }},
+        {QStringLiteral("super.htm"),
+         [](AppState& s) {
+             // The super standings count from the season file, as saved.
+             Saved(SaveSeasonFile(platform::ProgramFile(kSeasonFileName), s.Schedule), "2017.NFL");
+             return Saved(SuperStandings().BuildWebPage(s), "super.htm");
+         }},
         {QStringLiteral("nflrank.htm"),
          [](AppState& s) { return Saved(NflRankings().BuildWebPage(s), "nflrank.htm"); }},
         // The all-picks report writes both pick pages at once.
