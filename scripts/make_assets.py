@@ -185,48 +185,41 @@ def save_png(pixels, size, name):
         f.write(png)
 
 
+def paint16(colour_at, name):
+    """A 16-pixel picture whose pixel (x, y) is colour_at(x, y), as a PNG."""
+    save_png([[colour_at(x, y) for x in range(16)] for y in range(16)], 16, name)
+
+
+CLEAR = (0, 0, 0, 0)
+DARK = (30, 30, 30, 255)
+
+
 def small_helmet(code):
     """A 16-pixel helmet facing right in the club's colour, with a grey face mask."""
     c = colour_of(CITY[code]) + (255,)
-    dark = (30, 30, 30, 255)
-    grey = (150, 150, 150, 255)
-    clear = (0, 0, 0, 0)
-    rows = []
-    for y in range(16):
-        row = []
-        for x in range(16):
-            d = ((x - 7) / 7.0) ** 2 + ((y - 8.5) / 6.5) ** 2
-            if 12 <= x <= 15 and y in (9, 12) or x == 14 and 9 <= y <= 12:
-                row.append(grey)
-            elif d <= 1 and y <= 13 and not (x >= 10 and y >= 10):
-                row.append(dark if d > 0.72 else c)
-            else:
-                row.append(clear)
-        rows.append(row)
-    save_png(rows, 16, f"{code}sh.png")
+
+    def at(x, y):
+        d = ((x - 7) / 7.0) ** 2 + ((y - 8.5) / 6.5) ** 2
+        if 12 <= x <= 15 and y in (9, 12) or x == 14 and 9 <= y <= 12:
+            return (150, 150, 150, 255)
+        if d <= 1 and y <= 13 and not (x >= 10 and y >= 10):
+            return DARK if d > 0.72 else c
+        return CLEAR
+    paint16(at, f"{code}sh.png")
 
 
 def small_logo(code):
     """A 16-pixel round badge in the club's colour crossed by a white band."""
     c = colour_of(CITY[code]) + (255,)
-    dark = (30, 30, 30, 255)
-    white = (255, 255, 255, 255)
-    clear = (0, 0, 0, 0)
-    rows = []
-    for y in range(16):
-        row = []
-        for x in range(16):
-            d = ((x - 7.5) / 7.5) ** 2 + ((y - 7.5) / 7.5) ** 2
-            if d > 1:
-                row.append(clear)
-            elif d > 0.75:
-                row.append(dark)
-            elif 6 <= y <= 9:
-                row.append(white)
-            else:
-                row.append(c)
-        rows.append(row)
-    save_png(rows, 16, f"{code}sl.png")
+
+    def at(x, y):
+        d = ((x - 7.5) / 7.5) ** 2 + ((y - 7.5) / 7.5) ** 2
+        if d > 1:
+            return CLEAR
+        if d > 0.75:
+            return DARK
+        return (255, 255, 255, 255) if 6 <= y <= 9 else c
+    paint16(at, f"{code}sl.png")
 
 
 def small_pictures():

@@ -13,12 +13,17 @@ PageWriter BuildNflTablePage(const AppState& s, const QString& pageTitle, const 
     WriteNFLTableStart(page, s);
     page.Lines(content);
     page.Line(NflTableEnd(s));
+    WriteNflPageEnd(page, s);
+    return page;
+}
+
+void WriteNflPageEnd(PageWriter& page, const AppState& s)
+{
     WriteNflFooter(page, s, NflFooterStyle::InsideOpenCenter);
     if (s.NFLPageSound != 0)
         page.Line(BuildSoundTag(s, s.NFLPageMidiFile));
     page.Line(QStringLiteral("<P></P></BODY>"));
     page.Line(QStringLiteral("</HTML>"));
-    return page;
 }
 
 StoreResult WriteNflTablePage(const AppState& s, const QString& pageName, const QString& pageTitle,

@@ -15,6 +15,9 @@
 // when NFLPageSound is on, "<P></P></BODY>" and "</HTML>".
 PageWriter BuildNflTablePage(const AppState& s, const QString& pageTitle, const QString& subtitle,
                              const QStringList& content);
+// The end every NFL page shares: the footer inside the open CENTER, the
+// sound tag when NFLPageSound is on, "<P></P></BODY>" and "</HTML>".
+void WriteNflPageEnd(PageWriter& page, const AppState& s);
 // Saves that page as pageName in the web folder (WebPagePath). The current
 // folder is never changed.
 StoreResult WriteNflTablePage(const AppState& s, const QString& pageName, const QString& pageTitle,

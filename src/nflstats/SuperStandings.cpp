@@ -2,6 +2,7 @@
 
 #include "core/ReportOutput.h"
 #include "core/TextHelpers.h"
+#include "nflstats/NflTablePage.h"
 #include "platform/ProgramFolder.h"
 #include "season/NflDisplayPage.h"
 
@@ -201,11 +202,7 @@ PageWriter BuildSuperPage(const AppState& s, const SuperPageInput& in)
         page.Line(QStringLiteral("</TR>"));
     }
     page.Line(QStringLiteral("</TABLE><P>"));
-    WriteNflFooter(page, s, NflFooterStyle::InsideOpenCenter);
-    if (s.NFLPageSound != 0)
-        page.Line(BuildSoundTag(s, s.NFLPageMidiFile));
-    page.Line(QStringLiteral("<P></P></BODY>"));
-    page.Line(QStringLiteral("</HTML>"));
+    WriteNflPageEnd(page, s);
     return page;
 }
 
