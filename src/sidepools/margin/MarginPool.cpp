@@ -398,3 +398,36 @@ StoreResult SaveMarginStandingsPage(const AppState& s, const MarginStandings& st
         *path = target;
     return page.Save(target);
 }
+
+// ---------------------------------------------------------------------------
+// Picks checks
+
+QStringList MarginDuplicatePickNames(const QVector<PlayerRecord>& players, int playerCount, int startWeek)
+{
+    QStringList names;
+    const int n = std::min<int>(playerCount, players.size());
+    for (int i = 0; i < n; ++i) {
+        const PlayerRecord& p = players[i];
+        if (p.MarginMember == 0)
+            continue;
+        for (int j = std::max(startWeek, 0); j <= kMarginLastWeekSlot - 1; ++j)
+            for (int k = j + 1; k <= kMarginLastWeekSlot; ++k)
+                if (p.MarginPick[j] != 0 && p.MarginPick[j] == p.MarginPick[k])
+                    names << p.PlayingName.trimmed();
+    }
+    return names;
+}
+
+QStringList MarginMissingPickNames(const QVector<PlayerRecord>& players, int playerCount, int startWeek,
+                                   int weekSlot)
+{
+    QStringList names;
+    if (weekSlot < 0 || weekSlot >= kPlayerWeekSlots)
+        return names;
+    for (const MarginEntryRecord& row : BuildMarginList(players, playerCount, startWeek)) {
+        const PlayerRecord& p = players[row.PlayerIndex];
+        if (p.MarginPick[weekSlot] == 0)
+            names << p.PlayingName.trimmed();
+    }
+    return names;
+}

@@ -70,6 +70,18 @@ struct MarginStandings {
 MarginStandings ComputeMarginStandings(AppState& s);
 
 // ---------------------------------------------------------------------------
+// The picks checks
+
+// The trimmed names of the members with equal picks in two pool weeks, one
+// per such pair of weeks (week slots j < k, startWeek <= j <= 15, k <= 16),
+// in roster order.
+QStringList MarginDuplicatePickNames(const QVector<PlayerRecord>& players, int playerCount, int startWeek);
+// The trimmed names of the members without a pick in week slot weekSlot, in
+// roster order.
+QStringList MarginMissingPickNames(const QVector<PlayerRecord>& players, int playerCount, int startWeek,
+                                   int weekSlot);
+
+// ---------------------------------------------------------------------------
 // The standings grid
 
 enum class MarginCellResult { None = 0, Won = 1, Lost = 2 };
