@@ -18,6 +18,7 @@ void RegisterHostWindows();
 void RegisterUploadWindows();
 void RegisterAnalysesWindows();
 void RegisterHighFiveWindows();
+void RegisterSportsBoxWindows();
 
 void RegisterAllWindows()
 {
@@ -39,4 +40,5 @@ void RegisterAllWindows()
     RegisterAnalysesWindows();
     RegisterPrintedPicksheetWindows();
     RegisterHighFiveWindows();
+    RegisterSportsBoxWindows();
 }

@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 
 #include "core/DamagedFiles.h"
+#include "core/Resets.h"
 #include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
@@ -59,6 +60,11 @@ void RaiseLastPlayerId(AppState& s)
     for (int i = 0; i < n; ++i)
         id = std::max<qint32>(id, s.Players[i].PlayerId);
     id = std::max<qint32>(id, LargestBoxPlayerId(platform::ProgramFile(kBoxPlayerFileName)));
+    // Squares saved by the sports box can hold hand-added players that were
+    // never saved to the player list.
+    const QString grid = platform::ProgramFile(kBoxGridFileName);
+    if (QFileInfo::exists(grid))
+        id = std::max<qint32>(id, LargestBoxPlayerId(grid, false));
     id = std::max<qint32>(id, s.PlayerCount);
     s.LastPlayerId = static_cast<decltype(s.LastPlayerId)>(id);
 }

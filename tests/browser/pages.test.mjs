@@ -46,6 +46,7 @@ const pages = [
   { file: 'survivorII.htm', noTitle: true, names: 'td' },
   { file: 'high5.htm', names: 'td' },
   { file: 'digit.htm' },
+  { file: 'sportsbox.htm' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
 ];

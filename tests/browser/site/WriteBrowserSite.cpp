@@ -28,6 +28,8 @@
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
+#include "sidepools/sportsbox/SportsBoxOutputs.h"
+#include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/margin/MarginPool.h"
 #include "sidepools/survivor/SurvivorPage.h"
 #include "pool/ThreeWeekPool.h"
@@ -40,6 +42,7 @@
 #include "season/TeamResults.h"
 #include "season/frmMatchup.h"
 
+#include <QFile>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -186,6 +189,22 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::Two), "survivorII.htm"); }},
         {QStringLiteral("high5.htm"), [](AppState& s) { return frmHigh5(s).OutputWeb(0); }},
         {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
+        {QStringLiteral("sportsbox.htm"),
+         [](AppState& s) {
+             // The members hold squares of the week, its game scored; the
+             // window is loaded without being shown, as the site build does.
+             BoxGrid grid{};
+             for (int i = 0; i < s.PlayerCount; ++i)
+                 for (int k = 0; k < 20; ++k)
+                     grid[s.CurrentWeek - 1][i * 20 + k] = BoxHolder(s.Players[i].PlayingName, s.Players[i].PlayerId);
+             if (!Saved(WriteBoxGrid(BoxGridFilePath(), grid), "SportBox.Dat"))
+                 return false;
+             frmSportsBox(s).OutputWeb(0);
+             return Saved(QFile::exists(WebPagePath(s, kSportsBoxPageName))
+                              ? StoreResult{}
+                              : StoreResult{false, QStringLiteral("not written")},
+                          "sportsbox.htm");
+         }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
