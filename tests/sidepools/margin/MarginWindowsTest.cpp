@@ -159,6 +159,7 @@ TEST_F(MarginWindows, ClosingWritesTheSectionInOrderAndTheBoxesAsTyped)
         EXPECT_EQ(w.txtoveride->text(), "0");
         EXPECT_FALSE(w.txtoveride->isHidden());
         w.txtprize->setText("ten bucks");
+        w.show();
         w.close();
     }
     EXPECT_EQ(ini("Override"), "0");
@@ -400,6 +401,7 @@ TEST_F(MarginWindows, ErasePlayerAndCloseSave)
         EXPECT_EQ(w.Combo1[0]->currentData().toInt(), 0);
         EXPECT_EQ(w.Combo1[16]->currentData().toInt(), 0);
         choose(w.Combo1[5], 11);
+        w.show();
         w.close();
     }
     const QVector<PlayerRecord> onDisk = saved();
