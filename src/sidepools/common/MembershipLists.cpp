@@ -1,5 +1,11 @@
 #include "sidepools/common/MembershipLists.h"
 
+#include "core/WindowHelpers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -179,4 +185,26 @@ bool MembershipLists::DropOnTrash()
     --m_memberCount;
     emit membershipChanged();
     return true;
+}
+
+void LayOutMembershipLists(MembershipLists* lists, QWidget* page, const QString& membersTitle)
+{
+    lists->general->setFont(FixedPitchFont(9));
+    lists->members->setFont(FixedPitchFont(9));
+    auto* generalBox = new QGroupBox(QStringLiteral("General Pool"), page);
+    (new QVBoxLayout(generalBox))->addWidget(lists->general);
+    auto* membersBox = new QGroupBox(membersTitle, page);
+    (new QVBoxLayout(membersBox))->addWidget(lists->members);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch();
+    middle->addWidget(new QLabel(QStringLiteral("Drag To Add"), page), 0, Qt::AlignHCenter);
+    middle->addWidget(new QLabel(QStringLiteral("--->"), page), 0, Qt::AlignHCenter);
+    middle->addStretch();
+    middle->addWidget(new QLabel(QStringLiteral("Drag To Remove"), page), 0, Qt::AlignHCenter);
+    middle->addWidget(lists->trash, 0, Qt::AlignHCenter);
+    middle->addStretch();
+    auto* row = new QHBoxLayout(page);
+    row->addWidget(generalBox, 1);
+    row->addLayout(middle);
+    row->addWidget(membersBox, 1);
 }

@@ -84,5 +84,10 @@ private:
     int m_memberCount = 0;
 };
 
+// Lays the lists out on page: "General Pool" on the left, the members under
+// membersTitle on the right, the drag hints and the trash between them; both
+// lists in the fixed-pitch font.
+void LayOutMembershipLists(MembershipLists* lists, QWidget* page, const QString& membersTitle);
+
 // Roster index carried by a list entry.
 constexpr int kPlayerIndexRole = Qt::UserRole;

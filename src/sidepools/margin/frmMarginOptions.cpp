@@ -166,28 +166,10 @@ QWidget* frmMarginOptions::buildMembershipTab()
         m_s.Players, [](PlayerRecord& p) -> quint8& { return p.MarginMember; }, page);
     membership->general->setObjectName(QStringLiteral("lstGeneralPool"));
     membership->members->setObjectName(QStringLiteral("lstSurvivorPool"));
-    membership->general->setFont(FixedPitchFont(9));
-    membership->members->setFont(FixedPitchFont(9));
     // The shared counts follow every change of a membership at once: other
     // windows size their tables by them.
     connect(membership, &MembershipLists::membershipChanged, this, [this] { RecountMembers(m_s); });
-
-    auto* generalBox = new QGroupBox(QStringLiteral("General Pool"), page);
-    (new QVBoxLayout(generalBox))->addWidget(membership->general);
-    auto* membersBox = new QGroupBox(QStringLiteral("Margin Pool"), page);
-    (new QVBoxLayout(membersBox))->addWidget(membership->members);
-    auto* middle = new QVBoxLayout;
-    middle->addStretch();
-    middle->addWidget(new QLabel(QStringLiteral("Drag To Add"), page), 0, Qt::AlignHCenter);
-    middle->addWidget(new QLabel(QStringLiteral("--->"), page), 0, Qt::AlignHCenter);
-    middle->addStretch();
-    middle->addWidget(new QLabel(QStringLiteral("Drag To Remove"), page), 0, Qt::AlignHCenter);
-    middle->addWidget(membership->trash, 0, Qt::AlignHCenter);
-    middle->addStretch();
-    auto* row = new QHBoxLayout(page);
-    row->addWidget(generalBox, 1);
-    row->addLayout(middle);
-    row->addWidget(membersBox, 1);
+    LayOutMembershipLists(membership, page, QStringLiteral("Margin Pool"));
     return page;
 }
 

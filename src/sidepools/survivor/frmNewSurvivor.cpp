@@ -185,29 +185,9 @@ QWidget* frmNewSurvivor::buildMembershipTab()
         m_s.Players, [this](PlayerRecord& p) -> quint8& { return m_inst.Member(p); }, page);
     membership->general->setObjectName(name("lstGeneralPool"));
     membership->members->setObjectName(name("lstSurvivorPool"));
-    QFont fixed(QStringLiteral("Courier New"));
-    fixed.setStyleHint(QFont::TypeWriter);
-    membership->general->setFont(fixed);
-    membership->members->setFont(fixed);
     connect(membership, &MembershipLists::membershipChanged, this, &frmNewSurvivor::membershipChanged);
-
-    auto* generalBox = new QGroupBox(QStringLiteral("General Pool"), page);
-    (new QVBoxLayout(generalBox))->addWidget(membership->general);
-    auto* membersBox = new QGroupBox(
-        m_pool == SurvivorPool::One ? QStringLiteral("Survivor Pool") : QStringLiteral("Survivor Pool II"), page);
-    (new QVBoxLayout(membersBox))->addWidget(membership->members);
-    auto* middle = new QVBoxLayout;
-    middle->addStretch();
-    middle->addWidget(new QLabel(QStringLiteral("Drag To Add"), page), 0, Qt::AlignHCenter);
-    middle->addWidget(new QLabel(QStringLiteral("--->"), page), 0, Qt::AlignHCenter);
-    middle->addStretch();
-    middle->addWidget(new QLabel(QStringLiteral("Drag To Remove"), page), 0, Qt::AlignHCenter);
-    middle->addWidget(membership->trash, 0, Qt::AlignHCenter);
-    middle->addStretch();
-    auto* row = new QHBoxLayout(page);
-    row->addWidget(generalBox, 1);
-    row->addLayout(middle);
-    row->addWidget(membersBox, 1);
+    LayOutMembershipLists(membership, page,
+                          m_pool == SurvivorPool::One ? QStringLiteral("Survivor Pool") : QStringLiteral("Survivor Pool II"));
     return page;
 }
 

@@ -79,7 +79,7 @@ TEST(SportsBoxPage, UnscoredAndUnsoldWinners)
 {
     FilledBox unscored(0, 0);
     QString page = unscored.page(unscored.box);
-    EXPECT_TRUE(page.contains("<TD ALIGN=LEFT><B>&nbsp;</B></TD>\n<TD ALIGN=LEFT><B>Box ??</B></TD>"));
+    EXPECT_TRUE(page.contains("<TD ALIGN=LEFT><B>&nbsp;</B></TD>\n<TD ALIGN=LEFT><B>Box ?" "?</B></TD>"));
     EXPECT_FALSE(page.contains("#FFFFCC"));
     EXPECT_TRUE(page.contains("<TD COLSPAN=1 ALIGN=LEFT><FONT COLOR=#112233>99: Bob"));
 
@@ -114,7 +114,7 @@ TEST(SportsBoxPage, TheSiteBuildsPageOfAWeekNeverOpened)
     const QString page = QString::fromLatin1(readFile(f.folder.path("Webpages/sportsbox.htm")));
     EXPECT_TRUE(page.contains("The SportsBox For Week: 9"));
     EXPECT_EQ(page.count("Not Sold"), 100);
-    EXPECT_TRUE(page.contains("Box ??"));
+    EXPECT_TRUE(page.contains("Box ?" "?"));
     for (int d = 0; d < 10; ++d)
         EXPECT_EQ(page.count(QStringLiteral("<TD WIDTH=5% ALIGN=CENTER><B><FONT COLOR=RED>%1</FONT></B></TD>").arg(d)), 2);
 }
