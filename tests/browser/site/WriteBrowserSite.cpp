@@ -194,9 +194,11 @@ const QVector<SitePage>& SitePages()
              // The members hold squares of the week, its game scored; the
              // window is loaded without being shown, as the site build does.
              BoxGrid grid{};
-             for (int i = 0; i < s.PlayerCount; ++i)
+             const int week = std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1;
+             const int members = std::min<int>(s.Players.size(), 5);
+             for (int i = 0; i < members; ++i)
                  for (int k = 0; k < 20; ++k)
-                     grid[s.CurrentWeek - 1][i * 20 + k] = BoxHolder(s.Players[i].PlayingName, s.Players[i].PlayerId);
+                     grid[week][i * 20 + k] = BoxHolder(s.Players[i].PlayingName, qint16(i + 1));
              if (!Saved(WriteBoxGrid(BoxGridFilePath(), grid), "SportBox.Dat"))
                  return false;
              frmSportsBox(s).OutputWeb(0);
