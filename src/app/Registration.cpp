@@ -19,6 +19,7 @@ void RegisterUploadWindows();
 void RegisterAnalysesWindows();
 void RegisterHighFiveWindows();
 void RegisterSportsBoxWindows();
+void RegisterMailWindows();
 
 void RegisterAllWindows()
 {
@@ -41,4 +42,5 @@ void RegisterAllWindows()
     RegisterPrintedPicksheetWindows();
     RegisterHighFiveWindows();
     RegisterSportsBoxWindows();
+    RegisterMailWindows();
 }

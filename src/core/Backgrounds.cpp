@@ -569,6 +569,21 @@ void TilePicture(QPainter& p, const QImage& picture, QSize area)
             p.drawImage(QPoint(x, y), picture);
 }
 
+const QImage& BlueTilePicture()
+{
+    static const QImage tile = [] {
+        QImage img(32, 32, QImage::Format_RGB32);
+        img.fill(QColor(0, 0, 128));
+        QPainter p(&img);
+        p.setPen(QColor(30, 60, 170));
+        p.drawLine(0, 0, 31, 31);
+        p.drawLine(31, 0, 0, 31);
+        p.drawRect(0, 0, 31, 31);
+        return img;
+    }();
+    return tile;
+}
+
 const QImage& BackgroundPicture(int choice)
 {
     static const QImage none;

@@ -77,6 +77,10 @@ void PaintWindowGradient(QPainter& painter, const QWidget* window, int r1, int g
 // picture, row by row from the top-left corner.
 void TilePicture(QPainter& painter, const QImage& picture, QSize area);
 
+// The blue tile of the side-pool and mail windows (their picBlue), 32 by 32
+// pixels: dark blue with a lighter frame and diagonals.
+const QImage& BlueTilePicture();
+
 // The picture shipped with the main window for a choice 4..13 (picWood,
 // picJigsaw, picCube, picShadow, picTrophy, picPool, picParquet, picStone,
 // picLeaves, picBlueStar); drawn once and kept. A null image for any other

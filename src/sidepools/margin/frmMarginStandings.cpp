@@ -30,19 +30,6 @@ const QColor kLossColor(255, 153, 153);
 const QString kPageTitle = QStringLiteral("Margin Pool Webpage");
 constexpr int kHelpContext = 1026;
 
-// The window's blue tile: a dark blue square with a lighter lattice.
-QPixmap blueTile()
-{
-    QImage img(32, 32, QImage::Format_RGB32);
-    img.fill(QColor(0, 0, 128));
-    QPainter p(&img);
-    p.setPen(QColor(30, 60, 170));
-    p.drawLine(0, 0, 31, 31);
-    p.drawLine(31, 0, 0, 31);
-    p.drawRect(0, 0, 31, 31);
-    return QPixmap::fromImage(img);
-}
-
 void paintLabel(QLabel* l, const QColor& background, const QColor& text = Qt::black)
 {
     QPalette pal = l->palette();
@@ -86,7 +73,7 @@ frmMarginStandings::frmMarginStandings(AppState& s, QWidget* parent) : CentredDi
     lblMembers->setObjectName(QStringLiteral("lblMembers"));
     picBlue = new QLabel(this);
     picBlue->setObjectName(QStringLiteral("picBlue"));
-    picBlue->setPixmap(blueTile());
+    picBlue->setPixmap(QPixmap::fromImage(BlueTilePicture()));
     picBlue->hide();
     for (QLabel* l : {lblWon, lblLost, Label1, lblCount}) {
         l->setAlignment(Qt::AlignCenter);

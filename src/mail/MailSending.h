@@ -1,0 +1,65 @@
+#pragma once
+// The sending procedure shared by the mail composer and the reminders window:
+// fills the window's SMTP client from an account and the window's boxes,
+// sends, and waits (letting queued events run) until the server closed the
+// send, it failed, or the user cancelled; then shows the outcome in the status
+// text and a message box.
+#include "core/MailAccounts.h"
+#include "platform/SmtpClient.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QWidget;
+
+// The texts of one message as the window's boxes hold them.
+struct MailBoxTexts {
+    QString from, to, cc, bcc, subject, body;
+    QStringList attachments;   // full paths, the spare entry left out
+};
+
+// The texts of the outcome.
+inline const QString kCancelledText = QStringLiteral("Operation is canceled by user.");
+inline const QString kDeliveredText = QStringLiteral("Message was delivered successfully");
+inline const QString kSslFailedText = QStringLiteral("failed to load SSL library!");
+
+class MailSender : public QObject {
+    Q_OBJECT
+public:
+    // window: the window whose boxes are sent; the message boxes sit on it.
+    explicit MailSender(QWidget* window);
+    ~MailSender() override;
+
+    platform::SmtpClient& Smtp() { return *m_smtp; }
+
+    struct Controls {
+        QPushButton* send = nullptr;
+        QPushButton* cancel = nullptr;
+        std::function<void(const QString&)> status;
+        // OnSending; by default "Disconnecting..." once all was handed over.
+        std::function<void(qint32 sent, qint32 total)> sending;
+    };
+    enum class Outcome { NotSent, Delivered, Failed, Cancelled, WindowClosed };
+
+    // The send and its wait. Returns once the send has ended; WindowClosed
+    // when the window closed meanwhile (nothing of it is then touched).
+    Outcome Send(const EmailAccountRecord& account, const MailBoxTexts& texts, const Controls& controls);
+    bool Sending() const { return m_wait != nullptr; }
+
+    // "Cancel": ends the send; the wait ends with the cancelled text.
+    void Cancel();
+    // The window is closing: the connection ends and so does the wait.
+    void WindowClosing();
+
+private:
+    struct Wait;
+    QPointer<QWidget> m_window;
+    platform::SmtpClient* m_smtp;
+    std::shared_ptr<Wait> m_wait;
+};
