@@ -3,7 +3,12 @@
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -169,4 +174,46 @@ void MailSender::WindowClosing()
     m_wait->windowClosed = true;
     m_wait->end();
     m_wait.reset();
+}
+
+void AddAttachmentPath(QStringList& paths, QLineEdit* box, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    paths.last() = path;
+    paths << QString();
+    const QString shown = QDir::fromNativeSeparators(path);
+    box->setText(box->text() + shown.mid(FindLast(shown, QStringLiteral("/"))) + QStringLiteral("; "));
+}
+
+void ClearAttachmentPaths(QStringList& paths, QLineEdit* box)
+{
+    paths = QStringList{QString()};
+    box->clear();
+}
+
+QString ChooseAttachmentFile(QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("All files(*.*) (*)"));
+}
+
+QLineEdit* AttachmentsBox(const char* objectName)
+{
+    auto* box = new QLineEdit;
+    box->setObjectName(QLatin1String(objectName));
+    box->setEnabled(false);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    pal.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
+    box->setPalette(pal);
+    return box;
+}
+
+QLabel* YellowLabel(const QString& text)
+{
+    auto* l = new QLabel(text);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::yellow);
+    l->setPalette(pal);
+    return l;
 }

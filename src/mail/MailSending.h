@@ -63,3 +63,20 @@ private:
     platform::SmtpClient* m_smtp;
     std::shared_ptr<Wait> m_wait;
 };
+
+// ---- Pieces the two sending windows share ---------------------------------
+class QLabel;
+class QLineEdit;
+
+// "Add": the path goes into the spare last entry of paths, a new spare entry
+// follows, and the box gets the file's name and "; ". An empty path (the
+// dialog was cancelled) changes nothing.
+void AddAttachmentPath(QStringList& paths, QLineEdit* box, const QString& path);
+// "Clear": one spare entry again and an empty box.
+void ClearAttachmentPaths(QStringList& paths, QLineEdit* box);
+// The open-file dialog of "Add" ("All files(*.*)").
+QString ChooseAttachmentFile(QWidget* parent);
+// The attachments box: disabled, on the tool-tip background.
+QLineEdit* AttachmentsBox(const char* objectName);
+// A label in yellow on the window's tiled background.
+QLabel* YellowLabel(const QString& text);

@@ -3,9 +3,11 @@
 #include "core/WindowRegistry.h"
 #include "mail/frmEmailSettings.h"
 #include "mail/frmMime.h"
+#include "mail/frmReminder.h"
 
 void RegisterMailWindows()
 {
     RegisterWindow(QStringLiteral("EMailItem(0)"), [](QWidget* parent) { ShowEmailSettings(App(), parent); });
     RegisterWindow(QStringLiteral("EMailItem(1)"), [](QWidget* parent) { ShowMailComposer(App(), parent); });
+    RegisterWindow(QStringLiteral("EMailItem(2)"), [](QWidget* parent) { ShowReminders(App(), parent); });
 }

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,21 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString chooseAttachment(QWidget* parent)
-{
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), QStringLiteral("All files(*.*) (*)"));
-}
-
-QLabel* yellowLabel(const QString& text)
-{
-    auto* l = new QLabel(text);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Qt::yellow);
-    l->setPalette(pal);
-    l->setAutoFillBackground(false);
-    return l;
-}
 
 QLineEdit* box(const char* name)
 {
@@ -63,7 +47,7 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
     setObjectName(QStringLiteral("frmMime"));
     setWindowTitle(QStringLiteral("SEND MAIL"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    ChooseAttachment = chooseAttachment;
+    ChooseAttachment = ChooseAttachmentFile;
 
     picBlue = new QLabel(this);
     picBlue->setObjectName(QStringLiteral("picBlue"));
@@ -72,7 +56,7 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
 
     cboEmailAccounts = new QComboBox;
     cboEmailAccounts->setObjectName(QStringLiteral("cboEmailAccounts"));
-    lblInfo = yellowLabel(QString());
+    lblInfo = YellowLabel(QString());
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     textFrom = box("textFrom");
@@ -80,14 +64,7 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
     textCc = box("textCc");
     textBcc = box("textBcc");
     textSubject = box("textSubject");
-    textAttachments = box("textAttachments");
-    textAttachments->setEnabled(false);
-    {
-        QPalette pal = textAttachments->palette();
-        pal.setColor(QPalette::Disabled, QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
-        pal.setColor(QPalette::Disabled, QPalette::Text, QApplication::palette().color(QPalette::ToolTipText));
-        textAttachments->setPalette(pal);
-    }
+    textAttachments = AttachmentsBox("textAttachments");
     btnAdd = new QPushButton(QStringLiteral("Add"));
     btnAdd->setObjectName(QStringLiteral("btnAdd"));
     btnClear = new QPushButton(QStringLiteral("Clear"));
@@ -110,21 +87,21 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
         b->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(yellowLabel(QStringLiteral("Select EMail Account:")), 0, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("Select EMail Account:")), 0, 0);
     grid->addWidget(cboEmailAccounts, 0, 1, 1, 3);
     grid->addWidget(lblInfo, 1, 0, 1, 4);
-    grid->addWidget(yellowLabel(QStringLiteral("From")), 2, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("From")), 2, 0);
     grid->addWidget(textFrom, 2, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("To")), 3, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("To")), 3, 0);
     grid->addWidget(textTo, 3, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("Cc")), 4, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("Cc")), 4, 0);
     grid->addWidget(textCc, 4, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("Bcc")), 5, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("Bcc")), 5, 0);
     grid->addWidget(textBcc, 5, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("Please separate multiple email addresses with comma(,)")), 6, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("Subject")), 7, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("Please separate multiple email addresses with comma(,)")), 6, 1, 1, 3);
+    grid->addWidget(YellowLabel(QStringLiteral("Subject")), 7, 0);
     grid->addWidget(textSubject, 7, 1, 1, 3);
-    grid->addWidget(yellowLabel(QStringLiteral("Attachments")), 8, 0);
+    grid->addWidget(YellowLabel(QStringLiteral("Attachments")), 8, 0);
     grid->addWidget(textAttachments, 8, 1);
     grid->addWidget(btnAdd, 8, 2);
     grid->addWidget(btnClear, 8, 3);
@@ -173,19 +150,12 @@ void frmMime::FillFromBox()
 
 void frmMime::AddAttachment(const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    AttachmentPaths.last() = path;
-    AttachmentPaths << QString();
-    const QString shown = QDir::fromNativeSeparators(path);
-    textAttachments->setText(textAttachments->text() + shown.mid(FindLast(shown, QStringLiteral("/")))
-                             + QStringLiteral("; "));
+    AddAttachmentPath(AttachmentPaths, textAttachments, path);
 }
 
 void frmMime::ClearAttachments()
 {
-    AttachmentPaths = QStringList{QString()};
-    textAttachments->clear();
+    ClearAttachmentPaths(AttachmentPaths, textAttachments);
 }
 
 void frmMime::Send()

@@ -176,6 +176,7 @@ TEST_F(EmailSettings, HelpAndTheMenuItems)
     RegisterMailWindows();
     EXPECT_TRUE(HasWindowOpener("EMailItem(0)"));
     EXPECT_TRUE(HasWindowOpener("EMailItem(1)"));
+    EXPECT_TRUE(HasWindowOpener("EMailItem(2)"));
 }
 
 } // namespace
