@@ -1,5 +1,6 @@
 #include "mail/MailSending.h"
 
+#include "core/Backgrounds.h"
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStatusBar>
 #include <QPushButton>
 #include <QWidget>
 
@@ -216,4 +219,45 @@ QLabel* YellowLabel(const QString& text)
     pal.setColor(QPalette::WindowText, Qt::yellow);
     l->setPalette(pal);
     return l;
+}
+
+MailSendingWindow::MailSendingWindow(QWidget* parent) : CentredDialog(parent)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    picBlue = new QLabel(this);
+    picBlue->setObjectName(QStringLiteral("picBlue"));
+    picBlue->setPixmap(QPixmap::fromImage(BlueTilePicture()));
+    picBlue->hide();
+    m_oSmtp = new MailSender(this);
+}
+
+void MailSendingWindow::done(int result)
+{
+    m_oSmtp->WindowClosing();
+    CentredDialog::done(result);
+}
+
+void MailSendingWindow::paintEvent(QPaintEvent* e)
+{
+    CentredDialog::paintEvent(e);
+    QPainter painter(this);
+    TilePicture(painter, picBlue->pixmap().toImage(), size());
+}
+
+MailSender::Controls MailSendingWindow::StatusControls(QStatusBar* status, QPushButton* send, QPushButton* cancel)
+{
+    MailSender::Controls controls;
+    controls.send = send;
+    controls.cancel = cancel;
+    QPointer<QStatusBar> bar = status;
+    controls.status = [bar](const QString& text) {
+        if (bar)
+            bar->showMessage(text);
+    };
+    return controls;
+}
+
+QString SenderText(const EmailAccountRecord& account)
+{
+    return account.UserName + QStringLiteral(" <") + account.EMail + QLatin1Char('>');
 }

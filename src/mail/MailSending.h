@@ -4,6 +4,7 @@
 // sends, and waits (letting queued events run) until the server closed the
 // send, it failed, or the user cancelled; then shows the outcome in the status
 // text and a message box.
+#include "core/CentredDialog.h"
 #include "core/MailAccounts.h"
 #include "platform/SmtpClient.h"
 
@@ -15,7 +16,9 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QPushButton;
+class QStatusBar;
 class QWidget;
 
 // The texts of one message as the window's boxes hold them.
@@ -65,8 +68,28 @@ private:
 };
 
 // ---- Pieces the two sending windows share ---------------------------------
-class QLabel;
 class QLineEdit;
+
+// A sending window: the tiled blue background (picBlue), its own SMTP client
+// (m_oSmtp), and every way of closing ends a send in progress.
+class MailSendingWindow : public CentredDialog {
+    Q_OBJECT
+public:
+    explicit MailSendingWindow(QWidget* parent = nullptr);
+    MailSender& Sender() { return *m_oSmtp; }
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    // The send controls with the status texts shown in the status bar.
+    MailSender::Controls StatusControls(QStatusBar* status, QPushButton* send, QPushButton* cancel);
+
+    MailSender* m_oSmtp = nullptr;
+    QLabel* picBlue = nullptr;
+};
+
+// The sender of an account as the From boxes show it: "name <address>".
+QString SenderText(const EmailAccountRecord& account);
 
 // "Add": the path goes into the spare last entry of paths, a new spare entry
 // follows, and the box gets the file's name and "; ". An empty path (the

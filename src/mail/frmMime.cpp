@@ -5,7 +5,6 @@
 #include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
-#include "mail/MailSending.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -42,17 +41,12 @@ QString MissingToText()
         .arg(kExampleAddress);
 }
 
-frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
+frmMime::frmMime(AppState& state, QWidget* parent) : MailSendingWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmMime"));
     setWindowTitle(QStringLiteral("SEND MAIL"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ChooseAttachment = ChooseAttachmentFile;
 
-    picBlue = new QLabel(this);
-    picBlue->setObjectName(QStringLiteral("picBlue"));
-    picBlue->setPixmap(QPixmap::fromImage(BlueTilePicture()));
-    picBlue->hide();
 
     cboEmailAccounts = new QComboBox;
     cboEmailAccounts->setObjectName(QStringLiteral("cboEmailAccounts"));
@@ -127,7 +121,6 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
     m_state.ActiveEmailAccount = qint16(std::clamp<int>(m_state.ActiveEmailAccount, 0, 2));
     cboEmailAccounts->setCurrentIndex(m_state.ActiveEmailAccount);
     FillFromBox();
-    m_oSmtp = new MailSender(this);
 
     connect(cboEmailAccounts, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index < 0)
@@ -145,7 +138,7 @@ frmMime::frmMime(AppState& state, QWidget* parent) : CentredDialog(parent), m_st
 void frmMime::FillFromBox()
 {
     const EmailAccountRecord& a = m_state.EmailAccounts[m_state.ActiveEmailAccount];
-    textFrom->setText(a.UserName + QStringLiteral(" <") + a.EMail + QLatin1Char('>'));
+    textFrom->setText(SenderText(a));
 }
 
 void frmMime::AddAttachment(const QString& path)
@@ -176,14 +169,7 @@ void frmMime::Send()
     texts.subject = textSubject->text();
     texts.body = textBody->toPlainText();
     texts.attachments = Attachments();
-    MailSender::Controls controls;
-    controls.send = btnSend;
-    controls.cancel = btnCancel;
-    QPointer<QStatusBar> status = textStatus;
-    controls.status = [status](const QString& text) {
-        if (status)
-            status->showMessage(text);
-    };
+    MailSender::Controls controls = StatusControls(textStatus, btnSend, btnCancel);
     // The window may be gone when this returns.
     m_oSmtp->Send(m_state.EmailAccounts[m_state.ActiveEmailAccount], texts, controls);
 }
@@ -192,19 +178,6 @@ void frmMime::CancelSend()
 {
     m_oSmtp->Cancel();
     btnCancel->setEnabled(false);
-}
-
-void frmMime::done(int result)
-{
-    m_oSmtp->WindowClosing();
-    CentredDialog::done(result);
-}
-
-void frmMime::paintEvent(QPaintEvent* e)
-{
-    CentredDialog::paintEvent(e);
-    QPainter painter(this);
-    TilePicture(painter, picBlue->pixmap().toImage(), size());
 }
 
 void ShowMailComposer(AppState& state, QWidget* parent)

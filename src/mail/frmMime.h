@@ -2,13 +2,12 @@
 // "SEND MAIL": composes one plain-text message with attachments and sends it
 // through the SMTP server of a mail account. Openers may fill To, Subject and
 // Body before showing it.
-#include "core/CentredDialog.h"
+#include "mail/MailSending.h"
 
 #include <QStringList>
 
 #include <functional>
 
-class MailSender;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +16,7 @@ class QPushButton;
 class QStatusBar;
 struct AppState;
 
-class frmMime : public CentredDialog {
+class frmMime : public MailSendingWindow {
     Q_OBJECT
 public:
     explicit frmMime(AppState& state, QWidget* parent = nullptr);
@@ -28,7 +27,6 @@ public:
     void ClearAttachments();
     void Send();
     void CancelSend();
-    MailSender& Sender() { return *m_oSmtp; }
 
     // The paths to attach: every entry of AttachmentPaths but the spare last.
     QStringList Attachments() const { return AttachmentPaths.mid(0, AttachmentPaths.size() - 1); }
@@ -41,16 +39,10 @@ public:
     QLineEdit* textSubject = nullptr;
     QPlainTextEdit* textBody = nullptr;
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void done(int result) override;
-
 private:
     AppState& m_state;
-    MailSender* m_oSmtp = nullptr;
     QComboBox* cboEmailAccounts = nullptr;
     QLabel* lblInfo = nullptr;
-    QLabel* picBlue = nullptr;
     QLineEdit* textFrom = nullptr;
     QLineEdit* textCc = nullptr;
     QLineEdit* textBcc = nullptr;

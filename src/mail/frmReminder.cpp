@@ -3,7 +3,6 @@
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
 #include "core/WindowGeometry.h"
-#include "mail/MailSending.h"
 #include "mail/Reminders.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
@@ -40,17 +39,12 @@ QPushButton* button(const char* name, const QString& caption)
 
 } // namespace
 
-frmReminder::frmReminder(AppState& state, QWidget* parent) : CentredDialog(parent), m_state(state)
+frmReminder::frmReminder(AppState& state, QWidget* parent) : MailSendingWindow(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmReminder"));
     setWindowTitle(QStringLiteral("EMAIL POOL REMINDERS"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ChooseAttachment = ChooseAttachmentFile;
 
-    picBlue = new QLabel(this);
-    picBlue->setObjectName(QStringLiteral("picBlue"));
-    picBlue->setPixmap(QPixmap::fromImage(BlueTilePicture()));
-    picBlue->hide();
 
     cmdRegPool = button("cmdRegPool", QStringLiteral("Find Players Who Have Not Made Any Picks In Week"));
     Command1 = button("Command1", QStringLiteral("Find Players Who Have Not Made Sunday Picks"));
@@ -148,7 +142,6 @@ frmReminder::frmReminder(AppState& state, QWidget* parent) : CentredDialog(paren
     SetDesignSizeTwips(this, 14400, 8640);
 
     // The load.
-    m_oSmtp = new MailSender(this);
     for (const EmailAccountRecord& a : m_state.EmailAccounts)
         cboEmailAccounts->addItem(a.AccountName);
     m_state.ActiveEmailAccount = qint16(std::clamp<int>(m_state.ActiveEmailAccount, 0, 2));
@@ -206,7 +199,7 @@ frmReminder::frmReminder(AppState& state, QWidget* parent) : CentredDialog(paren
 void frmReminder::FillFromBox()
 {
     const EmailAccountRecord& a = m_state.EmailAccounts[m_state.ActiveEmailAccount];
-    txtFrom->setText(a.UserName + QStringLiteral(" <") + a.EMail + QLatin1Char('>'));
+    txtFrom->setText(SenderText(a));
 }
 
 void frmReminder::setCopyMode(int mode)
@@ -306,14 +299,8 @@ void frmReminder::SendMessage()
     texts.subject = txtSubject->text();
     texts.body = txtBody->toPlainText();
     texts.attachments = AttachmentPaths.mid(0, AttachmentPaths.size() - 1);
-    MailSender::Controls controls;
-    controls.send = cmdSend;
-    controls.cancel = cmdCancelMsg;
+    MailSender::Controls controls = StatusControls(textStatus, cmdSend, cmdCancelMsg);
     QPointer<QStatusBar> status = textStatus;
-    controls.status = [status](const QString& text) {
-        if (status)
-            status->showMessage(text);
-    };
     controls.sending = [status](qint32 sent, qint32 total) {
         if (!status)
             return;
@@ -334,19 +321,6 @@ void frmReminder::AddAttachment(const QString& path)
 void frmReminder::ClearAttachments()
 {
     ClearAttachmentPaths(AttachmentPaths, textAttachments);
-}
-
-void frmReminder::done(int result)
-{
-    m_oSmtp->WindowClosing();
-    CentredDialog::done(result);
-}
-
-void frmReminder::paintEvent(QPaintEvent* e)
-{
-    CentredDialog::paintEvent(e);
-    QPainter painter(this);
-    TilePicture(painter, picBlue->pixmap().toImage(), size());
 }
 
 void ShowReminders(AppState& state, QWidget* parent)

@@ -3,13 +3,12 @@
 // prepares one reminder to all of them, and sends it through a mail account
 // or writes it to a numbered text file; also prepares a group message to
 // every member.
-#include "core/CentredDialog.h"
+#include "mail/MailSending.h"
 
 #include <QStringList>
 
 #include <functional>
 
-class MailSender;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -20,7 +19,7 @@ class QPushButton;
 class QStatusBar;
 struct AppState;
 
-class frmReminder : public CentredDialog {
+class frmReminder : public MailSendingWindow {
     Q_OBJECT
 public:
     explicit frmReminder(AppState& state, QWidget* parent = nullptr);
@@ -35,7 +34,6 @@ public:
     void AddAttachment(const QString& path);
     void ClearAttachments();
 
-    MailSender& Sender() { return *m_oSmtp; }
     std::function<QString(QWidget* parent)> ChooseAttachment;
 
     int ReminderWeek = 0;
@@ -43,16 +41,11 @@ public:
     int CopyMode = 0;
     QStringList AttachmentPaths{QString()};
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void done(int result) override;
-
 private:
     void listMissing(int firstSlot);
     void setCopyMode(int mode);
 
     AppState& m_state;
-    MailSender* m_oSmtp = nullptr;
     QPushButton* cmdRegPool = nullptr;
     QPushButton* Command1 = nullptr;
     QComboBox* cboWeek = nullptr;
@@ -78,7 +71,6 @@ private:
     QPushButton* cmdHelp = nullptr;
     QPushButton* cmdExit = nullptr;
     QStatusBar* textStatus = nullptr;
-    QLabel* picBlue = nullptr;
 };
 
 void ShowReminders(AppState& state, QWidget* parent);
