@@ -1,6 +1,7 @@
 #include "core/OutputDialogs.h"
 
 #include "core/Backgrounds.h"
+#include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
@@ -448,4 +449,16 @@ void frmPoolSorts::paintEvent(QPaintEvent*)
     // The window's hidden picture, tiled over the whole window.
     QPainter p(this);
     TilePicture(p, BackgroundPicture(kPoolSortsPicture), size());
+}
+
+void CreatePageThroughChooser(AppState& s, const QString& pageName, const QString& title, QWidget* parent,
+                              const std::function<bool(bool show)>& writePage)
+{
+    ShowOutputChooser(s, parent);
+    if (s.OutputChoice != 3)
+        return;
+    if (s.ViewOutputAfterCreating)
+        writePage(true);
+    else if (writePage(false))
+        ReportPageCreated(pageName, title, parent);
 }

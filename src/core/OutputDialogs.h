@@ -16,6 +16,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -152,6 +154,13 @@ struct OutputChooserAnswer {
 // cancelled, 3 web page) and s.ViewOutputAfterCreating. Scripted: takes the
 // next queued answer (none queued: Cancel).
 void ShowOutputChooser(AppState& s, QWidget* parent = nullptr);
+
+// The "Output" button of a window with one page: the output chooser, then
+// with "View Output After Creating" writePage(true) (the page opens, nothing
+// asked); otherwise writePage(false) and, once written, "A Webpage named "
+// pageName " was created ..." under title. writePage reports its own failure.
+void CreatePageThroughChooser(AppState& s, const QString& pageName, const QString& title, QWidget* parent,
+                              const std::function<bool(bool show)>& writePage);
 void QueueOutputChooserAnswer(const OutputChooserAnswer& answer);
 
 // Forgets every queued answer of the two dialogs.

@@ -318,14 +318,8 @@ bool frmPoolHistory::OutputWeb(qint16 message)
 
 void frmPoolHistory::cmdPrint_Click()
 {
-    ShowOutputChooser(m_s, this);
-    if (m_s.OutputChoice != 3)
-        return;
-    if (m_s.ViewOutputAfterCreating) {
-        OutputWeb(1);
-    } else if (OutputWeb(0)) {
-        ReportPageCreated(QStringLiteral("HISTORY.HTM"), kPageTitle, this);
-    }
+    CreatePageThroughChooser(m_s, QStringLiteral("HISTORY.HTM"), kPageTitle, this,
+                             [this](bool show) { return OutputWeb(show ? 1 : 0); });
 }
 
 void frmPoolHistory::cmdHelp_Click() { platform::ShowHelpContext(1012); }

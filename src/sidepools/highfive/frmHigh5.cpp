@@ -391,13 +391,8 @@ bool frmHigh5::OutputWeb(qint16 show)
 
 void frmHigh5::Command3_Click()
 {
-    ShowOutputChooser(m_s, this);
-    if (m_s.OutputChoice != 3)
-        return;
-    if (m_s.ViewOutputAfterCreating)
-        OutputWeb(1);
-    else if (OutputWeb(0))
-        ReportPageCreated(kHigh5PageName, kPageTitle, this);
+    CreatePageThroughChooser(m_s, kHigh5PageName, kPageTitle, this,
+                             [this](bool show) { return OutputWeb(show ? 1 : 0); });
 }
 
 void frmHigh5::Command2_Click() { reject(); }

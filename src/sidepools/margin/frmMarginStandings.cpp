@@ -206,13 +206,8 @@ bool frmMarginStandings::OutputWeb(qint16 show)
 
 void frmMarginStandings::cmdPrint_Click()
 {
-    ShowOutputChooser(m_s, this);
-    if (m_s.OutputChoice != 3)
-        return;
-    if (m_s.ViewOutputAfterCreating)
-        OutputWeb(1);
-    else if (OutputWeb(0))
-        ReportPageCreated(QStringLiteral("MARGIN.HTM"), kPageTitle, this);
+    CreatePageThroughChooser(m_s, QStringLiteral("MARGIN.HTM"), kPageTitle, this,
+                             [this](bool show) { return OutputWeb(show ? 1 : 0); });
 }
 
 void frmMarginStandings::cmdHelp_Click() { platform::ShowHelpContext(kHelpContext); }
