@@ -1,7 +1,9 @@
 // Times the pool analyses on pools of 1,000 and 10,000 members with a full
 // 21-week season of scores and picks: the pool room's four computations
 // (weekly winners and last places, the hottest members over weeks 1-21, the
-// best Monday-night record and the best tiebreaker average) at week 21.
+// best Monday-night record and the best tiebreaker average) at week 21; and
+// the pool experts of week 21 (sixteen games ranked over twenty earlier weeks).
+#include "analyses/PoolExperts.h"
 #include "analyses/PoolRoom.h"
 #include "BenchSeason.h"
 
@@ -50,6 +52,20 @@ int main()
         std::printf("%6d members, pool room at week 21: weekly winners %.2f ms, hottest %.2f ms, "
                     "Monday record %.2f ms, tiebreaker average %.2f ms, all four %.2f ms\n",
                     members, weeks, hottest, record, average, weeks + hottest + record + average);
+
+        TeamNameTables teams;
+        for (int code = 0; code < kTeamTextCodes; ++code)
+            teams.TeamCityAbbrs[code] = BuiltInTeamCityAbbr(code);
+        double experts = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            const PoolExpertsView view = ShowWeekExperts(schedule, players, members, teams, {}, kSeasonWeeks - 1);
+            experts = qMin(experts, Millis(t));
+            if (view.Rows[0].Player.trimmed().isEmpty())
+                return 1;
+        }
+        std::printf("%6d members, pool experts of week 21: %.2f ms\n", members, experts);
     }
     return 0;
 }

@@ -4,7 +4,8 @@
 Team logos carry the team's abbreviation; the other pictures are simple
 generated graphics: textures for backgrounds, labelled buttons and banners.
 Needs Debian's python3-pil; "--small-pictures" makes only the clubs' 16-pixel
-helmets and logos, which need no PIL.
+helmets and logos, and "--expert-pictures" only the pool experts' eight
+animation frames; neither needs PIL.
 """
 import colorsys
 import hashlib
@@ -230,13 +231,45 @@ def small_pictures():
         small_logo(code)
 
 
+def expert_picture(n):
+    """Frame n (1..8) of the pool experts' animation, 32 x 32: a football
+    turning end over end, an eighth of a turn a frame."""
+    import math
+    a = (n - 1) * math.pi / 4
+    ca, sa = math.cos(a), math.sin(a)
+    brown, lace = (139, 69, 19, 255), (255, 255, 255, 255)
+
+    def at(x, y):
+        dx, dy = x - 15.5, y - 15.5
+        u, v = dx * ca + dy * sa, -dx * sa + dy * ca   # along and across the ball
+        d = (u / 14.0) ** 2 + (v / 8.5) ** 2
+        if d > 1:
+            return CLEAR
+        if d > 0.8:
+            return DARK
+        if abs(v) < 0.8 and abs(u) < 6 or abs(u) < 5 and round(u) % 3 == 0 and abs(v) < 2.5:
+            return lace
+        return brown
+    save_png([[at(x, y) for x in range(32)] for y in range(32)], 32, f"expert{n}.png")
+
+
+def expert_pictures():
+    os.makedirs(OUT, exist_ok=True)
+    for n in range(1, 9):
+        expert_picture(n)
+
+
 def main():
     if "--small-pictures" in sys.argv:
         small_pictures()
         return
+    if "--expert-pictures" in sys.argv:
+        expert_pictures()
+        return
     pil()
     os.makedirs(OUT, exist_ok=True)
     small_pictures()
+    expert_pictures()
     for code in range(1, 35):
         logo(code, 40, "")
         logo(code, 60, "h")

@@ -1,9 +1,11 @@
 // Hooks the pool analyses to the "Pool Displays" menu.
 #include "analyses/frmPoolRoom.h"
+#include "analyses/frmPoolTree.h"
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
 
 void RegisterAnalysesWindows()
 {
     RegisterWindow(QStringLiteral("PoolItem(9)"), [](QWidget* parent) { ShowPoolRoom(App(), parent); });
+    RegisterWindow(QStringLiteral("PoolItem(10)"), [](QWidget* parent) { ShowPoolTree(App(), parent); });
 }

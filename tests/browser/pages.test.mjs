@@ -24,6 +24,7 @@ const pages = [
   { file: 'combined.htm', names: 'pre', columns: 'members' },
   { file: 'history.htm', names: 'td' },
   { file: 'poolroom.htm', names: 'pre' },
+  { file: 'experts.htm', names: 'pre', members: [0] },
   { file: 'monday.htm', names: 'pre', columns: 'members' },
   { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
   { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],

@@ -25,6 +25,7 @@
 #include "nflstats/PowerStandings.h"
 #include "nflstats/SuperStandings.h"
 #include "allpicks/frmMatrix.h"
+#include "analyses/frmExpert.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
@@ -149,6 +150,7 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("history.htm"), [](AppState& s) { return frmPoolHistory(s).OutputWeb(0); }},
         {QStringLiteral("poolroom.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
         {QStringLiteral("monday.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
+        {QStringLiteral("experts.htm"), [](AppState& s) { return frmExpert(s).OutputWeb(false); }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
