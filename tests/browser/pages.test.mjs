@@ -25,6 +25,7 @@ const pages = [
   { file: 'history.htm', names: 'td' },
   { file: 'poolroom.htm', names: 'pre' },
   { file: 'experts.htm', names: 'pre', members: [0] },
+  { file: 'panalyst.htm', names: 'a', links: ['panalyst1.htm'] },
   { file: 'monday.htm', names: 'pre', columns: 'members' },
   { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
   { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],

@@ -26,6 +26,7 @@
 #include "nflstats/SuperStandings.h"
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmExpert.h"
+#include "analyses/frmPAnalyze.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
@@ -151,6 +152,7 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("poolroom.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
         {QStringLiteral("monday.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
         {QStringLiteral("experts.htm"), [](AppState& s) { return frmExpert(s).OutputWeb(false); }},
+        {QStringLiteral("panalyst.htm"), [](AppState& s) { return frmPAnalyze(s).OutputWeb(false); }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
