@@ -2,17 +2,53 @@
 // 21-week season of scores and picks: the pool room's four computations
 // (weekly winners and last places, the hottest members over weeks 1-21, the
 // best Monday-night record and the best tiebreaker average) at week 21; and
-// the pool experts of week 21 (sixteen games ranked over twenty earlier weeks).
+// the pool experts of week 21 (sixteen games ranked over twenty earlier weeks);
+// and the player analyst's pages for 1,000 members (one recomputation and one
+// page each, and the link page), written by a window never shown.
 #include "analyses/PoolExperts.h"
+#include "analyses/frmPAnalyze.h"
+#include "platform/ProgramFolder.h"
 #include "analyses/PoolRoom.h"
 #include "BenchSeason.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <cstdio>
 
-int main()
+namespace {
+
+// The analyst's pages for members into a temporary program folder.
+double analystPages(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players)
 {
+    QTemporaryDir dir;
+    platform::SetProgramFolder(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral("Webpages"));
+    AppState s;
+    s.Schedule = schedule;
+    s.Players = players;
+    s.PlayerCount = qint16(players.size());
+    RecountMembers(s);
+    s.CurrentWeek = kSeasonWeeks;
+    s.WebPagesPath = dir.filePath(QStringLiteral("Webpages/"));
+    for (int code = 0; code < kTeamTextCodes; ++code)
+        s.TeamLocations[code] = BuiltInTeamLocation(code);
+    QElapsedTimer t;
+    t.start();
+    frmPAnalyze w(s);
+    if (!w.OutputWeb(false))
+        return -1;
+    return Millis(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QRandomGenerator rng(2017);
     const SeasonSchedule schedule = FullSeason(rng);
     for (int members : {1000, 10000}) {
@@ -66,6 +102,24 @@ int main()
                 return 1;
         }
         std::printf("%6d members, pool experts of week 21: %.2f ms\n", members, experts);
+        if (members == 1000) {
+            std::printf("%6d members, player analyst pages (load, %d pages and the link page): %.0f ms\n", members,
+                        members, analystPages(schedule, players));
+            // The same records and pages built in memory, nothing written.
+            QElapsedTimer t;
+            t.start();
+            StartupSettings look;
+            TeamNameTables teams;
+            for (int code = 0; code < kTeamTextCodes; ++code)
+                teams.TeamLocations[code] = BuiltInTeamLocation(code);
+            qsizetype bytes = 0;
+            for (const PlayerRecord& p : players)
+                bytes += BuildAnalystPage(look, BuildPlayerAnalystView(schedule, teams, p, 0, kSeasonWeeks - 1, {}))
+                             .Bytes()
+                             .size();
+            std::printf("%6d members, player analyst records and pages built in memory: %.0f ms (%lld bytes)\n",
+                        members, Millis(t), static_cast<long long>(bytes));
+        }
     }
     return 0;
 }

@@ -239,11 +239,20 @@ bool frmPAnalyze::OutputWeb(bool showMessage)
     how.reportFailure = showMessage;
     how.offer = false;
     QVector<AnalystPageLink> links;
+    // Each member's records are computed for the page alone; the lists show
+    // the last member once all pages are written.
+    const AnalystSettings settings = AnalystSettingsOf(m_s);
     for (int i = 0; i < CboPlayer->count(); ++i) {
-        CboPlayer->setCurrentIndex(i);
-        recompute();
+        const int player = CboPlayer->itemData(i).toInt();
+        const PlayerAnalystView view = BuildPlayerAnalystView(m_s.Schedule, m_s, m_s.Players[player],
+                                                              m_startWeekSlot, m_s.CurrentWeek - 1, settings);
         how.pageName = AnalystPageName(i + 1);
-        if (!SavePoolPage(m_s, BuildAnalystPage(m_s, m_view), how, this))
+        const bool written = SavePoolPage(m_s, BuildAnalystPage(m_s, view), how, this);
+        if (!written || i == CboPlayer->count() - 1) {
+            CboPlayer->setCurrentIndex(i);
+            recompute();
+        }
+        if (!written)
             return false;
         links.append({how.pageName, CboPlayer->itemText(i).trimmed()});
     }
