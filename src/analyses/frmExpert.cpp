@@ -1,5 +1,6 @@
 #include "analyses/frmExpert.h"
 
+#include "analyses/AnalysisLabels.h"
 #include "analyses/RaisedLabels.h"
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
@@ -28,26 +29,6 @@ const QString kPageMessageTitle = QStringLiteral("The Pool Experts Web Page");
 constexpr int kDesignWidth = 8475, kDesignHeight = 6465, kRaise = 150;
 constexpr int kHelpContext = 19;
 constexpr int kFrames = 8;
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLabel* indexed(QWidget* parent, const char* name, int i)
-{
-    return label(parent, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QFrame* rule(QWidget* parent)
 {
@@ -82,11 +63,11 @@ frmExpert::frmExpert(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     titleFont.setBold(true);
     Label1 = new RaisedLabelPair(QStringLiteral("Label1(0)"), QStringLiteral("Label1(1)"), kExpertsTitle, titleFont,
                                  this);
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("WEEK"));
+    Label2 = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("WEEK"));
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
     for (int k = 0; k < 2; ++k) {
-        Image2[std::size_t(k)] = indexed(this, "Image2", k);
+        Image2[std::size_t(k)] = IndexedLabel(this, "Image2", k);
         Image2[std::size_t(k)]->setFixedSize(40, 40);
         Image2[std::size_t(k)]->setAlignment(Qt::AlignCenter);
         Image2[std::size_t(k)]->installEventFilter(this);
@@ -105,21 +86,18 @@ frmExpert::frmExpert(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
                  {"lblRecordHeader", "Record", 2, 1},  {"lblPickHeader", "Pick", 3, 1},
                  {"lblWonResult", "Won?", 4, 1},       {"lblGameResult", "Game Result", 5, 4}};
     for (const auto& h : heads) {
-        QLabel* l = label(this, QLatin1String(h.name), QLatin1String(h.text));
-        QFont bold = l->font();
-        bold.setBold(true);
-        l->setFont(bold);
+        QLabel* l = HeadLabel(this, h.name, h.text);
         rows->addWidget(l, 0, h.column, 1, h.span);
     }
     rows->addWidget(rule(this), 1, 0, 1, 9);
     for (int g = 0; g < kGameSlots; ++g) {
         const std::size_t i = std::size_t(g);
         std::array<QLabel*, 9> cells = {
-            lblGame[i] = indexed(this, "lblGame", g),       lblPlayer[i] = indexed(this, "lblPlayer", g),
-            lblRecord[i] = indexed(this, "lblRecord", g),   lblPick[i] = indexed(this, "lblPick", g),
-            lblWon[i] = indexed(this, "lblWon", g),         lblWinner[i] = indexed(this, "lblWinner", g),
-            lblWonScore[i] = indexed(this, "lblWonScore", g), lblLoser[i] = indexed(this, "lblLoser", g),
-            lblLossScore[i] = indexed(this, "lblLossScore", g)};
+            lblGame[i] = IndexedLabel(this, "lblGame", g),       lblPlayer[i] = IndexedLabel(this, "lblPlayer", g),
+            lblRecord[i] = IndexedLabel(this, "lblRecord", g),   lblPick[i] = IndexedLabel(this, "lblPick", g),
+            lblWon[i] = IndexedLabel(this, "lblWon", g),         lblWinner[i] = IndexedLabel(this, "lblWinner", g),
+            lblWonScore[i] = IndexedLabel(this, "lblWonScore", g), lblLoser[i] = IndexedLabel(this, "lblLoser", g),
+            lblLossScore[i] = IndexedLabel(this, "lblLossScore", g)};
         for (int c = 0; c < 9; ++c) {
             cells[std::size_t(c)]->setFont(rowFont);
             rows->addWidget(cells[std::size_t(c)], g + 2, c);
@@ -128,25 +106,25 @@ frmExpert::frmExpert(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     }
 
     // The experts' and the pool's week.
-    lblExpertWLT = label(this, QStringLiteral("lblExpertWLT"));
-    lblExpertPct = label(this, QStringLiteral("lblExpertPct"));
-    lblPoolWLT = label(this, QStringLiteral("lblPoolWLT"));
-    lblPoolPct = label(this, QStringLiteral("lblPoolPct"));
-    lblRecordWeek = label(this, QStringLiteral("lblRecordWeek"));
+    lblExpertWLT = NamedLabel(this, QStringLiteral("lblExpertWLT"));
+    lblExpertPct = NamedLabel(this, QStringLiteral("lblExpertPct"));
+    lblPoolWLT = NamedLabel(this, QStringLiteral("lblPoolWLT"));
+    lblPoolPct = NamedLabel(this, QStringLiteral("lblPoolPct"));
+    lblRecordWeek = NamedLabel(this, QStringLiteral("lblRecordWeek"));
     for (int k = 0; k < 3; ++k)
-        lblCurrentWeek[std::size_t(k)] = indexed(this, "lblCurrentWeek", k);
+        lblCurrentWeek[std::size_t(k)] = IndexedLabel(this, "lblCurrentWeek", k);
     auto* summary = new QGridLayout;
-    summary->addWidget(label(this, QStringLiteral("lblPExperts"), QStringLiteral("Pool Experts")), 0, 0);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblPExperts"), QStringLiteral("Pool Experts")), 0, 0);
     summary->addWidget(lblCurrentWeek[0], 0, 1);
-    summary->addWidget(label(this, QStringLiteral("lblPool"), QStringLiteral("Pool (Overall)")), 0, 3);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblPool"), QStringLiteral("Pool (Overall)")), 0, 3);
     summary->addWidget(lblCurrentWeek[1], 0, 4);
-    summary->addWidget(label(this, QStringLiteral("lblWLT"), QStringLiteral("W - L - T")), 1, 0);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblWLT"), QStringLiteral("W - L - T")), 1, 0);
     summary->addWidget(lblExpertWLT, 1, 1);
-    summary->addWidget(label(this, QStringLiteral("lblPWLT"), QStringLiteral("W - L - T")), 1, 3);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblPWLT"), QStringLiteral("W - L - T")), 1, 3);
     summary->addWidget(lblPoolWLT, 1, 4);
-    summary->addWidget(label(this, QStringLiteral("lblPct"), QStringLiteral("Win Pct.")), 2, 0);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblPct"), QStringLiteral("Win Pct.")), 2, 0);
     summary->addWidget(lblExpertPct, 2, 1);
-    summary->addWidget(label(this, QStringLiteral("lblPPct"), QStringLiteral("Win Pct.")), 2, 3);
+    summary->addWidget(NamedLabel(this, QStringLiteral("lblPPct"), QStringLiteral("Win Pct.")), 2, 3);
     summary->addWidget(lblPoolPct, 2, 4);
     summary->setColumnMinimumWidth(2, 40);
     summary->setColumnStretch(5, 1);
@@ -154,9 +132,9 @@ frmExpert::frmExpert(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(200);
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Image2[0]);
@@ -210,15 +188,11 @@ void frmExpert::showWeekExperts(int weekSlot)
     for (int g = 0; g < kGameSlots; ++g) {
         const std::size_t i = std::size_t(g);
         const ExpertGameRow& r = m_view.Rows[i];
-        lblGame[i]->setText(r.Game);
+        ShowGameResult(r, lblGame[i], lblWinner[i], lblWonScore[i], lblLoser[i], lblLossScore[i]);
         lblPlayer[i]->setText(r.Player);
         lblRecord[i]->setText(r.Record);
         lblPick[i]->setText(r.Pick);
         lblWon[i]->setText(r.Won);
-        lblWinner[i]->setText(r.Winner);
-        lblWonScore[i]->setText(r.WonScore);
-        lblLoser[i]->setText(r.Loser);
-        lblLossScore[i]->setText(r.LossScore);
     }
     lblExpertWLT->setText(m_view.ExpertWLT);
     lblExpertPct->setText(m_view.ExpertPct);

@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
+#include "pool/PoolWidgets.h"
 #include "pool/StandingsWindowHelpers.h"
 #include "season/SortedList.h"
 
@@ -43,14 +44,6 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption)
     auto* f = named<QGroupBox>(parent, name);
     f->setTitle(caption);
     return f;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = named<QPushButton>(parent, name);
-    b->setText(text);
-    b->setAutoDefault(false);
-    return b;
 }
 
 void fillRows(QComboBox* box, const QVector<AnalystRow>& rows, QString AnalystRow::*view)
@@ -121,9 +114,9 @@ frmPAnalyze::frmPAnalyze(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     if (const QPixmap picture(platform::ProgramFolder() + QStringLiteral("Panalyst.png")); !picture.isNull())
         Image1->setPixmap(picture.scaledToHeight(32));
 
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
 
     auto* views = new QVBoxLayout;
     views->addWidget(SSFrame1);

@@ -1,5 +1,6 @@
 #include "analyses/frmPoolTree.h"
 
+#include "analyses/AnalysisLabels.h"
 #include "analyses/RaisedLabels.h"
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
@@ -23,18 +24,6 @@ const QString kSettingsKey = QStringLiteral("frmPoolTree");
 const QString kTitle = QStringLiteral("The Pool Tree");
 constexpr int kDesignWidth = 9445, kDesignHeight = 6435, kRaise = 150;
 constexpr int kKeyRole = Qt::UserRole;
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLabel* indexed(QWidget* parent, const char* name, int i)
-{
-    return label(parent, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
-}
 
 // The four pictures: the root, a closed member, an open or selected member,
 // a week.
@@ -90,10 +79,7 @@ frmPoolTree::frmPoolTree(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
                  {"Label1", "Record", 7, 1},       {"lblHdrPts", " Pts. ", 8, 1},
                  {"lblHdrTPts", " TPts. ", 9, 1}};
     for (const auto& h : heads) {
-        QLabel* l = label(this, QLatin1String(h.name), QLatin1String(h.text));
-        QFont bold = l->font();
-        bold.setBold(true);
-        l->setFont(bold);
+        QLabel* l = HeadLabel(this, h.name, h.text);
         rows->addWidget(l, 0, h.column, 1, h.span);
         if (h.column == 8)
             lblHdrPts = l;
@@ -108,11 +94,11 @@ frmPoolTree::frmPoolTree(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     for (int g = 0; g < kGameSlots; ++g) {
         const std::size_t i = std::size_t(g);
         std::array<QLabel*, 10> cells = {
-            lblGame[i] = indexed(this, "lblGame", g),         lblWinner[i] = indexed(this, "lblWinner", g),
-            lblWonScore[i] = indexed(this, "lblWonScore", g), lblLoser[i] = indexed(this, "lblLoser", g),
-            lblLossScore[i] = indexed(this, "lblLossScore", g), lblPick[i] = indexed(this, "lblPick", g),
-            lblWon[i] = indexed(this, "lblWon", g),           lblRecord[i] = indexed(this, "lblRecord", g),
-            lblPts[i] = indexed(this, "lblPts", g),           lblTPts[i] = indexed(this, "lblTPts", g)};
+            lblGame[i] = IndexedLabel(this, "lblGame", g),         lblWinner[i] = IndexedLabel(this, "lblWinner", g),
+            lblWonScore[i] = IndexedLabel(this, "lblWonScore", g), lblLoser[i] = IndexedLabel(this, "lblLoser", g),
+            lblLossScore[i] = IndexedLabel(this, "lblLossScore", g), lblPick[i] = IndexedLabel(this, "lblPick", g),
+            lblWon[i] = IndexedLabel(this, "lblWon", g),           lblRecord[i] = IndexedLabel(this, "lblRecord", g),
+            lblPts[i] = IndexedLabel(this, "lblPts", g),           lblTPts[i] = IndexedLabel(this, "lblTPts", g)};
         for (int c = 0; c < 10; ++c) {
             cells[std::size_t(c)]->setFont(rowFont);
             rows->addWidget(cells[std::size_t(c)], g + 2, c);
@@ -122,7 +108,7 @@ frmPoolTree::frmPoolTree(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
         lblTPts[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    lblTb = label(this, QStringLiteral("lblTb"));
+    lblTb = NamedLabel(this, QStringLiteral("lblTb"));
     lblTb->setFont(rowFont);
     cmdOk = new QPushButton(QStringLiteral("&OK"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -132,7 +118,7 @@ frmPoolTree::frmPoolTree(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     titles->addWidget(lblName, 1);
     titles->addWidget(lblWeek);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(label(this, QStringLiteral("Label2"), QStringLiteral("TB")));
+    bottom->addWidget(NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("TB")));
     bottom->addWidget(lblTb);
     bottom->addStretch(1);
     bottom->addWidget(cmdOk);
@@ -238,12 +224,7 @@ void frmPoolTree::showWeek(const PoolTreeWeek& week)
 {
     for (int g = 0; g < kGameSlots; ++g) {
         const std::size_t i = std::size_t(g);
-        const GameResultTexts& game = week.Games[i];
-        lblGame[i]->setText(game.Game);
-        lblWinner[i]->setText(game.Winner);
-        lblWonScore[i]->setText(game.WonScore);
-        lblLoser[i]->setText(game.Loser);
-        lblLossScore[i]->setText(game.LossScore);
+        ShowGameResult(week.Games[i], lblGame[i], lblWinner[i], lblWonScore[i], lblLoser[i], lblLossScore[i]);
         const TreePickTexts& t = week.Picks[i];
         lblPick[i]->setText(t.Pick);
         lblWon[i]->setText(t.Won);
