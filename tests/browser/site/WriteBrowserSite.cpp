@@ -27,6 +27,7 @@
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmExpert.h"
 #include "analyses/frmPAnalyze.h"
+#include "analyses/frmPStatPak.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
@@ -153,6 +154,9 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("monday.htm"), [](AppState& s) { return frmPoolRoom(s).OutputWeb(false); }},
         {QStringLiteral("experts.htm"), [](AppState& s) { return frmExpert(s).OutputWeb(false); }},
         {QStringLiteral("panalyst.htm"), [](AppState& s) { return frmPAnalyze(s).OutputWeb(false); }},
+        // The statpak writes a page per member and the link page at once.
+        {QStringLiteral("statpack.htm"), [](AppState& s) { return frmPStatPak(s).OutputWeb(false); }},
+        {QStringLiteral("statpack1.htm"), [](AppState& s) { return frmPStatPak(s).OutputWeb(false); }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
