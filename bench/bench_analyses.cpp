@@ -8,6 +8,10 @@
 #include "analyses/PoolExperts.h"
 #include "analyses/frmPAnalyze.h"
 #include "platform/ProgramFolder.h"
+// best Monday-night record and the best tiebreaker average) at week 21; the
+// player statpak's load through week 21, a week change 21 to 20 and back, and
+// its pages for 1,000 members.
+#include "analyses/PlayerStatPak.h"
 #include "analyses/PoolRoom.h"
 #include "BenchSeason.h"
 
@@ -51,6 +55,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QRandomGenerator rng(2017);
     const SeasonSchedule schedule = FullSeason(rng);
+    QTemporaryDir folder;
     for (int members : {1000, 10000}) {
         QVector<PlayerRecord> players = BenchPool(members, rng);
         for (int i = 7; i < members; i += 50)
@@ -120,6 +125,47 @@ int main(int argc, char** argv)
             std::printf("%6d members, player analyst records and pages built in memory: %.0f ms (%lld bytes)\n",
                         members, Millis(t), static_cast<long long>(bytes));
         }
+        StatPakSettings statpak;
+        statpak.Scoring = o;
+        statpak.Scoring.CurrentWeek = kSeasonWeeks;
+        double load = 1e9, back = 1e9, forward = 1e9, pages = 1e9, pagesBuilt = 1e9;
+            PlayerStatPak pak;
+            pak.Load(schedule, players, members, statpak);
+            load = qMin(load, Millis(t));
+            t.restart();
+            statpak.Scoring.CurrentWeek = kSeasonWeeks - 1;
+            pak.ChangeWeek(schedule, players, statpak);
+            back = qMin(back, Millis(t));
+            statpak.Scoring.CurrentWeek = kSeasonWeeks;
+            forward = qMin(forward, Millis(t));
+            if (members == 1000) {
+                // The pages as OutputWeb makes them: one per regular member and the link page.
+                t.restart();
+                StartupSettings look;
+                QStringList names;
+                bool saved = true;
+                QElapsedTimer building;
+                qint64 buildNs = 0;
+                for (int index : RegularPoolMembers(players, members)) {
+                    building.start();
+                    const StatPakMember m = ShowStatPakMember(pak, players, index, statpak);
+                    const PageWriter page = BuildStatPakPage(look, m);
+                    buildNs += building.nsecsElapsed();
+                    names << m.Name;
+                    saved &= page.Save(folder.filePath(StatPakMemberPageName(names.size()))).ok;
+                }
+                saved &= BuildStatPakLinkPage(look, names).Save(folder.filePath(kStatPakLinkPageName)).ok;
+                pages = qMin(pages, Millis(t));
+                pagesBuilt = qMin(pagesBuilt, buildNs / 1e6);
+                if (!saved)
+                    return 1;
+            }
+        std::printf("%6d members, player statpak: load through week 21 %.2f ms, week 21 to 20 %.2f ms, "
+                    "20 to 21 %.2f ms", members, load, back, forward);
+        if (members == 1000)
+            std::printf(", member and link pages written %.2f ms (of it building the pages %.2f ms)", pages,
+                        pagesBuilt);
+        std::printf("\n");
     }
     return 0;
 }
