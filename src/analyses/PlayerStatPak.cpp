@@ -1,5 +1,7 @@
 #include "analyses/PlayerStatPak.h"
 
+#include "analyses/AnalysesText.h"
+
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
@@ -12,17 +14,13 @@
 namespace {
 
 using Chain = KeyChainSort<std::vector<int>>;
+using analyses_text::Centred66;
+using analyses_text::Dashes;
+using analyses_text::PadLeft;
+using analyses_text::PadRight;
 
-QString padLeft(const QString& text, int width) { return text.rightJustified(width, QLatin1Char(' ')); }
-QString padLeft(int value, int width) { return padLeft(QString::number(value), width); }
-QString padRight(const QString& text, int width) { return text.leftJustified(width, QLatin1Char(' ')); }
 QString fixed1(float value) { return FormatFixed(value, 1); }
 QString fixed2(double value) { return FormatFixed(value, 2); }
-
-QString centred66(const QString& text)
-{
-    return QString(qMax(0, int((66 - text.size()) / 2)), QLatin1Char(' ')) + text;
-}
 
 } // namespace
 
@@ -428,23 +426,23 @@ StatPakMember ShowStatPakMember(const PlayerStatPak& pak, const QVector<PlayerRe
     int seasonRankSum = 0, weeklyRankSum = 0;
     for (int w = 0; w < o.CurrentWeek; ++w) {
         const StatPakWeek& week = row->Weeks[w];
-        QString line = padLeft(w + 1, 2) + QLatin1Char(')');
-        line += padLeft(week.Wins, 4) + padLeft(week.Losses, 3) + padLeft(week.Ties, 3);
-        line += padLeft(fixed1(m.WeeklyPoints ? week.PointsWon : week.WinPct), 7);
+        QString line = PadLeft(w + 1, 2) + QLatin1Char(')');
+        line += PadLeft(week.Wins, 4) + PadLeft(week.Losses, 3) + PadLeft(week.Ties, 3);
+        line += PadLeft(fixed1(m.WeeklyPoints ? week.PointsWon : week.WinPct), 7);
         const QString tiebreaker = o.UsingMondayTiebreaker
-                                       ? padLeft(week.TiebreakerError, 2)
+                                       ? PadLeft(week.TiebreakerError, 2)
                                              + (o.MondayBustIfOver && week.Bust ? QStringLiteral("*") : QStringLiteral(" "))
                                        : QStringLiteral("N/A");
-        line += padLeft(tiebreaker, 5);
-        line += padLeft(week.SeasonWins, 5) + padLeft(week.SeasonLosses, 5) + padLeft(week.SeasonTies, 4);
-        line += seasonPoints ? padLeft(fixed1(week.SeasonPoints), 9) : padLeft(fixed1(week.SeasonWinPct), 8);
-        line += padLeft(o.UsingMondayTiebreaker ? QString::number(week.SeasonTiebreakerTotal) : QStringLiteral("N/A"),
+        line += PadLeft(tiebreaker, 5);
+        line += PadLeft(week.SeasonWins, 5) + PadLeft(week.SeasonLosses, 5) + PadLeft(week.SeasonTies, 4);
+        line += seasonPoints ? PadLeft(fixed1(week.SeasonPoints), 9) : PadLeft(fixed1(week.SeasonWinPct), 8);
+        line += PadLeft(o.UsingMondayTiebreaker ? QString::number(week.SeasonTiebreakerTotal) : QStringLiteral("N/A"),
                         seasonPoints ? 5 : 6);
         const QString weeklyRank = row->PoolKind == 2      ? QStringLiteral("S")
                                    : week.PickedThisWeek ? QString::number(week.WeeklyRank)
                                                          : QStringLiteral("X");
-        line += padLeft(weeklyRank, 5);
-        line += padLeft(row->PoolKind == 1 ? QStringLiteral("W") : QString::number(week.SeasonRank), 7);
+        line += PadLeft(weeklyRank, 5);
+        line += PadLeft(row->PoolKind == 1 ? QStringLiteral("W") : QString::number(week.SeasonRank), 7);
         m.Lines << line;
         seasonRankSum += week.SeasonRank;
         weeklyRankSum += week.WeeklyRank;
@@ -476,8 +474,6 @@ QStringList StatPakListLines(const StatPakMember& m)
 
 namespace {
 
-QString dashes(int n) { return QStringLiteral(" ") + QString(n, QLatin1Char('-')); }
-
 // Items from the header on: header, dashes, lines, dashes, empty line and
 // the average lines (the first two averages' captions as the output words them).
 QStringList bodyLines(const StatPakMember& m, bool dashUnderHeader, const QString& winsCaption,
@@ -486,12 +482,12 @@ QStringList bodyLines(const StatPakMember& m, bool dashUnderHeader, const QStrin
     QStringList out;
     out << m.Header;
     if (dashUnderHeader)
-        out << dashes(66);
+        out << Dashes(66);
     out += StatPakListLines(m);
-    out << dashes(64) << QString();
-    out << padRight(winsCaption + m.Wins, 40) + QStringLiteral("Avg Losses: ") + m.Losses;
-    out << padRight(QStringLiteral("Winning Pct: ") + m.Pct, 40) + QStringLiteral("Avg Tiebreaker Pts: ") + m.Tb;
-    out << padRight(rankCaption + m.WRank, 40) + QStringLiteral("Avg Season Rank: ") + m.SRank;
+    out << Dashes(64) << QString();
+    out << PadRight(winsCaption + m.Wins, 40) + QStringLiteral("Avg Losses: ") + m.Losses;
+    out << PadRight(QStringLiteral("Winning Pct: ") + m.Pct, 40) + QStringLiteral("Avg Tiebreaker Pts: ") + m.Tb;
+    out << PadRight(rankCaption + m.WRank, 40) + QStringLiteral("Avg Season Rank: ") + m.SRank;
     if (m.WeeklyPoints)
         out << QStringLiteral("Avg Confidence Points: ") + m.Con;
     return out;
@@ -506,7 +502,7 @@ QStringList textBody(const StatPakMember& m)
 
 QString StatPakTitle(const StatPakMember& m)
 {
-    return centred66(QStringLiteral("Season Statistics for ") + m.Name.trimmed());
+    return Centred66(QStringLiteral("Season Statistics for ") + m.Name.trimmed());
 }
 
 QStringList StatPakTextLines(const StatPakMember& m)
