@@ -29,6 +29,8 @@ const pages = [
   { file: 'monday.htm', names: 'pre', columns: 'members' },
   { file: 'statpack.htm', names: 'a', links: ['statpack1.htm', 'statpack2.htm', 'statpack3.htm', 'statpack4.htm', 'statpack5.htm'] },
   { file: 'statpack1.htm', names: 'pre', members: [0], columns: /^\s?\d+\)\s/ },
+  { file: 'poolstat.htm', columns: /^\s?\d+\)\s/ },
+  { file: 'zedudava.htm', names: 'pre', columns: 'members' },
   { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
   { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Team"]' } },

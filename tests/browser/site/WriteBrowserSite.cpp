@@ -27,7 +27,9 @@
 #include "allpicks/frmMatrix.h"
 #include "analyses/frmExpert.h"
 #include "analyses/frmPAnalyze.h"
+#include "analyses/PoolAnalyst.h"
 #include "analyses/frmPStatPak.h"
+#include "analyses/frmPoolStat.h"
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
@@ -157,6 +159,19 @@ const QVector<SitePage>& SitePages()
         // The statpak writes a page per member and the link page at once.
         {QStringLiteral("statpack.htm"), [](AppState& s) { return frmPStatPak(s).OutputWeb(false); }},
         {QStringLiteral("statpack1.htm"), [](AppState& s) { return frmPStatPak(s).OutputWeb(false); }},
+        {QStringLiteral("poolstat.htm"), [](AppState& s) { return frmPoolStat(s).OutputWeb(false); }},
+        // Written only from its window; here its page as the window makes it
+        // for all teams in the games involving them.
+        {QStringLiteral("zedudava.htm"),
+         [](AppState& s) {
+             ScoringOptions o = MakeScoringOptions(s, s.WeeklySortOrder, s.SeasonSortOrder, QString());
+             PoolAnalystReport r;
+             r.CurrentWeek = s.CurrentWeek;
+             r.CategoryLine = QStringLiteral("Category: In Games Involving All Teams");
+             r.Lines = ShowPoolAnalystList(RankPoolAnalyst(s.Schedule, s.Players, s.PlayerCount, {}, o), s.Players,
+                                           s.PlayerCount, true);
+             return Saved(BuildPoolAnalystPage(s, r).Save(WebPagePath(s, kPoolAnalystPageName)), "zedudava.htm");
+         }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
