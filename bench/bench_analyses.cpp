@@ -10,8 +10,11 @@
 #include "platform/ProgramFolder.h"
 // best Monday-night record and the best tiebreaker average) at week 21; the
 // player statpak's load through week 21, a week change 21 to 20 and back, and
-// its pages for 1,000 members.
+// its pages for 1,000 members; the pool statpak's load at week 21 and one
+// "All Teams" pool analyst ranking at week 21.
 #include "analyses/PlayerStatPak.h"
+#include "analyses/PoolAnalyst.h"
+#include "analyses/PoolStatPak.h"
 #include "analyses/PoolRoom.h"
 #include "BenchSeason.h"
 
@@ -166,6 +169,29 @@ int main(int argc, char** argv)
             std::printf(", member and link pages written %.2f ms (of it building the pages %.2f ms)", pages,
                         pagesBuilt);
         std::printf("\n");
+
+        PoolStatSettings poolStat;
+        poolStat.Scoring = o;
+        poolStat.Scoring.CurrentWeek = kSeasonWeeks;
+        poolStat.Points = true;
+        double poolLoad = 1e9, ranking = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            PoolStatPak pool;
+            pool.Load(schedule, players, members, poolStat);
+            const PoolStatReport report = ShowPoolStat(pool.Totals(), kSeasonWeeks, true);
+            poolLoad = qMin(poolLoad, Millis(t));
+            t.restart();
+            PoolAnalystSelection all;
+            const QStringList ranked = ShowPoolAnalystList(
+                RankPoolAnalyst(schedule, players, members, all, poolStat.Scoring), players, members, true);
+            ranking = qMin(ranking, Millis(t));
+            if (report.Lines.isEmpty() || ranked.isEmpty())
+                return 1;
+        }
+        std::printf("%6d members, pool statpak load at week 21 %.2f ms, pool analyst \"All Teams\" at week 21 %.2f ms\n",
+                    members, poolLoad, ranking);
     }
     return 0;
 }
