@@ -1,7 +1,16 @@
 #pragma once
 // Small text pieces the statpaks and the pool analyst lay their lines out with.
+#include "platform/Printout.h"
+
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+// " ------------------------- Post Season --------------------------"
+inline QString PostSeasonDivider()
+{
+    return QStringLiteral(" ------------------------- Post Season --------------------------");
+}
 
 namespace analyses_text {
 
@@ -17,5 +26,24 @@ inline QString Centred66(const QString& text)
 }
 // A space and n dashes.
 inline QString Dashes(int n) { return QStringLiteral(" ") + QString(n, QLatin1Char('-')); }
+
+// Week lines (week 1 first) with the post-season divider before week 18.
+inline QStringList WithPostSeasonDivider(const QStringList& weekLines)
+{
+    QStringList out;
+    for (int i = 0; i < weekLines.size(); ++i) {
+        if (i == 17)
+            out << PostSeasonDivider();
+        out << weekLines[i];
+    }
+    return out;
+}
+
+// A printout's title line centred on the page width in the current font.
+inline void PrintCentred(platform::Printout& p, const QString& text)
+{
+    p.SetCurrentX(qMax(0.0, (p.ScaleWidth() - p.TextWidth(text)) / 2));
+    p.Print(text);
+}
 
 } // namespace analyses_text

@@ -388,11 +388,6 @@ const StatPakRow* PlayerStatPak::RowOf(int playerIndex) const
 // ---------------------------------------------------------------------------
 // One member as the window shows it
 
-QString PostSeasonDivider()
-{
-    return QStringLiteral(" ------------------------- Post Season --------------------------");
-}
-
 QString StatPakHeader(bool weeklyPoints, bool seasonPoints)
 {
     return QStringLiteral("Week  W  L  T   ") + (weeklyPoints ? QStringLiteral("Pts.") : QStringLiteral("Pct."))
@@ -458,16 +453,7 @@ StatPakMember ShowStatPakMember(const PlayerStatPak& pak, const QVector<PlayerRe
     return m;
 }
 
-QStringList StatPakListLines(const StatPakMember& m)
-{
-    QStringList out;
-    for (int i = 0; i < m.Lines.size(); ++i) {
-        if (i == 17)
-            out << PostSeasonDivider();
-        out << m.Lines[i];
-    }
-    return out;
-}
+QStringList StatPakListLines(const StatPakMember& m) { return analyses_text::WithPostSeasonDivider(m.Lines); }
 
 // ---------------------------------------------------------------------------
 // Outputs
@@ -526,8 +512,7 @@ platform::PrintResult PrintStatPak(platform::Printout& p, const StatPakMember& m
     p.SetFontBold(true);
     p.SetFontUnderline(true);
     const QString title = m.Name.trimmed() + QStringLiteral("'s Season Statistics");
-    p.SetCurrentX(qMax(0.0, (p.ScaleWidth() - p.TextWidth(title)) / 2));
-    p.Print(title);
+    analyses_text::PrintCentred(p, title);
     p.Print();
     p.SetFontName(QStringLiteral("Courier New"));
     p.SetFontSize(12);

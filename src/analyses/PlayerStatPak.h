@@ -10,6 +10,7 @@
 // order and ranks, weekly order and ranks. The rows stay in roster order;
 // the ranking order is kept apart as a list of row numbers, so each sort is
 // stable and starts from the order the step before left.
+#include "analyses/AnalysesText.h"   // PostSeasonDivider
 #include "core/PageHelpers.h"
 #include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
@@ -137,8 +138,6 @@ struct StatPakMember {
     QString Wins, Losses, Pct, Tb, WRank, SRank, Con;   // the averages' labels
 };
 
-// " ------------------------- Post Season --------------------------"
-QString PostSeasonDivider();
 // The column header by whether the weekly and season orders are "Points".
 QString StatPakHeader(bool weeklyPoints, bool seasonPoints);
 // " Con. Pts ", " Wins " or " Win Pct. " for an order.

@@ -200,8 +200,7 @@ platform::PrintResult PrintPoolAnalyst(platform::Printout& p, const PoolAnalystR
     p.SetFontWeight(600);
     p.SetFontUnderline(true);
     const QString title = QStringLiteral("The Pool Analyst: Week ") + week(r);
-    p.SetCurrentX(qMax(0.0, (p.ScaleWidth() - p.TextWidth(title)) / 2));
-    p.Print(title);
+    analyses_text::PrintCentred(p, title);
     p.Print();
     p.SetFontSize(15);
     p.SetFontUnderline(false);

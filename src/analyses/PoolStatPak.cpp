@@ -1,7 +1,6 @@
 #include "analyses/PoolStatPak.h"
 
 #include "analyses/AnalysesText.h"
-#include "analyses/PlayerStatPak.h"   // PostSeasonDivider
 #include "core/AppState.h"
 #include "core/TextHelpers.h"
 #include "pool/StandingsPages.h"
@@ -158,16 +157,7 @@ PoolStatReport ShowPoolStat(const PoolStatTotals& t, int currentWeek, bool point
     return r;
 }
 
-QStringList PoolStatListLines(const PoolStatReport& r)
-{
-    QStringList out;
-    for (int i = 0; i < r.Lines.size(); ++i) {
-        if (i == 17)
-            out << PostSeasonDivider();
-        out << r.Lines[i];
-    }
-    return out;
-}
+QStringList PoolStatListLines(const PoolStatReport& r) { return analyses_text::WithPostSeasonDivider(r.Lines); }
 
 namespace {
 
@@ -221,8 +211,7 @@ platform::PrintResult PrintPoolStat(platform::Printout& p, const PoolStatReport&
     p.SetFontBold(true);
     p.SetFontUnderline(true);
     const QString title = QStringLiteral("Pool StatPak for Week: ") + week(r);
-    p.SetCurrentX(qMax(0.0, (p.ScaleWidth() - p.TextWidth(title)) / 2));
-    p.Print(title);
+    analyses_text::PrintCentred(p, title);
     p.Print();
     p.SetFontName(QStringLiteral("Courier New"));
     p.SetFontSize(12);

@@ -6,6 +6,7 @@
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "pool/PoolWidgets.h"
 #include "pool/PicksModel.h"
 #include "pool/StandingsWindowHelpers.h"
 
@@ -26,21 +27,6 @@ const QString kSettingsKey = QStringLiteral("frmStats");
 const QString kLinkPageTitle = QStringLiteral("Player Statpack Links Page");
 constexpr int kDesignWidth = 9585, kDesignHeight = 7125, kRaise = 200;
 constexpr int kHelpContext = 1013;
-
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QComboBox* combo(QWidget* parent, const QString& name)
 {
@@ -63,14 +49,14 @@ frmPStatPak::frmPStatPak(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     setWindowTitle(QStringLiteral("Player StatPak"));
 
     const QFont listFont = FixedPitchFont(10);
-    Label7 = label(this, QStringLiteral("Label7"), QStringLiteral("WEEK "));
+    Label7 = NamedLabel(this, QStringLiteral("Label7"), QStringLiteral("WEEK "));
     cboWeek = combo(this, QStringLiteral("cboWeek"));
     Combo1 = combo(this, QStringLiteral("Combo1"));
     Combo1->setFont(listFont);
-    Label6_0 = label(this, QStringLiteral("Label6(0)"), QStringLiteral("Weekly Sort"));
-    lblRankW = label(this, QStringLiteral("lblRankW"), QString());
-    Label6_1 = label(this, QStringLiteral("Label6(1)"), QStringLiteral(" Season Sort"));
-    lblRankS = label(this, QStringLiteral("lblRankS"), QString());
+    Label6_0 = NamedLabel(this, QStringLiteral("Label6(0)"), QStringLiteral("Weekly Sort"));
+    lblRankW = NamedLabel(this, QStringLiteral("lblRankW"), QString());
+    Label6_1 = NamedLabel(this, QStringLiteral("Label6(1)"), QStringLiteral(" Season Sort"));
+    lblRankS = NamedLabel(this, QStringLiteral("lblRankS"), QString());
     frStandings = new QGroupBox(this);
     frStandings->setObjectName(QStringLiteral("frStandings"));
     frStandings->setFont(listFont);
@@ -78,23 +64,23 @@ frmPStatPak::frmPStatPak(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setFont(listFont);
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral(" Avg. Wins "));
-    lblWins = label(this, QStringLiteral("lblWins"), QString());
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral(" Avg. Losses "));
-    lblLosses = label(this, QStringLiteral("lblLosses"), QString());
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral(" Win Pct "));
-    lblPct = label(this, QStringLiteral("lblPct"), QString());
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral(" Avg. TB "));
-    lblTb = label(this, QStringLiteral("lblTb"), QString());
-    Label8 = label(this, QStringLiteral("Label8"), QStringLiteral(" Avg. WRank "));
-    lblWRank = label(this, QStringLiteral("lblWRank"), QString());
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral(" Avg. SRank "));
-    lblSRank = label(this, QStringLiteral("lblSRank"), QString());
-    lblConf = label(this, QStringLiteral("lblConf"), QStringLiteral(" Avg. CPts "));
-    lblCon = label(this, QStringLiteral("lblCon"), QString());
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    Label1 = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral(" Avg. Wins "));
+    lblWins = NamedLabel(this, QStringLiteral("lblWins"), QString());
+    Label2 = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral(" Avg. Losses "));
+    lblLosses = NamedLabel(this, QStringLiteral("lblLosses"), QString());
+    Label3 = NamedLabel(this, QStringLiteral("Label3"), QStringLiteral(" Win Pct "));
+    lblPct = NamedLabel(this, QStringLiteral("lblPct"), QString());
+    Label4 = NamedLabel(this, QStringLiteral("Label4"), QStringLiteral(" Avg. TB "));
+    lblTb = NamedLabel(this, QStringLiteral("lblTb"), QString());
+    Label8 = NamedLabel(this, QStringLiteral("Label8"), QStringLiteral(" Avg. WRank "));
+    lblWRank = NamedLabel(this, QStringLiteral("lblWRank"), QString());
+    Label5 = NamedLabel(this, QStringLiteral("Label5"), QStringLiteral(" Avg. SRank "));
+    lblSRank = NamedLabel(this, QStringLiteral("lblSRank"), QString());
+    lblConf = NamedLabel(this, QStringLiteral("lblConf"), QStringLiteral(" Avg. CPts "));
+    lblCon = NamedLabel(this, QStringLiteral("lblCon"), QString());
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label7);

@@ -5,6 +5,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Help.h"
+#include "pool/PoolWidgets.h"
 #include "pool/StandingsWindowHelpers.h"
 
 #include <QApplication>
@@ -27,14 +28,6 @@ const QString kSettingsKey = QStringLiteral("frmPoolAnalyst");
 const QString kTitle = QStringLiteral("The Pool Analyst");
 constexpr int kDesignWidth = 9135, kDesignHeight = 6360;
 constexpr int kHelpContext = 1018;
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -79,16 +72,16 @@ frmPoolAnalyst::frmPoolAnalyst(AppState& s, QWidget* parent) : QDialog(parent), 
     }
     cboTeam = new QComboBox(this);
     cboTeam->setObjectName(QStringLiteral("cboTeam"));
-    cmdTeam = button(this, QStringLiteral("cmdTeam"), QStringLiteral("&Use NFL Team"));
+    cmdTeam = NamedButton(this, QStringLiteral("cmdTeam"), QStringLiteral("&Use NFL Team"));
     frStandings = new QGroupBox(PoolAnalystHeading(), this);
     frStandings->setObjectName(QStringLiteral("frStandings"));
     frStandings->setFont(FixedPitchFont(10));
     lstPlayer = new QListWidget(frStandings);
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setFont(FixedPitchFont(10));
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
 
     auto* left = new QVBoxLayout;
     auto* week = new QHBoxLayout;

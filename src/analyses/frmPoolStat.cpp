@@ -5,6 +5,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Help.h"
+#include "pool/PoolWidgets.h"
 #include "pool/StandingsWindowHelpers.h"
 
 #include <QApplication>
@@ -25,21 +26,6 @@ const QString kTitle = QStringLiteral("The Pool StatPak");
 constexpr int kDesignWidth = 9585, kDesignHeight = 7155, kRaise = 200;
 constexpr int kHelpContext = 1017;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 void ShowPoolStatPak(AppState& s, QWidget* parent)
@@ -58,8 +44,8 @@ frmPoolStat::frmPoolStat(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     // and to the left of the highlight.
     auto* title = new QWidget(this);
     title->setObjectName(QStringLiteral("TitlePanel"));
-    Label4_0 = label(title, QStringLiteral("Label4(0)"), QStringLiteral(" The Pool StatPak "));
-    Label4_1 = label(title, QStringLiteral("Label4(1)"), QStringLiteral(" The Pool StatPak "));
+    Label4_0 = NamedLabel(title, QStringLiteral("Label4(0)"), QStringLiteral(" The Pool StatPak "));
+    Label4_1 = NamedLabel(title, QStringLiteral("Label4(1)"), QStringLiteral(" The Pool StatPak "));
     QFont titleFont = Label4_0->font();
     titleFont.setPointSize(18);
     titleFont.setBold(true);
@@ -71,29 +57,29 @@ frmPoolStat::frmPoolStat(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 
     cboWeek = new QComboBox(this);
     cboWeek->setObjectName(QStringLiteral("cboWeek"));
-    Label7 = label(this, QStringLiteral("Label7"), QStringLiteral(" WEEK ENDING "));
-    lblPoolWeek = label(this, QStringLiteral("lblPoolWeek"), QString());
+    Label7 = NamedLabel(this, QStringLiteral("Label7"), QStringLiteral(" WEEK ENDING "));
+    lblPoolWeek = NamedLabel(this, QStringLiteral("lblPoolWeek"), QString());
     frStandings = new QGroupBox(this);
     frStandings->setObjectName(QStringLiteral("frStandings"));
     frStandings->setFont(listFont);
     lstPlayer = new QListWidget(frStandings);
     lstPlayer->setObjectName(QStringLiteral("lstPlayer"));
     lstPlayer->setFont(listFont);
-    Label6_0 = label(this, QStringLiteral("Label6(0)"), QStringLiteral(" Player "));
-    Label6_1 = label(this, QStringLiteral("Label6(1)"), QStringLiteral(" Averages "));
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral(" Avg. Wins "));
-    lblWins = label(this, QStringLiteral("lblWins"), QString());
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("Avg. Losses"));
-    lblLosses = label(this, QStringLiteral("lblLosses"), QString());
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral(" Win Pct "));
-    lblPct = label(this, QStringLiteral("lblPct"), QString());
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral(" Avg. TB "));
-    lblTb = label(this, QStringLiteral("lblTb"), QString());
-    lblConf = label(this, QStringLiteral("lblConf"), QStringLiteral(" Avg. CPts "));
-    lblCon = label(this, QStringLiteral("lblCon"), QString());
-    cmdPrint = button(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
-    cmdOK = button(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
-    cmdHelp = button(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
+    Label6_0 = NamedLabel(this, QStringLiteral("Label6(0)"), QStringLiteral(" Player "));
+    Label6_1 = NamedLabel(this, QStringLiteral("Label6(1)"), QStringLiteral(" Averages "));
+    Label1 = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral(" Avg. Wins "));
+    lblWins = NamedLabel(this, QStringLiteral("lblWins"), QString());
+    Label2 = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("Avg. Losses"));
+    lblLosses = NamedLabel(this, QStringLiteral("lblLosses"), QString());
+    Label3 = NamedLabel(this, QStringLiteral("Label3"), QStringLiteral(" Win Pct "));
+    lblPct = NamedLabel(this, QStringLiteral("lblPct"), QString());
+    Label5 = NamedLabel(this, QStringLiteral("Label5"), QStringLiteral(" Avg. TB "));
+    lblTb = NamedLabel(this, QStringLiteral("lblTb"), QString());
+    lblConf = NamedLabel(this, QStringLiteral("lblConf"), QStringLiteral(" Avg. CPts "));
+    lblCon = NamedLabel(this, QStringLiteral("lblCon"), QString());
+    cmdPrint = NamedButton(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdOK = NamedButton(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+    cmdHelp = NamedButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(title);

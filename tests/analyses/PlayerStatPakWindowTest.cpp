@@ -1,6 +1,7 @@
 // The player statpak window driven as a user would: opened from the menu or
 // from the standings with their orders, member and week changes, every
 // output and its failures, and the hidden load of the site build.
+#include "AnalysesWindowTest.h"
 #include "PoolRoomFixture.h"
 #include "analyses/frmPStatPak.h"
 #include "core/OutputDialogs.h"
@@ -45,27 +46,16 @@ void chooseWeek(frmPStatPak& w, int week)
 
 // Four regular members: Ann, Bob (a hostile name), Dee and Eve; Cy and Fay
 // play a side pool only.
-class PlayerStatPakWindow : public ::testing::Test {
+class PlayerStatPakWindow : public AnalysesWindowTest {
 protected:
-    TestProgramFolder folder;
-    AppState s;
-
     void SetUp() override
     {
-        ClearQueuedOutputAnswers();
-        folder.prepare(s);
-        QDir(folder.path("")).mkdir("Webpages");
-        QDir(folder.path("")).mkdir("TxtFiles");
+        AnalysesWindowTest::SetUp();
         PoolFixture f = Make();
         f.players[Fay].MarginMember = 2;
         LoadInto(s, f);
-        s.PoolTitle = QStringLiteral("Our <Office> Pool");
-        s.PoolPageHeadingColor = QStringLiteral("#800000");
-        s.PoolPageTitleColor = QStringLiteral("#000080");
-        s.PoolPageLeftTitleGraphic = QStringLiteral("pool_two.gif");
         s.Players[Bob].PlayingName = FixedText(QStringLiteral("Bob <b>&"), kPlayingNameWidth);
     }
-    void TearDown() override { ClearQueuedOutputAnswers(); }
 };
 
 TEST_F(PlayerStatPakWindow, OpensFromTheMenuOnTheFirstMember)

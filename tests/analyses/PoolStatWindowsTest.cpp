@@ -1,6 +1,7 @@
 // The pool statpak and pool analyst windows driven as a user would: loading,
 // week, category, team and view changes, every output with golden files,
 // failures, the program folder without TxtFiles and Webpages, and the menu.
+#include "AnalysesWindowTest.h"
 #include "PoolAnalystFixture.h"
 #include "PoolRoomFixture.h"
 #include "analyses/PlayerStatPak.h"
@@ -39,24 +40,8 @@ QStringList listLines(const QListWidget* list)
     return lines;
 }
 
-class PoolWindows : public ::testing::Test {
+class PoolWindows : public AnalysesWindowTest {
 protected:
-    TestProgramFolder folder;
-    AppState s;
-
-    void SetUp() override
-    {
-        ClearQueuedOutputAnswers();
-        folder.prepare(s);
-        QDir(folder.path("")).mkdir("Webpages");
-        QDir(folder.path("")).mkdir("TxtFiles");
-        s.PoolTitle = QStringLiteral("Our <Office> Pool");
-        s.PoolPageHeadingColor = QStringLiteral("#800000");
-        s.PoolPageTitleColor = QStringLiteral("#000080");
-        s.PoolPageLeftTitleGraphic = QStringLiteral("pool_two.gif");
-    }
-    void TearDown() override { ClearQueuedOutputAnswers(); }
-
     void loadPoolRoomFixture()
     {
         pool_room_fixture::LoadInto(s, pool_room_fixture::Make());
