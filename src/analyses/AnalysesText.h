@@ -1,6 +1,9 @@
 #pragma once
 // Small text pieces the statpaks and the pool analyst lay their lines out with.
+#include "core/PageHelpers.h"
+#include "core/Settings.h"
 #include "platform/Printout.h"
+#include "pool/StandingsPages.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,6 +40,26 @@ inline QStringList WithPostSeasonDivider(const QStringList& weekLines)
         out << weekLines[i];
     }
     return out;
+}
+
+// The two average lines every statpak report ends with (before its own):
+// wins and losses, then the percentage and the tiebreaker points.
+inline QStringList AverageLines(const QString& winsCaption, const QString& wins, const QString& losses,
+                                const QString& pct, const QString& tb)
+{
+    return {PadRight(winsCaption + wins, 40) + QStringLiteral("Avg Losses: ") + losses,
+            PadRight(QStringLiteral("Winning Pct: ") + pct, 40) + QStringLiteral("Avg Tiebreaker Pts: ") + tb};
+}
+
+// The end of an analyses page after its table: the rights notice, the pool
+// title, the sound tag when the page plays one, and the closing tags.
+inline void WriteAnalysesPageClose(PageWriter& page, const StartupSettings& s)
+{
+    WritePoolPageFooter(page, s, true);
+    if (s.PoolPageSound)
+        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
+    page.Line(QStringLiteral("<P></P></BODY>"));
+    page.Line(QStringLiteral("</HTML>"));
 }
 
 // A printout's title line centred on the page width in the current font.

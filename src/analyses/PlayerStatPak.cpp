@@ -471,8 +471,7 @@ QStringList bodyLines(const StatPakMember& m, bool dashUnderHeader, const QStrin
         out << Dashes(66);
     out += StatPakListLines(m);
     out << Dashes(64) << QString();
-    out << PadRight(winsCaption + m.Wins, 40) + QStringLiteral("Avg Losses: ") + m.Losses;
-    out << PadRight(QStringLiteral("Winning Pct: ") + m.Pct, 40) + QStringLiteral("Avg Tiebreaker Pts: ") + m.Tb;
+    out += analyses_text::AverageLines(winsCaption, m.Wins, m.Losses, m.Pct, m.Tb);
     out << PadRight(rankCaption + m.WRank, 40) + QStringLiteral("Avg Season Rank: ") + m.SRank;
     if (m.WeeklyPoints)
         out << QStringLiteral("Avg Confidence Points: ") + m.Con;
@@ -527,15 +526,6 @@ platform::PrintResult PrintStatPak(platform::Printout& p, const StatPakMember& m
 
 namespace {
 
-void pageClose(PageWriter& page, const StartupSettings& s)
-{
-    WritePoolPageFooter(page, s, true);
-    if (s.PoolPageSound)
-        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
-    page.Line(QStringLiteral("<P></P></BODY>"));
-    page.Line(QStringLiteral("</HTML>"));
-}
-
 QString quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
 } // namespace
@@ -557,7 +547,7 @@ PageWriter BuildStatPakPage(const StartupSettings& s, const StatPakMember& m)
     page.Line(s.PoolPageBoldText ? QStringLiteral("</PRE></B></FONT></TD></TR></TABLE><P>")
                                  : QStringLiteral("</PRE></FONT></TD></TR></TABLE><P>"));
     page.Line(QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"  BACK  \"onClick=\"history.go(-1)\"><P><P>"));
-    pageClose(page, s);
+    analyses_text::WriteAnalysesPageClose(page, s);
     return page;
 }
 
@@ -591,7 +581,7 @@ PageWriter BuildStatPakLinkPage(const StartupSettings& s, const QStringList& nam
     }
     page.Line(QStringLiteral("</TR></UL></TABLE>"));
     page.Line(QStringLiteral("<P>"));
-    pageClose(page, s);
+    analyses_text::WriteAnalysesPageClose(page, s);
     return page;
 }
 

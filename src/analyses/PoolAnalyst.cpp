@@ -242,10 +242,6 @@ PageWriter BuildPoolAnalystPage(const StartupSettings& s, const PoolAnalystRepor
         page.Line(HtmlEscape(line));
     page.Line(s.PoolPageBoldText ? QStringLiteral("</PRE></B></FONT></TD></TR></TABLE><P></P>")
                                  : QStringLiteral("</PRE></FONT></TD></TR></TABLE><P></P>"));
-    WritePoolPageFooter(page, s, true);
-    if (s.PoolPageSound)
-        page.Line(BuildSoundTag(s, s.PoolPageMidiFile));
-    page.Line(QStringLiteral("<P></P></BODY>"));
-    page.Line(QStringLiteral("</HTML>"));
+    analyses_text::WriteAnalysesPageClose(page, s);
     return page;
 }

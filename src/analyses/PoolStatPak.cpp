@@ -173,8 +173,7 @@ QStringList bodyLines(const PoolStatReport& r, bool dashUnderHeader, const QStri
         out << Dashes(66);
     out += PoolStatListLines(r);
     out << Dashes(64) << QString() << Centred66(averagesTitle + week(r)) << QString();
-    out << PadRight(winsCaption + r.Wins, 40) + QStringLiteral("Avg Losses: ") + r.Losses;
-    out << PadRight(QStringLiteral("Winning Pct: ") + r.Pct, 40) + QStringLiteral("Avg Tiebreaker Pts: ") + r.Tb;
+    out += analyses_text::AverageLines(winsCaption, r.Wins, r.Losses, r.Pct, r.Tb);
     if (r.Points)
         out << QStringLiteral("Avg Confidence Points: ") + r.Con;
     return out;

@@ -1,5 +1,6 @@
 #include "analyses/frmPStatPak.h"
 
+#include "analyses/AnalysesWidgets.h"
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
@@ -96,27 +97,12 @@ frmPStatPak::frmPStatPak(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     auto* list = new QVBoxLayout(frStandings);
     list->addWidget(lstPlayer);
 
-    auto* averages = new QGridLayout;
-    const QList<QPair<QLabel*, QLabel*>> pairs = {{Label1, lblWins}, {Label2, lblLosses}, {Label3, lblPct},
-                                                  {Label4, lblTb},   {Label8, lblWRank}, {Label5, lblSRank},
-                                                  {lblConf, lblCon}};
-    for (int i = 0; i < pairs.size(); ++i) {
-        pairs[i].first->setAlignment(Qt::AlignCenter);
-        pairs[i].second->setAlignment(Qt::AlignCenter);
-        pairs[i].second->setFrameShape(QFrame::Panel);
-        pairs[i].second->setFrameShadow(QFrame::Sunken);
-        averages->addWidget(pairs[i].first, 0, i);
-        averages->addWidget(pairs[i].second, 1, i);
-    }
+    QGridLayout* averages = AveragesLayout({{Label1, lblWins}, {Label2, lblLosses}, {Label3, lblPct}, {Label4, lblTb},
+                                            {Label8, lblWRank}, {Label5, lblSRank}, {lblConf, lblCon}});
     KeepPlaceWhenHidden(lblConf);
     KeepPlaceWhenHidden(lblCon);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = CentredButtonRow({cmdPrint, cmdOK, cmdHelp});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -126,8 +112,7 @@ frmPStatPak::frmPStatPak(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 
     // Load.
     RestoreWindowGeometry(this, kSettingsKey, kDesignWidth, kDesignHeight, kRaise);
-    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
+    FillWeeks(cboWeek, m_s.SeasonWeeks);
     const int week = qBound(1, int(m_s.CurrentWeek), int(m_s.SeasonWeeks));
     cboWeek->setCurrentIndex(week - 1);
 

@@ -1,5 +1,6 @@
 #include "analyses/frmPoolAnalyst.h"
 
+#include "analyses/AnalysesWidgets.h"
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
@@ -99,12 +100,7 @@ frmPoolAnalyst::frmPoolAnalyst(AppState& s, QWidget* parent) : QDialog(parent), 
     auto* body = new QHBoxLayout;
     body->addLayout(left);
     body->addWidget(frStandings, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdHelp);
-    buttons->addWidget(cmdOK);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = CentredButtonRow({cmdPrint, cmdHelp, cmdOK});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
@@ -112,8 +108,7 @@ frmPoolAnalyst::frmPoolAnalyst(AppState& s, QWidget* parent) : QDialog(parent), 
     // Load.
     m_loading = true;
     RestoreWindowGeometry(this, kSettingsKey, kDesignWidth, kDesignHeight, 0);
-    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
+    FillWeeks(cboWeek, m_s.SeasonWeeks);
     cboWeek->setCurrentIndex(qBound(1, int(m_s.CurrentWeek), int(m_s.SeasonWeeks)) - 1);
     QVector<int> teams;
     for (int t = 1; t <= 34; ++t)

@@ -1,5 +1,6 @@
 #include "analyses/frmPoolStat.h"
 
+#include "analyses/AnalysesWidgets.h"
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
 #include "core/WindowGeometry.h"
@@ -88,28 +89,15 @@ frmPoolStat::frmPoolStat(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     top->addWidget(lblPoolWeek);
     top->addWidget(cboWeek);
     (new QVBoxLayout(frStandings))->addWidget(lstPlayer);
-    auto* averages = new QGridLayout;
+    QGridLayout* averages = AveragesLayout(
+        {{Label1, lblWins}, {Label2, lblLosses}, {Label3, lblPct}, {Label5, lblTb}, {lblConf, lblCon}}, 1);
     auto* caption = new QVBoxLayout;
     caption->addWidget(Label6_0);
     caption->addWidget(Label6_1);
     averages->addLayout(caption, 0, 0, 2, 1);
-    const QList<QPair<QLabel*, QLabel*>> pairs = {
-        {Label1, lblWins}, {Label2, lblLosses}, {Label3, lblPct}, {Label5, lblTb}, {lblConf, lblCon}};
-    for (int i = 0; i < pairs.size(); ++i) {
-        pairs[i].second->setFrameShape(QFrame::Panel);
-        pairs[i].second->setFrameShadow(QFrame::Sunken);
-        pairs[i].second->setAlignment(Qt::AlignCenter);
-        averages->addWidget(pairs[i].first, 0, i + 1, Qt::AlignCenter);
-        averages->addWidget(pairs[i].second, 1, i + 1);
-    }
     KeepPlaceWhenHidden(lblConf);
     KeepPlaceWhenHidden(lblCon);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdPrint);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdHelp);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = CentredButtonRow({cmdPrint, cmdOK, cmdHelp});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(frStandings, 1);
@@ -118,8 +106,7 @@ frmPoolStat::frmPoolStat(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
 
     // Load.
     RestoreWindowGeometry(this, kSettingsKey, kDesignWidth, kDesignHeight, kRaise);
-    for (int w = 1; w <= m_s.SeasonWeeks; ++w)
-        cboWeek->addItem(QString::number(w));
+    FillWeeks(cboWeek, m_s.SeasonWeeks);
     m_settings = PoolStatSettingsOf(m_s);
     cboWeek->setCurrentIndex(m_settings.Scoring.CurrentWeek - 1);
     lblPoolWeek->setText(QStringLiteral("Week ") + QString::number(m_settings.Scoring.CurrentWeek));
