@@ -4,17 +4,16 @@
 // best Monday-night record and the best tiebreaker average) at week 21; and
 // the pool experts of week 21 (sixteen games ranked over twenty earlier weeks);
 // and the player analyst's pages for 1,000 members (one recomputation and one
-// page each, and the link page), written by a window never shown.
-#include "analyses/PoolExperts.h"
-#include "analyses/frmPAnalyze.h"
-#include "platform/ProgramFolder.h"
-// best Monday-night record and the best tiebreaker average) at week 21; the
+// page each, and the link page), written by a window never shown; the
 // player statpak's load through week 21, a week change 21 to 20 and back, and
 // its pages for 1,000 members; the pool statpak's load at week 21 and one
 // "All Teams" pool analyst ranking at week 21.
 #include "analyses/PlayerStatPak.h"
 #include "analyses/PoolAnalyst.h"
+#include "analyses/PoolExperts.h"
 #include "analyses/PoolStatPak.h"
+#include "analyses/frmPAnalyze.h"
+#include "platform/ProgramFolder.h"
 #include "analyses/PoolRoom.h"
 #include "BenchSeason.h"
 
@@ -128,10 +127,14 @@ int main(int argc, char** argv)
             std::printf("%6d members, player analyst records and pages built in memory: %.0f ms (%lld bytes)\n",
                         members, Millis(t), static_cast<long long>(bytes));
         }
+
         StatPakSettings statpak;
         statpak.Scoring = o;
         statpak.Scoring.CurrentWeek = kSeasonWeeks;
         double load = 1e9, back = 1e9, forward = 1e9, pages = 1e9, pagesBuilt = 1e9;
+        for (int run = 0; run < kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
             PlayerStatPak pak;
             pak.Load(schedule, players, members, statpak);
             load = qMin(load, Millis(t));
@@ -139,7 +142,9 @@ int main(int argc, char** argv)
             statpak.Scoring.CurrentWeek = kSeasonWeeks - 1;
             pak.ChangeWeek(schedule, players, statpak);
             back = qMin(back, Millis(t));
+            t.restart();
             statpak.Scoring.CurrentWeek = kSeasonWeeks;
+            pak.ChangeWeek(schedule, players, statpak);
             forward = qMin(forward, Millis(t));
             if (members == 1000) {
                 // The pages as OutputWeb makes them: one per regular member and the link page.
@@ -163,6 +168,7 @@ int main(int argc, char** argv)
                 if (!saved)
                     return 1;
             }
+        }
         std::printf("%6d members, player statpak: load through week 21 %.2f ms, week 21 to 20 %.2f ms, "
                     "20 to 21 %.2f ms", members, load, back, forward);
         if (members == 1000)
