@@ -509,7 +509,8 @@ void ComputeWeeklyPercentages(QVector<WeeklyStandingRow>& rows)
 void RankWeeklyStandings(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& schedule, int weekSlot,
                          const ScoringOptions& options)
 {
-    const bool bustStep = options.MondayBustIfOver && CountUnplayedGames(schedule, weekSlot) == 0;
+    const bool bustStep = options.MondayBustIfOver &&
+                          (options.BustStepWhileGamesUnplayed || CountUnplayedGames(schedule, weekSlot) == 0);
     const int monday = MondayTarget(schedule, weekSlot, options.MondayPoints);
     KeyChainSort<QVector<WeeklyStandingRow>> order(rows);
     sortWeeklyTiebreaker(rows, order, options.WeeklySecond, bustStep, monday, options.BustStepMarks);

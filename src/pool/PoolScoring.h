@@ -83,6 +83,10 @@ struct ScoringOptions {
     // The weekly scorer sets TiebreakerGuess and TiebreakerError on every
     // row, not only on the rows of members who played (the all-picks report).
     bool TiebreakerForEveryMember = false;
+    // The bust step of MondayBustIfOver runs while games of the week are
+    // still unplayed too, measuring the guesses against the Monday value as
+    // it stands (0 before the Monday game has a score) (the top-ten sheet).
+    bool BustStepWhileGamesUnplayed = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).
