@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
 QStringList WrapComment(const QString& comment, int width, int tableSize)
 {
     QStringList lines;
@@ -136,4 +140,42 @@ StoreResult WritePicksheetText(int week, const QString& text)
     if (!r.ok)
         r.error = CannotWriteText(path, r.error);
     return r;
+}
+
+QString BuildSheetText(const PicksheetContent& c, bool marginLine, int commentCount)
+{
+    QString t = TextSheetHead(QStringLiteral(" Player Name ___________________________"), 22, 27, c.week);
+    auto line = [&t](const QString& s = QString()) { t += s + kCrLf; };
+    line(c.favUnd ? QStringLiteral("  Pks.     Favorite         Pts     Underdog")
+                  : QStringLiteral("  Pks.      Away Team           Home Team"));
+    line(QString(48, QLatin1Char('_')));
+    for (const PicksheetGame& g : c.games) {
+        if (g.IsMonday()) {
+            line();
+            line(c.favUnd ? QStringLiteral("                    Monday Nite Game")
+                          : QStringLiteral("                 Monday Nite Game"));
+            line();
+        }
+        line(TextGameRow(c.labels, c.favUnd, g, c.favUnd ? QStringLiteral(" ________  ") : QStringLiteral(" _________  ")));
+    }
+    if (c.usingMondayTiebreaker) {
+        line();
+        line();
+        // The winning-margin line has no line end of its own: the next item
+        // follows on the next line without an empty line between.
+        if (c.winningMargin)
+            t += QStringLiteral("               Mon. Winning Margin: _______");
+        else
+            line(QStringLiteral("               Mon. Total Points: _______"));
+    }
+    if (c.survivor)
+        t += kCrLf + QStringLiteral("               Survivor : _____________") + kCrLf;
+    if (marginLine && c.margin)
+        t += kCrLf + QStringLiteral("               Margin :   _____________") + kCrLf;
+    if (c.favUnd)
+        t += kCrLf + QStringLiteral("               Home teams are in CAPS") + kCrLf;
+    for (int j = 0; j < std::min<int>(commentCount, c.commentLines.size()); ++j)
+        if (!c.commentLines[j].isEmpty())
+            t += kCrLf + c.commentLines[j];
+    return t;
 }

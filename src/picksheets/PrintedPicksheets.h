@@ -92,6 +92,11 @@ struct PicksheetContent {
     QString poolTitle;
 };
 
+// The text form of a sheet through its comment: the head, the games, the
+// Monday line, the survivor line, with marginLine the margin line, the
+// "Home teams are in CAPS" line and the first commentCount comment lines.
+QString BuildSheetText(const PicksheetContent& c, bool marginLine, int commentCount);
+
 // The Monday tiebreaker blank.
 QString MondayLineText(bool winningMargin);
 

@@ -12,7 +12,6 @@ namespace {
 
 using namespace picksheet_print;
 
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr double kFirstTeamX = 1400;
 
 QString Underscores(int n) { return QString(n, QLatin1Char('_')); }
@@ -184,40 +183,4 @@ platform::PrintResult PrintStandardSheet(platform::Printout& p, const PicksheetC
                                  [&](const QString& name) { PrintOneSheet(p, c, name, picture); });
 }
 
-QString BuildStandardText(const PicksheetContent& c)
-{
-    QString t = TextSheetHead(QStringLiteral(" Player Name ___________________________"), 22, 27, c.week);
-    auto line = [&t](const QString& s = QString()) { t += s + kCrLf; };
-    line(c.favUnd ? QStringLiteral("  Pks.     Favorite         Pts     Underdog")
-                  : QStringLiteral("  Pks.      Away Team           Home Team"));
-    line(Underscores(48));
-    for (const PicksheetGame& g : c.games) {
-        if (g.IsMonday()) {
-            line();
-            line(c.favUnd ? QStringLiteral("                    Monday Nite Game")
-                          : QStringLiteral("                 Monday Nite Game"));
-            line();
-        }
-        line(TextGameRow(c.labels, c.favUnd, g, c.favUnd ? QStringLiteral(" ________  ") : QStringLiteral(" _________  ")));
-    }
-    if (c.usingMondayTiebreaker) {
-        line();
-        line();
-        // The winning-margin line has no line end of its own: the next item
-        // follows on the next line without an empty line between.
-        if (c.winningMargin)
-            t += QStringLiteral("               Mon. Winning Margin: _______");
-        else
-            line(QStringLiteral("               Mon. Total Points: _______"));
-    }
-    if (c.survivor)
-        t += kCrLf + QStringLiteral("               Survivor : _____________") + kCrLf;
-    if (c.margin)
-        t += kCrLf + QStringLiteral("               Margin :   _____________") + kCrLf;
-    if (c.favUnd)
-        t += kCrLf + QStringLiteral("               Home teams are in CAPS") + kCrLf;
-    for (int j = 0; j < std::min<int>(4, c.commentLines.size()); ++j)
-        if (!c.commentLines[j].isEmpty())
-            t += kCrLf + c.commentLines[j];
-    return t;
-}
+QString BuildStandardText(const PicksheetContent& c) { return BuildSheetText(c, true, 4); }
