@@ -123,12 +123,12 @@ bool OverUnderPlaying(const QString& iniPath)
                                              iniPath) == QLatin1String("playing");
 }
 
-bool High5Playing(const QString& iniPath)
+bool High5Playing(const QString& iniPath, bool yesToo)
 {
     const QString v =
         platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"), QStringLiteral("0"), 255,
                                           iniPath);
-    return v == QLatin1String("playing") || v == QLatin1String("yes");
+    return v == QLatin1String("playing") || (yesToo && v == QLatin1String("yes"));
 }
 
 QString PicksheetTextFileName(int week) { return QStringLiteral("Pksht") + QString::number(week) + QStringLiteral(".txt"); }

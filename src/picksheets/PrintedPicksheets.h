@@ -100,10 +100,10 @@ QString BuildSheetText(const PicksheetContent& c, bool marginLine, int commentCo
 // The Monday tiebreaker blank.
 QString MondayLineText(bool winningMargin);
 
-// [Options] "OverUnder" is "playing" / [Options] "High5" is "playing" or "yes",
-// read from the settings file now.
+// [Options] "OverUnder" is "playing" / [Options] "High5" is "playing" (or,
+// with yesToo, "yes"), read from the settings file now.
 bool OverUnderPlaying(const QString& iniPath);
-bool High5Playing(const QString& iniPath);
+bool High5Playing(const QString& iniPath, bool yesToo = true);
 
 // Writes text and one final line break to "Pksht" + week + ".txt" in the text
 // folder. On failure returns the "Cannot write" message.
