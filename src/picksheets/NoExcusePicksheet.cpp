@@ -147,35 +147,11 @@ struct NoExcuseSheet {
         p.Print();
     }
 
-    void AtMondayOrCentred(const QString& text)
-    {
-        if (mondayX >= 0) {
-            p.SetCurrentX(mondayX);
-            p.Print(text);
-        } else {
-            PrintCentredOn(p, text, M + W / 4);
-        }
-    }
+    void AtMondayOrCentred(const QString& text) { PrintAtEdgeOrCentred(p, text, mondayX, M + W / 4); }
 
     void Extras()
     {
-        if (c.usingMondayTiebreaker) {
-            p.Print();
-            const QString text = MondayLineText(c.winningMargin);
-            mondayX = M + W / 4 - p.TextWidth(text) / 2;
-            p.SetCurrentX(mondayX);
-            p.Print(text);
-        }
-        const std::pair<bool, QString> pools[] = {
-            {c.survivor, QStringLiteral("Survivor : _________________")},
-            {c.survivor2, QStringLiteral("Survivor II : _________________")},
-            {c.margin, QStringLiteral("Margin : _________________")},
-        };
-        for (const auto& [on, text] : pools)
-            if (on) {
-                p.Print();
-                AtMondayOrCentred(text);
-            }
+        mondayX = PrintMondayAndPoolLines(p, c, M + W / 4);
         if (c.high5) {
             p.Print();
             AtMondayOrCentred(QStringLiteral("High 5 Picks:"));

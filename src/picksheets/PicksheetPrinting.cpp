@@ -81,6 +81,39 @@ platform::PrintResult PrintSheetsOnePerPage(platform::Printout& p, const QString
     return p.EndDoc();
 }
 
+void PrintAtEdgeOrCentred(platform::Printout& p, const QString& text, double x, double centre)
+{
+    if (x >= 0) {
+        p.SetCurrentX(x);
+        p.Print(text);
+    } else {
+        PrintCentredOn(p, text, centre);
+    }
+}
+
+double PrintMondayAndPoolLines(platform::Printout& p, const PicksheetContent& c, double centre)
+{
+    double edge = -1;
+    if (c.usingMondayTiebreaker) {
+        p.Print();
+        const QString text = MondayLineText(c.winningMargin);
+        edge = centre - p.TextWidth(text) / 2;
+        p.SetCurrentX(edge);
+        p.Print(text);
+    }
+    const std::pair<bool, QString> pools[] = {
+        {c.survivor, QStringLiteral("Survivor : _________________")},
+        {c.survivor2, QStringLiteral("Survivor II : _________________")},
+        {c.margin, QStringLiteral("Margin : _________________")},
+    };
+    for (const auto& [on, text] : pools)
+        if (on) {
+            p.Print();
+            PrintAtEdgeOrCentred(p, text, edge, centre);
+        }
+    return edge;
+}
+
 void PrintHigh5Block(platform::Printout& p, double x, double centre)
 {
     p.SetFontUnderline(true);

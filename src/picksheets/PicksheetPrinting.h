@@ -37,6 +37,14 @@ void PrintMondayHeading(platform::Printout& p, double centre);
 // document; stops at the first printer error.
 platform::PrintResult PrintSheetsOnePerPage(platform::Printout& p, const QStringList& sheetNames,
                                             const std::function<void(const QString& name)>& drawSheet);
+// text at x (the Monday line's left edge) when x >= 0, else centred on
+// centre; the line ends.
+void PrintAtEdgeOrCentred(platform::Printout& p, const QString& text, double x, double centre);
+// With the Monday tiebreaker, an empty line and the Monday line centred on
+// centre; then for each side pool played an empty line and its blank
+// ("Survivor : ", "Survivor II : ", "Margin : ") at the Monday line's left
+// edge, or centred without one. Returns that edge, or -1.
+double PrintMondayAndPoolLines(platform::Printout& p, const PicksheetContent& c, double centre);
 // "High 5 Picks" underlined at x (centred on centre when x < 0), an empty
 // line at x 100 in 10 point, the five blanks at x 1200; then 12 point.
 void PrintHigh5Block(platform::Printout& p, double x, double centre);

@@ -17,15 +17,7 @@ struct TopTenSheet {
     double mondayX = -1;   // the Monday line's left edge, when printed
 
     void Centred(const QString& text) { PrintCentredOn(p, text, W / 2); }
-    void AtMondayOrCentred(const QString& text)
-    {
-        if (mondayX >= 0) {
-            p.SetCurrentX(mondayX);
-            p.Print(text);
-        } else {
-            Centred(text);
-        }
-    }
+    void AtMondayOrCentred(const QString& text) { PrintAtEdgeOrCentred(p, text, mondayX, W / 2); }
     void Down(double twips) { p.SetCurrentY(p.CurrentY() + twips); }
     void Rule(int width)
     {
@@ -127,23 +119,7 @@ struct TopTenSheet {
 
     void Extras()
     {
-        if (c.usingMondayTiebreaker) {
-            p.Print();
-            const QString text = MondayLineText(c.winningMargin);
-            mondayX = (W - p.TextWidth(text)) / 2;
-            p.SetCurrentX(mondayX);
-            p.Print(text);
-        }
-        const std::pair<bool, QString> pools[] = {
-            {c.survivor, QStringLiteral("Survivor : _________________")},
-            {c.survivor2, QStringLiteral("Survivor II : _________________")},
-            {c.margin, QStringLiteral("Margin : _________________")},
-        };
-        for (const auto& [on, text] : pools)
-            if (on) {
-                p.Print();
-                AtMondayOrCentred(text);
-            }
+        mondayX = PrintMondayAndPoolLines(p, c, W / 2);
         if (c.high5) {
             p.Print();
             PrintHigh5Block(p, mondayX, W / 2);
