@@ -5,6 +5,7 @@
 #include "picksheets/frmCompact.h"
 #include "picksheets/frmTearoff.h"
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 
 #include "platform/PrivateProfile.h"
 #include "support/PrinterToRecording.h"
@@ -153,24 +154,13 @@ TEST(CompactSheetTest, SheetTableAndExtras)
     EXPECT_NEAR((find("Good luck!").x + find("Good luck!").x2) / 2, W / 4, 1);
 }
 
-struct PicksheetWindows : testing::Test {
-    TestProgramFolder folder;
-    PrinterToRecording printer;
-    AppState s;
+struct PicksheetWindows : SheetWindowTest {
     void SetUp() override
     {
-        folder.prepare(s);
-        FillTeamNames(s);
-        s.Schedule = WeekFive();
-        s.CurrentWeek = 5;
-        s.PicksheetComment = QStringLiteral("Pick Sheets are due by Friday, Noon");
-        s.PicksheetGrouping = QStringLiteral("FavUnd");
-        s.PicksheetTeamLabel = QStringLiteral("City");
+        QStringList members;
         for (int i = 0; i < 5; ++i)
-            s.Players << Member(QStringLiteral("Member %1").arg(i));
-        s.PlayerCount = 5;
-        platform::WritePrivateProfileString("Picksheets", "Thursday", "1", s.IniPath);
-        QDir(folder.dir.path()).mkdir("TxtFiles");
+            members << QStringLiteral("Member %1").arg(i);
+        PrepareSheetWindow(s, folder, members);
     }
     QList<platform::ShownDialog> Shown() { return platform::ShownDialogs(); }
 };

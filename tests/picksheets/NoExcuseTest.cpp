@@ -3,6 +3,7 @@
 #include "picksheets/NoExcusePicksheet.h"
 #include "picksheets/frmNoExcuse.h"
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 #include "picksheets/PrintedPicksheetWindows.h"
 
 #include "core/WindowRegistry.h"
@@ -255,22 +256,12 @@ TEST(NoExcusePrint, NoSheetsEndTheDocumentWithNoPage)
 // ---------------------------------------------------------------------------
 // The window
 
-struct NoExcuseWindow : testing::Test {
-    TestProgramFolder folder;
-    PrinterToRecording printer;
-    AppState s;
+struct NoExcuseWindow : SheetWindowTest {
     void SetUp() override
     {
-        folder.prepare(s);
-        FillTeamNames(s);
+        PrepareSheetWindow(s, folder, {"Member 0", "Member 1", "Member 2"});
         s.Schedule = WithAfcWest();
-        s.CurrentWeek = 5;
-        s.PicksheetComment = QStringLiteral("Pick Sheets are due by Friday, Noon");
-        s.PicksheetGrouping = QStringLiteral("FavUnd");
         s.PicksheetTeamLabel = QStringLiteral("Name");
-        for (int i = 0; i < 3; ++i)
-            s.Players << Member(QStringLiteral("Member %1").arg(i));
-        s.PlayerCount = 3;
         platform::WritePrivateProfileString("Picksheets", "Thursday", "0", s.IniPath);
     }
 };
@@ -370,28 +361,16 @@ TEST(NoExcuseMenu, PrintsToPdfWithBothHalves)
     platform::PrinterChoice choice;
     choice.pdfFile = pdf;
     platform::ApplyPrinterChoice(choice);
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<frmNoExcuse*>(QApplication::activeModalWidget());
-        ASSERT_NE(w, nullptr);
+    ActOnMenuWindow<frmNoExcuse>("PiksheetItem(6)", [](frmNoExcuse* w) {
         w->OpName[0]->click();
         w->cmdOK->click();
-        acted = true;
-        if (w->isVisible())
-            w->reject();
     });
-    FindWindowOpener("PiksheetItem(6)")(nullptr);
-    EXPECT_TRUE(acted);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 
-    QProcess qpdf;
-    qpdf.start("qpdf", {"--check", pdf});
-    qpdf.waitForFinished(60000);
-    EXPECT_EQ(qpdf.exitCode(), 0);
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    text.waitForFinished(60000);
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    int code = -1;
+    RunPdfTool("qpdf", {"--check", pdf}, &code);
+    EXPECT_EQ(code, 0);
+    const QString out = RunPdfTool("pdftotext", {"-layout", pdf, "-"});
     EXPECT_EQ(out.count("NFL Standings"), 2);
     EXPECT_EQ(out.count("Player Sheet For"), 2);
     EXPECT_TRUE(out.contains("Ann"));

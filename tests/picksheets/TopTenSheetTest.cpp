@@ -4,6 +4,7 @@
 #include "picksheets/TopTenPicksheet.h"
 #include "picksheets/frmTopTen.h"
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 #include "picksheets/PrintedPicksheetWindows.h"
 
 #include "core/WindowRegistry.h"
@@ -180,14 +181,10 @@ TEST(TopTenPrint, PdfIsSoundWithBothHalves)
         auto p = platform::Printout::ForPdfFile(pdf);
         ASSERT_TRUE(PrintTopTenSheet(*p, c, SampleTables(true)).ok);
     }
-    QProcess qpdf;
-    qpdf.start("qpdf", {"--check", pdf});
-    qpdf.waitForFinished(60000);
-    EXPECT_EQ(qpdf.exitCode(), 0);
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    text.waitForFinished(60000);
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    int code = -1;
+    RunPdfTool("qpdf", {"--check", pdf}, &code);
+    EXPECT_EQ(code, 0);
+    const QString out = RunPdfTool("pdftotext", {"-layout", pdf, "-"});
     EXPECT_EQ(out.count("Last Week's Weekly Pool Standings"), 2);
     EXPECT_EQ(out.count("\f"), 2);
     EXPECT_TRUE(out.contains(QRegularExpression("Ann +10 +5 +1 +3 +65\\.6 +Cy +40 +23 +1 +63\\.3")));
@@ -198,27 +195,13 @@ TEST(TopTenPrint, PdfIsSoundWithBothHalves)
 // ---------------------------------------------------------------------------
 // The window
 
-struct TopTenWindow : testing::Test {
-    TestProgramFolder folder;
-    PrinterToRecording printer;
-    AppState s;
+struct TopTenWindow : SheetWindowTest {
     void SetUp() override
     {
-        folder.prepare(s);
-        FillTeamNames(s);
-        s.Schedule = WeekFive();
-        s.CurrentWeek = 5;
-        s.PicksheetComment = QStringLiteral("Pick Sheets are due by Friday, Noon");
-        s.PicksheetGrouping = QStringLiteral("FavUnd");
-        s.PicksheetTeamLabel = QStringLiteral("City");
+        PrepareSheetWindow(s, folder, {"Ann", "Bob", "Cy"});
         s.WeeklySortOrder = s.SeasonSortOrder = QStringLiteral("Wins");
         s.UsingMondayTiebreaker = true;
-        for (const char* n : {"Ann", "Bob", "Cy"})
-            s.Players << Member(n);
-        s.PlayerCount = 3;
         s.Players[1].Picks[3][0] = Dallas;   // Bob won week 4
-        platform::WritePrivateProfileString("Picksheets", "Thursday", "1", s.IniPath);
-        QDir(folder.dir.path()).mkdir("TxtFiles");
     }
 };
 
@@ -341,26 +324,15 @@ TEST(TopTenMenu, WeekFourSheetAgreesWithTheStandingsOfWeekThree)
     choice.pdfFile = pdf;
     platform::ApplyPrinterChoice(choice);
 
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* w = qobject_cast<frmTopTen*>(QApplication::activeModalWidget());
-        ASSERT_NE(w, nullptr);
+    ActOnMenuWindow<frmTopTen>("PiksheetItem(5)", [](frmTopTen* w) {
         w->OpOutput[1]->click();
         w->hsbNumCopies->setValue(1);
         w->cmdOK->click();
-        acted = true;
-        if (w->isVisible())
-            w->reject();
     });
-    FindWindowOpener("PiksheetItem(5)")(nullptr);
-    EXPECT_TRUE(acted);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 
-    QProcess tool;
-    tool.start("pdftotext", {"-layout", pdf, "-"});
-    tool.waitForFinished(60000);
     QStringList weekly, season;
-    for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
+    for (const QString& line : RunPdfTool("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
         static const QRegularExpression row("^\\s*(\\w+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+(\\d+)\\s+([\\d.]+)"
                                             "(?:\\s+(\\w+)\\s+\\d+\\s+\\d+\\s+\\d+\\s+[\\d.]+)?\\s*$");
         static const QRegularExpression seasonOnly("^\\s{20,}(\\w+)\\s+\\d+\\s+\\d+\\s+\\d+\\s+[\\d.]+\\s*$");
