@@ -1,6 +1,7 @@
 // The printed picksheets as the administrator reaches them: from the
 // Picksheets menu to a PDF printer, a text file and the clipboard.
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 #include "picksheets/PicksheetWindow.h"
 #include "picksheets/PrintedPicksheetWindows.h"
 
@@ -63,25 +64,9 @@ struct MenuFlow : testing::Test {
     // Opens the menu command's window and acts on it once it is up.
     void Open(const QString& command, const std::function<void(PicksheetWindow*)>& act)
     {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<PicksheetWindow*>(QApplication::activeModalWidget());
-            ASSERT_NE(w, nullptr);
-            act(w);
-            acted = true;
-            if (w->isVisible())
-                w->reject();
-        });
-        FindWindowOpener(command)(nullptr);
-        EXPECT_TRUE(acted);
+        ActOnMenuWindow<PicksheetWindow>(command, act);
     }
-    static QString PdfText(const QString& pdf)
-    {
-        QProcess tool;
-        tool.start("pdftotext", {"-layout", pdf, "-"});
-        tool.waitForFinished(60000);
-        return QString::fromUtf8(tool.readAllStandardOutput());
-    }
+    static QString PdfText(const QString& pdf) { return RunPdfTool("pdftotext", {"-layout", pdf, "-"}); }
 };
 
 TEST_F(MenuFlow, StandardSheetWithALongAddressToPdfThenTextAndClipboard)
