@@ -62,6 +62,13 @@ QString FormatNumber(T value)
 // Escapes & < > " ' for text of members written into pages.
 QString HtmlEscape(const QString& text);
 
+// Escapes text for the inside of a JavaScript string literal (either quote)
+// in a page's script block: backslash, both quotes, line breaks and the line
+// separators as escapes, and "</" as "<\/" so the text cannot end the
+// script block. Text of members goes through HtmlEscape first when the
+// script writes it into the page.
+QString JsStringEscape(const QString& text);
+
 // Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats
 // print it: at least one whole digit, '.' always, the printed digits rounded
 // half away from zero (56.25 gives "56.3", 0.125 gives "0.13"). A double is

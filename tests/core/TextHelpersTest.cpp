@@ -176,3 +176,27 @@ TEST(HtmlEscape, EscapesMarkupCharacters)
     EXPECT_EQ(HtmlEscape("plain text"), "plain text");
     EXPECT_EQ(HtmlEscape("&amp;"), "&amp;amp;");
 }
+
+struct JsEscapeCase {
+    const char* name;
+    QString text, escaped;
+};
+
+class JsStringEscapeCases : public testing::TestWithParam<JsEscapeCase> {};
+
+TEST_P(JsStringEscapeCases, Escapes)
+{
+    EXPECT_EQ(JsStringEscape(GetParam().text), GetParam().escaped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TextHelpers, JsStringEscapeCases,
+    testing::Values(JsEscapeCase{"Plain", "Ann Lee", "Ann Lee"},
+                    JsEscapeCase{"Backslash", "a\\b", "a\\\\b"},
+                    JsEscapeCase{"BothQuotes", "O'Neil \"Ace\"", "O\\'Neil \\\"Ace\\\""},
+                    JsEscapeCase{"LineBreaks", "a\r\nb", "a\\r\\nb"},
+                    JsEscapeCase{"LineSeparators", QString::fromUtf16(u"a\u2028b\u2029"), "a\\u2028b\\u2029"},
+                    JsEscapeCase{"EndOfScript", "x</script>", "x<\\/script>"},
+                    JsEscapeCase{"SlashAlone", "1/2 <b>", "1/2 <b>"},
+                    JsEscapeCase{"EscapedBeforeSlash", "a\\</b", "a\\\\<\\/b"}),
+    [](const testing::TestParamInfo<JsEscapeCase>& info) { return std::string(info.param.name); });
