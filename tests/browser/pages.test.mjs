@@ -53,6 +53,12 @@ const pages = [
   { file: 'high5.htm', names: 'td' },
   { file: 'digit.htm' },
   { file: 'sportsbox.htm' },
+  { file: 'nflpopup.htm', noTitle: true },
+  { file: 'handicap.htm', noTitle: true },
+  { file: 'spopup.htm', noTitle: true },
+  { file: 'spopup2.htm', noTitle: true },
+  { file: 'mpopup.htm', noTitle: true, names: 'td' },
+  { file: 'cookie-spopup.htm', noTitle: true, names: 'td' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
 ];

@@ -46,6 +46,8 @@
 #include "season/NflResults.h"
 #include "season/TeamResults.h"
 #include "season/frmMatchup.h"
+#include "webpicksheet/SidePages.h"
+#include "webpicksheet/WebPicksheetState.h"
 
 #include <QFile>
 #include <QApplication>
@@ -133,6 +135,42 @@ StoreResult WriteFramedPage(const AppState& s, const QString& name, bool nflLook
     WriteMobileRedirectScript(page);
     page.Line(QStringLiteral("</CENTER></BODY></HTML>"));
     return page.Save(WebPagePath(s, name));
+}
+
+// The web picksheet's state for the pool's current week, taking names from
+// the drop-down list (namesOption 1) or a browser cookie (0).
+WebPicksheetState PicksheetState(const AppState& s, int namesOption)
+{
+    WebPicksheetState st;
+    st.SortedCityAbbrs = SortCityAbbrs(s.TeamCityAbbrs);
+    st.SheetWeekSlot = std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1;
+    st.PoolNamesOption = namesOption;
+    return st;
+}
+
+// The pool with two more side-pool members whose names break markup and
+// script strings, each holding picks in the first weeks.
+AppState WithPopupMembers(const AppState& s)
+{
+    AppState more = s;
+    const QStringList names = {QStringLiteral("<b>x</b>"), QStringLiteral("a\"b\\c</script>")};
+    for (const QString& name : names) {
+        PlayerRecord p;
+        p.PlayingName = FixedText(name, kPlayingNameWidth);
+        p.SurvivorMember = p.Survivor2Member = p.MarginMember = 1;
+        p.SurvivorPick[0] = p.Survivor2Pick[0] = p.MarginPick[0] = quint8(more.Players.size());
+        p.SurvivorPick[1] = p.Survivor2Pick[1] = p.MarginPick[1] = 20;
+        more.Players.append(p);
+    }
+    more.PlayerCount = qint16(more.Players.size());
+    return more;
+}
+
+// A side-pool pop-up of the pool with the two added members.
+bool WritePopup(const AppState& s, PopupPool pool, int namesOption, const QString& file)
+{
+    const AppState more = WithPopupMembers(s);
+    return Saved(BuildSidePoolPopup(more, PicksheetState(more, namesOption), pool).Save(WebPagePath(s, file)), file);
 }
 
 struct SitePage {
@@ -230,6 +268,18 @@ const QVector<SitePage>& SitePages()
                               : StoreResult{false, QStringLiteral("not written")},
                           "sportsbox.htm");
          }},
+        {QStringLiteral("nflpopup.htm"), [](AppState& s) { return Saved(createnflpopup(s), "nflpopup.htm"); }},
+        {QStringLiteral("handicap.htm"),
+         [](AppState& s) { return Saved(WriteHandicapPage(s, PicksheetState(s, 1)), "handicap.htm"); }},
+        // The survivor pop-ups in the list variant, the margin pop-up and a
+        // copy of the survivor pop-up in the cookie variant.
+        {QStringLiteral("spopup.htm"),
+         [](AppState& s) { return WritePopup(s, PopupPool::Survivor, 1, "spopup.htm"); }},
+        {QStringLiteral("spopup2.htm"),
+         [](AppState& s) { return WritePopup(s, PopupPool::Survivor2, 1, "spopup2.htm"); }},
+        {QStringLiteral("mpopup.htm"), [](AppState& s) { return WritePopup(s, PopupPool::Margin, 0, "mpopup.htm"); }},
+        {QStringLiteral("cookie-spopup.htm"),
+         [](AppState& s) { return WritePopup(s, PopupPool::Survivor, 0, "cookie-spopup.htm"); }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
