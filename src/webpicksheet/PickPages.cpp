@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
+#include "webpicksheet/PickPageScripts.h"
 #include "webpicksheet/SidePages.h"
 
 #include <QDate>
@@ -169,9 +170,9 @@ public:
             s.WeekGameCount = points.WeekGameCount;
         }
         OpenPickPages();
-        both(QStringLiteral("<SCRIPT LANGUAGE=\"javascript\">"));
-        both(QStringLiteral("<!-- Pick page scripts"));
-        both(QString());
+        const PickPageScripts scripts = WritePickPageScripts(s, st);
+        out.pick.Lines(scripts.pick);
+        out.side.Lines(scripts.side);
         out.pick.Lines(pickScripts);
         out.side.Line(QStringLiteral("function CheckPicksheet(PickForm)"));
         out.side.Line(QStringLiteral("{"));

@@ -59,6 +59,9 @@ const pages = [
   { file: 'spopup2.htm', noTitle: true },
   { file: 'mpopup.htm', noTitle: true, names: 'td' },
   { file: 'cookie-spopup.htm', noTitle: true, names: 'td' },
+  { file: 'piksheet.htm', noTitle: true, names: 'option' },
+  { file: 'survmargonly.htm', noTitle: true, names: 'option' },
+  { file: 'straight-piksheet.htm', noTitle: true },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
 ];

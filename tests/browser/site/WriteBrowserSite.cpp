@@ -46,6 +46,7 @@
 #include "season/NflResults.h"
 #include "season/TeamResults.h"
 #include "season/frmMatchup.h"
+#include "webpicksheet/PickPages.h"
 #include "webpicksheet/SidePages.h"
 #include "webpicksheet/WebPicksheetState.h"
 
@@ -173,6 +174,29 @@ bool WritePopup(const AppState& s, PopupPool pool, int namesOption, const QStrin
     return Saved(BuildSidePoolPopup(more, PicksheetState(more, namesOption), pool).Save(WebPagePath(s, file)), file);
 }
 
+// The pick pages of a variant as the window's load gives them for the
+// current week, saved under the given names.
+bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool overUnder, const QString& pickFile,
+                      const QString& sideFile)
+{
+    WebPicksheetState st = LoadWebPicksheetState(s);
+    ChooseWeek(st, s.Schedule, std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1);
+    st.PoolNamesOption = namesOption;
+    st.ShowOU = overUnder;
+    st.ShowNFLStatButtons = true;
+    st.UsePasswords = true;
+    st.TestPicksheetMode = false;
+    st.WeekTeamList.clear();
+    for (int g = FirstGameSlot(st); g < kGameSlots; ++g) {
+        const GameRecord& game = s.Game(st.SheetWeekSlot, g);
+        if (game.HomeTeam != 0 && game.AwayTeam != 0)
+            st.WeekTeamList << s.TeamLocations[game.HomeTeam] << s.TeamLocations[game.AwayTeam];
+    }
+    const PickPageSet pages = BuildPickPages(s, st, variant);
+    return Saved(pages.pick.Save(WebPagePath(s, pickFile)), pickFile) &&
+           Saved(pages.side.Save(WebPagePath(s, sideFile)), sideFile);
+}
+
 struct SitePage {
     QString file;
     std::function<bool(AppState&)> write;
@@ -280,6 +304,21 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("mpopup.htm"), [](AppState& s) { return WritePopup(s, PopupPool::Margin, 0, "mpopup.htm"); }},
         {QStringLiteral("cookie-spopup.htm"),
          [](AppState& s) { return WritePopup(s, PopupPool::Survivor, 0, "cookie-spopup.htm"); }},
+        // The pick pages: the confidence variant with the names list, and a
+        // straight page with over/under rows taking names from a cookie.
+        {QStringLiteral("piksheet.htm"),
+         [](AppState& s) {
+             return WritePickPagesAs(s, PickVariant::CPts, 1, false, kPickPageName, kSidePageName);
+         }},
+        {QStringLiteral("survmargonly.htm"),
+         [](AppState& s) {
+             return WritePickPagesAs(s, PickVariant::CPts, 1, false, kPickPageName, kSidePageName);
+         }},
+        {QStringLiteral("straight-piksheet.htm"),
+         [](AppState& s) {
+             return WritePickPagesAs(s, PickVariant::Straight, 0, true, "straight-piksheet.htm",
+                                     "straight-survmargonly.htm");
+         }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
