@@ -5,6 +5,7 @@
 #include "platform/PrivateProfile.h"
 #include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
+#include "webpicksheet/GameFixture.h"
 #include "webpicksheet/WebPicksheetState.h"
 #include "webpicksheet/frmInternet.h"
 
@@ -47,15 +48,7 @@ struct WebStateTest : testing::Test {
     }
     void Game(int week, int slot, int away, int home, int awayScore = 0, int homeScore = 0)
     {
-        GameRecord& g = s.Game(week - 1, slot);
-        g.AwayTeam = quint8(away);
-        g.HomeTeam = quint8(home);
-        g.AwayScore = quint8(awayScore);
-        g.HomeScore = quint8(homeScore);
-        if (awayScore != homeScore) {
-            g.Winner = quint8(homeScore > awayScore ? home : away);
-            g.Loser = quint8(homeScore > awayScore ? away : home);
-        }
+        SetGame(s, week, slot, away, home, awayScore, homeScore);
     }
     WebPicksheetState load() { return LoadWebPicksheetState(s); }
 
