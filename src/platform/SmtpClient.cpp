@@ -1,4 +1,5 @@
 #include "platform/SmtpClient.h"
+#include "platform/MailConnection.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -22,17 +23,6 @@ QMutex g_caMutex;
 QString g_caFile;
 QHash<int, int> g_portRedirects;
 
-QString testCaFile()
-{
-    QMutexLocker lock(&g_caMutex);
-    return g_caFile;
-}
-
-int connectPort(int port)
-{
-    QMutexLocker lock(&g_caMutex);
-    return g_portRedirects.value(port, port);
-}
 
 bool holdsLineBreak(const QString& text)
 {
@@ -523,7 +513,21 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     }
 }
 
-QByteArray hostForUrl(const QString& host)
+} // namespace
+
+QString MailCertificateAuthorityFile()
+{
+    QMutexLocker lock(&g_caMutex);
+    return g_caFile;
+}
+
+int MailConnectPort(int port)
+{
+    QMutexLocker lock(&g_caMutex);
+    return g_portRedirects.value(port, port);
+}
+
+QByteArray MailHostForUrl(const QString& host)
 {
     if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
         return "[" + host.toLatin1() + "]";
@@ -534,7 +538,7 @@ QByteArray hostForUrl(const QString& host)
 
 // A host name, an IPv4 address or a bracketed IPv6 address: nothing that can
 // change what the address names.
-bool isPlainHost(const QString& host)
+bool IsPlainMailHost(const QString& host)
 {
     if (host.isEmpty())
         return false;
@@ -547,8 +551,6 @@ bool isPlainHost(const QString& host)
     }
     return true;
 }
-
-} // namespace
 
 SmtpClient::SmtpClient(QObject* parent) : QObject(parent)
 {
@@ -608,7 +610,7 @@ void SmtpClient::Send()
         failAtOnce(QStringLiteral("No SMTP server is set for this account."));
         return;
     }
-    if (!isPlainHost(host)) {
+    if (!IsPlainMailHost(host)) {
         failAtOnce(QStringLiteral("The SMTP server name \"%1\" is not a valid host name.").arg(host));
         return;
     }
@@ -625,14 +627,14 @@ void SmtpClient::Send()
     auto job = std::make_shared<SmtpSendJob>();
     job->message = std::move(built);
     const bool implicitTls = m_message.ssl && m_message.sslStartMode == 0;
-    job->url = (implicitTls ? "smtps://" : "smtp://") + hostForUrl(host) + ":"
-               + QByteArray::number(connectPort(m_message.port));
+    job->url = (implicitTls ? "smtps://" : "smtp://") + MailHostForUrl(host) + ":"
+               + QByteArray::number(MailConnectPort(m_message.port));
     job->startTls = m_message.ssl && !implicitTls;
     job->user = m_message.user.toUtf8();
     job->password = m_message.password.toUtf8();
     job->connectTimeout = m_connectTimeout;
     job->responseTimeout = m_responseTimeout;
-    job->caFile = QFile::encodeName(testCaFile());
+    job->caFile = QFile::encodeName(MailCertificateAuthorityFile());
     job->post = [this, number](std::function<void(SmtpClient&)> event) {
         QMetaObject::invokeMethod(
             this,

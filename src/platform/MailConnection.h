@@ -1,0 +1,21 @@
+#pragma once
+// What the mail clients (SMTP, POP3) share about reaching a server: the host
+// as it goes into a URL, the check that a host name is only a name, and the
+// two redirections the loopback tests set up (SmtpClient.h).
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// The host for a libcurl URL: IPv6 addresses in brackets, other names in
+// their ASCII form.
+QByteArray MailHostForUrl(const QString& host);
+// A host name, an IPv4 address or a bracketed IPv6 address: nothing that can
+// change what the address names.
+bool IsPlainMailHost(const QString& host);
+// The certificate authority file the tests trust (empty: the system's).
+QString MailCertificateAuthorityFile();
+// The port a connection to port really goes to (tests redirect).
+int MailConnectPort(int port);
+
+} // namespace platform

@@ -1,0 +1,403 @@
+#include "platform/Pop3Client.h"
+
+#include "platform/MailConnection.h"
+
+#include <QFile>
+#include <QMetaObject>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include <curl/curl.h>
+#include <sys/socket.h>
+
+namespace platform {
+
+namespace {
+enum RequestKind { kConnect, kCount, kSize, kId, kRetrieve, kDelete, kClose };
+struct Request {
+    int kind = kConnect;
+    qint32 message = 0;
+};
+} // namespace
+
+struct Pop3Session {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Request> requests;
+    std::atomic<bool> abort{false};
+
+    QByteArray url, user, password, caFile;
+    int connectTimeout = 30;
+    int responseTimeout = 60;
+    // Hands an event to the client's thread.
+    std::function<void(std::function<void(Pop3Client&)>)> post;
+
+    // Worker thread only.
+    QByteArray lastOk, lastErr;   // the server's last single-line answers
+    QByteArray body;
+    qint32 current = 0;
+    int socketsOpened = 0;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
+{
+    if (type != CURLINFO_HEADER_IN)
+        return 0;
+    auto* s = static_cast<Pop3Session*>(user);
+    for (QByteArray line : QByteArray(data, qsizetype(size)).split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith("+OK"))
+            s->lastOk = line;
+        else if (line.startsWith("-ERR"))
+            s->lastErr = line;
+    }
+    return 0;
+}
+
+size_t receive(char* data, size_t size, size_t count, void* user)
+{
+    auto* s = static_cast<Pop3Session*>(user);
+    const size_t n = size * count;
+    if (s->abort.load())
+        return 0;
+    s->body.append(data, qsizetype(n));
+    const qint32 bytes = qint32(n);
+    const qint32 message = s->current;
+    s->post([bytes, message](Pop3Client& c) { emit c.OnReceiving(bytes, message); });
+    return n;
+}
+
+// One connection per session: a lost connection ends the session instead of
+// a fresh logon, whose message numbers and deletions would start anew.
+curl_socket_t openOnce(void* user, curlsocktype, curl_sockaddr* address)
+{
+    auto* s = static_cast<Pop3Session*>(user);
+    if (s->socketsOpened > 0)
+        return CURL_SOCKET_BAD;
+    ++s->socketsOpened;
+    return socket(address->family, address->socktype, address->protocol);
+}
+
+int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Pop3Session*>(user)->abort.load() ? 1 : 0;
+}
+
+// A failure as the user reads it: the server's own refusal when it gave
+// one, else what went wrong with the connection. The password never shows.
+QString describeFailure(const Pop3Session& s, CURLcode result)
+{
+    QString text;
+    if (result == CURLE_OPERATION_TIMEDOUT)
+        text = QStringLiteral("The server did not answer in time (%1).")
+                   .arg(QString::fromLatin1(s.errorBuffer[0] ? s.errorBuffer : curl_easy_strerror(result)));
+    else if (!s.lastErr.isEmpty())
+        text = QString::fromLatin1(s.lastErr);
+    else if (s.errorBuffer[0])
+        text = QString::fromLatin1(s.errorBuffer);
+    else
+        text = QString::fromLatin1(curl_easy_strerror(result));
+    if (!s.password.isEmpty())
+        text.replace(QString::fromUtf8(s.password), QStringLiteral("****"));
+    return text;
+}
+
+// The numbers of a single-line answer "+OK a b": the first and the second.
+QList<QByteArray> answerFields(const QByteArray& line)
+{
+    return line.mid(3).trimmed().split(' ');
+}
+
+CURL* openHandle(Pop3Session& s)
+{
+    CURL* e = curl_easy_init();
+    if (!e)
+        return nullptr;
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s.errorBuffer);
+    curl_easy_setopt(e, CURLOPT_USERNAME, s.user.constData());
+    curl_easy_setopt(e, CURLOPT_PASSWORD, s.password.constData());
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!s.caFile.isEmpty())
+        curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.constData());
+    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, watchReplies);
+    curl_easy_setopt(e, CURLOPT_DEBUGDATA, &s);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openOnce);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &s);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, watchAbort);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &s);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(s.connectTimeout));
+    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.responseTimeout));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(s.responseTimeout));
+    return e;
+}
+
+// One request on the open connection: command (empty for RETR) on the
+// message number (0 for none).
+CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody)
+{
+    QByteArray url = s.url + "/";
+    if (message > 0)
+        url += QByteArray::number(message);
+    s.lastOk.clear();
+    s.lastErr.clear();
+    s.errorBuffer[0] = 0;
+    s.body.clear();
+    curl_easy_setopt(e, CURLOPT_URL, url.constData());
+    curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, command);
+    curl_easy_setopt(e, CURLOPT_NOBODY, withBody ? 0L : 1L);
+    CURLcode result = curl_easy_perform(e);
+    // A single-line answer must be there and be "+OK".
+    if (result == CURLE_OK && !withBody && s.lastOk.isEmpty())
+        result = CURLE_WEIRD_SERVER_REPLY;
+    // A server ends an answer with its end marker and then waits for the
+    // next command: a connection that is closed (or has more to read) after
+    // the answer cut it off.
+    curl_socket_t open = CURL_SOCKET_BAD;
+    if (result == CURLE_OK && withBody) {
+        char probe = 0;
+        if (curl_easy_getinfo(e, CURLINFO_ACTIVESOCKET, &open) != CURLE_OK || open == CURL_SOCKET_BAD
+            || recv(open, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0) {
+            result = CURLE_PARTIAL_FILE;
+            qstrncpy(s.errorBuffer, "The server closed the connection before the end of the message.",
+                     CURL_ERROR_SIZE);
+        }
+    }
+    return result;
+}
+
+void runSession(std::shared_ptr<Pop3Session> s)
+{
+    CURL* e = openHandle(*s);
+    auto fail = [&](qint32 code, const QString& why) {
+        s->post([code, why](Pop3Client& c) {
+            c.finishSession();
+            emit c.OnError(code, why);
+        });
+    };
+    if (!e) {
+        fail(CURLE_FAILED_INIT, QStringLiteral("The mail connection could not be set up."));
+        return;
+    }
+    for (;;) {
+        Request r;
+        {
+            std::unique_lock lock(s->mutex);
+            s->wake.wait(lock, [&] { return s->abort.load() || !s->requests.empty(); });
+            if (s->abort.load())
+                break;
+            r = s->requests.front();
+            s->requests.pop_front();
+        }
+        if (r.kind == kClose) {
+            // The QUIT goes with the end of the handle; the server then
+            // removes the messages deleted in this session.
+            curl_easy_cleanup(e);
+            e = nullptr;
+            s->post([](Pop3Client& c) {
+                c.finishSession();
+                emit c.OnClosed();
+            });
+            return;
+        }
+        CURLcode result = CURLE_OK;
+        const qint32 n = r.message;
+        switch (r.kind) {
+        case kConnect:
+            result = perform(e, *s, "NOOP", 0, false);
+            if (result == CURLE_OK)
+                s->post([](Pop3Client& c) { emit c.OnConnected(); });
+            break;
+        case kCount:
+            result = perform(e, *s, "STAT", 0, false);
+            if (result == CURLE_OK) {
+                bool ok = false;
+                const qint32 count = answerFields(s->lastOk).value(0).toInt(&ok);
+                if (!ok || count < 0)
+                    result = CURLE_WEIRD_SERVER_REPLY;
+                else
+                    s->post([count](Pop3Client& c) { emit c.OnGetTotalOfMails(count); });
+            }
+            break;
+        case kSize:
+            result = perform(e, *s, "LIST", n, false);
+            if (result == CURLE_OK) {
+                bool ok = false;
+                const qint32 size = answerFields(s->lastOk).value(1).toInt(&ok);
+                if (!ok || size < 0)
+                    result = CURLE_WEIRD_SERVER_REPLY;
+                else
+                    s->post([size, n](Pop3Client& c) { emit c.OnGetMsgSize(size, n); });
+            }
+            break;
+        case kId:
+            result = perform(e, *s, "UIDL", n, false);
+            if (result == CURLE_OK) {
+                const QString id = QString::fromLatin1(answerFields(s->lastOk).value(1));
+                if (id.isEmpty())
+                    result = CURLE_WEIRD_SERVER_REPLY;
+                else
+                    s->post([id, n](Pop3Client& c) { emit c.OnGetMsgID(id, n); });
+            }
+            break;
+        case kRetrieve:
+            s->current = n;
+            s->post([n](Pop3Client& c) { emit c.OnRetrieve(n); });
+            result = perform(e, *s, nullptr, n, true);
+            if (result == CURLE_OK) {
+                QByteArray data = std::move(s->body);
+                s->post([data, n](Pop3Client& c) { emit c.OnRetrieved(data, n); });
+            }
+            break;
+        case kDelete:
+            result = perform(e, *s, "DELE", n, false);
+            if (result == CURLE_OK)
+                s->post([n](Pop3Client& c) { emit c.OnDeleted(n); });
+            break;
+        }
+        if (s->abort.load())
+            break;
+        if (result != CURLE_OK) {
+            const QString why = describeFailure(*s, result);
+            // Leave without QUIT wherever possible: a short wait for a server
+            // that may be gone.
+            curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+            curl_easy_cleanup(e);
+            fail(qint32(result), why);
+            return;
+        }
+    }
+    // Cancelled: the client has forgotten this session.
+    if (e) {
+        curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+        curl_easy_cleanup(e);
+    }
+}
+
+} // namespace
+
+Pop3Client::Pop3Client(QObject* parent) : QObject(parent)
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+Pop3Client::~Pop3Client()
+{
+    Cancel();
+}
+
+void Pop3Client::Reset()
+{
+    Cancel();
+    m_port = 110;
+    m_ssl = false;
+}
+
+int Pop3Client::InitSSL()
+{
+    const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
+    if (!info || !(info->features & CURL_VERSION_SSL))
+        return 1;
+    m_ssl = true;
+    return 0;
+}
+
+void Pop3Client::SetTimeouts(int connectSeconds, int responseSeconds)
+{
+    m_connectTimeout = connectSeconds;
+    m_responseTimeout = responseSeconds;
+}
+
+void Pop3Client::Connect(const QString& hostText, const QString& user, const QString& password)
+{
+    Cancel();
+    const quint64 number = ++m_sessionNumber;
+    const QString host = hostText.trimmed();
+    if (!IsPlainMailHost(host)) {
+        const QString why = host.isEmpty()
+                                ? QStringLiteral("No POP3 server is set for this account.")
+                                : QStringLiteral("The POP3 server name \"%1\" is not a valid host name.").arg(host);
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, why] {
+                if (m_sessionNumber == number)
+                    emit OnError(-1, why);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    auto s = std::make_shared<Pop3Session>();
+    s->url = (m_ssl ? "pop3s://" : "pop3://") + MailHostForUrl(host) + ":"
+             + QByteArray::number(MailConnectPort(m_port));
+    s->user = user.toUtf8();
+    s->password = password.toUtf8();
+    s->caFile = QFile::encodeName(MailCertificateAuthorityFile());
+    s->connectTimeout = m_connectTimeout;
+    s->responseTimeout = m_responseTimeout;
+    s->post = [this, number](std::function<void(Pop3Client&)> event) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, number, event = std::move(event)] {
+                if (m_sessionNumber == number)
+                    event(*this);
+            },
+            Qt::QueuedConnection);
+    };
+    s->requests.push_back({kConnect, 0});
+    m_session = s;
+    m_thread = std::thread(runSession, s);
+}
+
+void Pop3Client::queue(int kind, qint32 message)
+{
+    if (!m_session)
+        return;
+    {
+        std::lock_guard lock(m_session->mutex);
+        m_session->requests.push_back({kind, message});
+    }
+    m_session->wake.notify_one();
+}
+
+void Pop3Client::GetTotalOfMails() { queue(kCount, 0); }
+void Pop3Client::GetMsgSize(qint32 message) { queue(kSize, message); }
+void Pop3Client::GetMsgID(qint32 message) { queue(kId, message); }
+void Pop3Client::Retrieve(qint32 message) { queue(kRetrieve, message); }
+void Pop3Client::Delete(qint32 message) { queue(kDelete, message); }
+void Pop3Client::Close() { queue(kClose, 0); }
+
+void Pop3Client::Cancel()
+{
+    ++m_sessionNumber;   // events still on their way are dropped
+    if (m_session) {
+        {
+            std::lock_guard lock(m_session->mutex);
+            m_session->abort = true;
+        }
+        m_session->wake.notify_one();
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+    m_session.reset();
+}
+
+void Pop3Client::finishSession()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    m_session.reset();
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+#pragma once
+// Receives mail from a POP3 server, on libcurl.
+//
+// The client works request by request, as the mailbox window drives it: each
+// request is queued and carried out in order on a worker thread that keeps
+// one connection open, and its outcome arrives as a signal on the thread that
+// owns the client, in the order the requests were made:
+//   Connect             -> OnConnected (the logon was accepted)
+//   GetTotalOfMails     -> OnGetTotalOfMails(count)
+//   GetMsgSize(n)       -> OnGetMsgSize(size, n)
+//   GetMsgID(n)         -> OnGetMsgID(unique id, n)
+//   Retrieve(n)         -> OnRetrieve(n), OnReceiving(bytes, n)..., OnRetrieved(whole text, n)
+//   Delete(n)           -> OnDeleted(n)   (the server removes it at the close)
+//   Close               -> OnClosed       (QUIT: deletions take effect)
+// Any failure (refused logon, lost connection, a server that stops answering
+// within the timeouts, a refused request) is reported by OnError; the
+// connection then ends and the requests still queued are forgotten. A
+// connection that was lost never reaches QUIT, so the server keeps the
+// messages of its deletions. Cancel() ends the work at once and reports
+// nothing more.
+//
+// Port 995 with SSL is encrypted from the first byte (pop3s); the server's
+// certificate is always verified.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+namespace platform {
+
+struct Pop3Session;
+
+class Pop3Client : public QObject {
+    Q_OBJECT
+public:
+    explicit Pop3Client(QObject* parent = nullptr);
+    ~Pop3Client() override;   // cancels the work in progress and waits for it to end
+
+    // Cancels the work and goes back to plain POP3 on port 110.
+    void Reset();
+    void SetServerPort(int port) { m_port = port; }
+    int ServerPort() const { return m_port; }
+    // 0 when encryption is available (it is then used), else non-zero.
+    int InitSSL();
+    // Seconds before an unreachable or silent server ends the work.
+    void SetTimeouts(int connectSeconds, int responseSeconds);
+
+    void Connect(const QString& host, const QString& user, const QString& password);
+    void GetTotalOfMails();
+    void GetMsgSize(qint32 message);
+    void GetMsgID(qint32 message);
+    void Retrieve(qint32 message);
+    void Delete(qint32 message);
+    void Close();
+    void Cancel();
+    bool Busy() const { return m_session != nullptr; }
+
+    // Ends the worker of a session that has ended (its last event calls it).
+    void finishSession();
+
+signals:
+    void OnConnected();
+    void OnGetTotalOfMails(qint32 count);
+    void OnGetMsgSize(qint32 size, qint32 message);
+    void OnGetMsgID(const QString& id, qint32 message);
+    void OnRetrieve(qint32 message);
+    void OnReceiving(qint32 bytes, qint32 message);
+    void OnRetrieved(const QByteArray& data, qint32 message);
+    void OnDeleted(qint32 message);
+    void OnClosed();
+    void OnError(qint32 code, const QString& description);
+
+private:
+    void queue(int kind, qint32 message);
+
+    int m_port = 110;
+    bool m_ssl = false;
+    int m_connectTimeout = 30;
+    int m_responseTimeout = 60;
+    quint64 m_sessionNumber = 0;
+    std::shared_ptr<Pop3Session> m_session;
+    std::thread m_thread;
+};
+
+} // namespace platform

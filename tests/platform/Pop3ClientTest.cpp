@@ -1,0 +1,174 @@
+// The POP3 client against the loopback POP3 server: the notifications of a
+// whole mail check in order, deletions taking effect at the close only, and
+// every way a server can fail ending in one OnError.
+#include "platform/Pop3Client.h"
+#include "platform/SmtpClient.h"
+#include "support/LocalPop3Server.h"
+#include "support/WaitFor.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using platform::Pop3Client;
+
+namespace {
+
+// Records the notifications as text lines; drives a full check when asked.
+struct Recorder {
+    Pop3Client client;
+    QStringList events;
+    QList<QByteArray> retrieved;
+    bool ended = false;
+    qint64 received = 0;
+
+    Recorder()
+    {
+        QObject::connect(&client, &Pop3Client::OnConnected, [this] { events << "connected"; });
+        QObject::connect(&client, &Pop3Client::OnGetTotalOfMails, [this](qint32 n) { events << QString("total %1").arg(n); });
+        QObject::connect(&client, &Pop3Client::OnGetMsgSize, [this](qint32 size, qint32 n) {
+            events << QString("size %1 %2").arg(n).arg(size > 0 ? "ok" : "zero");
+        });
+        QObject::connect(&client, &Pop3Client::OnGetMsgID, [this](const QString& id, qint32 n) { events << QString("id %1 %2").arg(n).arg(id); });
+        QObject::connect(&client, &Pop3Client::OnRetrieve, [this](qint32 n) { events << QString("retrieve %1").arg(n); });
+        QObject::connect(&client, &Pop3Client::OnReceiving, [this](qint32 bytes, qint32) { received += bytes; });
+        QObject::connect(&client, &Pop3Client::OnRetrieved, [this](const QByteArray& d, qint32 n) {
+            events << QString("retrieved %1").arg(n);
+            retrieved << d;
+        });
+        QObject::connect(&client, &Pop3Client::OnDeleted, [this](qint32 n) { events << QString("deleted %1").arg(n); });
+        QObject::connect(&client, &Pop3Client::OnClosed, [this] {
+            events << "closed";
+            ended = true;
+        });
+        QObject::connect(&client, &Pop3Client::OnError, [this](qint32, const QString& why) {
+            events << "error " + why;
+            ended = true;
+        });
+    }
+};
+
+} // namespace
+
+TEST(Pop3Client, ACheckGetsEveryNotificationInOrderAndDeletesAtTheClose)
+{
+    LocalPop3Server server;
+    ASSERT_TRUE(server.ready);
+    server.put("a1", SimpleMail("one"));
+    // A line that starts with a dot travels stuffed and arrives as written.
+    server.put("b2", SimpleMail("two", "Week=3\r\n.Name=Dot\r\n"));
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    r.client.Connect("127.0.0.1", "user", "secret");
+    r.client.GetTotalOfMails();
+    r.client.GetMsgSize(1);
+    r.client.GetMsgSize(2);
+    r.client.GetMsgID(1);
+    r.client.GetMsgID(2);
+    r.client.Retrieve(2);
+    r.client.Delete(2);
+    r.client.Close();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }));
+    EXPECT_EQ(r.events, (QStringList{"connected", "total 2", "size 1 ok", "size 2 ok", "id 1 a1", "id 2 b2",
+                                     "retrieve 2", "retrieved 2", "deleted 2", "closed"}));
+    ASSERT_EQ(r.retrieved.size(), 1);
+    EXPECT_TRUE(r.retrieved[0].contains("\r\n.Name=Dot\r\n")) << r.retrieved[0].toStdString();
+    EXPECT_FALSE(r.retrieved[0].contains("..Name"));
+    EXPECT_EQ(r.received, r.retrieved[0].size());
+    EXPECT_TRUE(WaitFor([&] { return server.deleted() == QStringList{"b2"}; }));
+    EXPECT_EQ(server.ids(), QStringList{"a1"});
+    EXPECT_FALSE(server.commands().contains("PASS secret"));
+}
+
+TEST(Pop3Client, ImplicitTlsVerifiesTheServer)
+{
+    LocalPop3Server server({.tls = true});
+    ASSERT_TRUE(server.ready);
+    server.put("a1", SimpleMail("one"));
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    ASSERT_EQ(r.client.InitSSL(), 0);
+    // Not trusted yet: the certificate is refused.
+    platform::SetMailCertificateAuthorityForTests({});
+    r.client.Connect("127.0.0.1", "user", "secret");
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }));
+    ASSERT_EQ(r.events.size(), 1);
+    EXPECT_TRUE(r.events[0].startsWith("error "));
+
+    platform::SetMailCertificateAuthorityForTests(TestCertificate::Get().cert);
+    r.events.clear();
+    r.ended = false;
+    r.client.Connect("127.0.0.1", "user", "secret");
+    r.client.GetTotalOfMails();
+    r.client.Retrieve(1);
+    r.client.Close();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }));
+    platform::SetMailCertificateAuthorityForTests({});
+    EXPECT_EQ(r.events, (QStringList{"connected", "total 1", "retrieve 1", "retrieved 1", "closed"}));
+    ASSERT_EQ(r.retrieved.size(), 1);
+    EXPECT_EQ(r.retrieved[0], SimpleMail("one"));
+}
+
+struct Pop3FailureCase {
+    const char* name;
+    const char* mode;
+    const char* expectedInError;   // part of the description
+};
+
+class Pop3Failures : public ::testing::TestWithParam<Pop3FailureCase> {};
+
+TEST_P(Pop3Failures, EndInOneErrorAndDeleteNothing)
+{
+    const Pop3FailureCase& c = GetParam();
+    LocalPop3Server server({.mode = c.mode});
+    ASSERT_TRUE(server.ready);
+    server.put("a1", SimpleMail("one", QByteArray(20000, 'x') + "\r\n"));
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    r.client.SetTimeouts(2, 2);
+    r.client.Connect("127.0.0.1", "user", "secret");
+    r.client.GetTotalOfMails();
+    r.client.Retrieve(1);
+    r.client.Delete(1);
+    r.client.Close();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }, 30000)) << r.events.join(" | ").toStdString();
+    ASSERT_FALSE(r.events.isEmpty());
+    EXPECT_TRUE(r.events.last().startsWith("error ")) << r.events.join(" | ").toStdString();
+    EXPECT_TRUE(r.events.last().contains(QString::fromLatin1(c.expectedInError))) << r.events.last().toStdString();
+    EXPECT_EQ(r.events.filter("error").size(), 1);
+    EXPECT_FALSE(r.events.contains("retrieved 1"));
+    EXPECT_TRUE(server.deleted().isEmpty());
+    EXPECT_EQ(server.ids(), QStringList{"a1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, Pop3Failures,
+    ::testing::Values(Pop3FailureCase{"RefusedLogon", "refuse-logon", "-ERR [AUTH] Logon refused by the test server"},
+                      Pop3FailureCase{"DroppedInRetr", "drop-in-retr", ""},
+                      Pop3FailureCase{"SilentServer", "silent", "did not answer in time"},
+                      Pop3FailureCase{"SilentAfterLogon", "silent-after-logon", "did not answer in time"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Pop3Client, CancelEndsTheWorkWithoutAnotherEvent)
+{
+    LocalPop3Server server({.mode = "silent"});
+    ASSERT_TRUE(server.ready);
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    r.client.Connect("127.0.0.1", "user", "secret");
+    QElapsedTimer t;
+    t.start();
+    r.client.Cancel();
+    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_FALSE(r.client.Busy());
+    WaitFor([] { return false; }, 300);
+    EXPECT_TRUE(r.events.isEmpty());
+}
+
+TEST(Pop3Client, AHostThatIsNotANameIsRefusedBeforeAnyConnection)
+{
+    Recorder r;
+    r.client.Connect("pop.example.com/../x", "user", "secret");
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }));
+    EXPECT_EQ(r.events, QStringList{"error The POP3 server name \"pop.example.com/../x\" is not a valid host name."});
+}
