@@ -1,0 +1,163 @@
+#pragma once
+// "Import Pool Picks": the pool's mailbox. Fetches the messages of the
+// active mail account's POP3 server into the local message store, lists and
+// shows them, saves them or their attachments, replies through the
+// composer, and hands a shown or pasted picks text to the e-mailed picks
+// import. While it is loaded the Edits menu refuses its editors.
+#include "core/CentredDialog.h"
+#include "mail/MailMessage.h"
+#include "mail/MessageStore.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct AppState;
+namespace platform {
+class Pop3Client;
+}
+
+// The Date column: the header text cut after its first ",", before its
+// first "+" and before its first "-", read as a date and time; invalid when
+// it cannot be read.
+QDateTime MailListDate(const QString& dateHeader);
+
+// The text a shown message puts in the box, lines joined by CR LF: "From: <"
+// address ">", "To: " with "<" address "> " per recipient, "Subject: ", an
+// empty line and the body.
+QString ShownMessageText(const MailMessage& message);
+
+// Saves the pictures of a message (attachments ending in .gif, .jpg, .bmp or
+// .png) into folder under their cleaned names and points the text at them:
+// "cid:" and the content id is replaced by the saved path, a picture without
+// content id gets an image tag appended. Returns the text; a picture that
+// cannot be saved is left out.
+QString PlacePictures(const MailMessage& message, const QString& folder, QString text);
+
+// Saves every attachment into folder under its cleaned name; the first
+// failure is returned.
+platform::FileResult SaveAttachments(const MailMessage& message, const QString& folder);
+
+// "Dialog Caption": the attachment names, a folder chooser standing for the
+// drive and folder lists, "Save" and "Cancel".
+class frmAttachments : public CentredDialog {
+    Q_OBJECT
+public:
+    frmAttachments(const MailMessage& message, QWidget* parent = nullptr);
+    QListWidget* lstAttachments = nullptr;
+    QLineEdit* Dir1 = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+private:
+    void save();
+    const MailMessage& m_message;
+};
+
+class frmImportPOP : public CentredDialog {
+    Q_OBJECT
+public:
+    explicit frmImportPOP(AppState& state, QWidget* parent = nullptr);
+    ~frmImportPOP() override;
+
+    void loadMails();
+    void ImportPicks(int Tdex);
+
+    // Buttons.
+    void CheckForMessages();
+    void ShowMessage(QTreeWidgetItem* row);
+    void SaveAs();
+    void Attachment();
+    void DeleteMessage();
+    void DeleteAll();
+    void Reply();
+    void Compose();
+    void GetFromClipboard();
+    void OpenClipboard();
+    void SaveConnectionSettings();
+    void Hint();
+    void Help();
+    void DialIn();
+    void HangUp();
+    void ConfigureAccounts();
+
+    void done(int result) override;
+
+    // The dialogs that tests answer ahead of time.
+    std::function<QString(QWidget* parent, const QString& startFolder)> ChooseSaveFile;
+    std::function<void(frmAttachments& dialog)> RunAttachments;
+    std::function<void(QWidget* parent)> RunAccountSettings;
+
+    platform::Pop3Client& Pop3() { return *m_oPop3; }
+    MessageStore& Store() { return g_oStore; }
+    QString StatusText() const;
+
+    // Controls.
+    QTabWidget* TabStrip1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    std::array<QRadioButton*, 2> opDelete{};
+    QLabel* lblDun = nullptr;
+    QLineEdit* txtDunUser = nullptr;
+    QLineEdit* txtDunPassword = nullptr;
+    QTreeWidget* lsvMails = nullptr;
+    QPushButton *cmdCheck = nullptr, *cmdReply = nullptr, *cmdCompose = nullptr, *cmdDialIn = nullptr,
+                *cmdHangUp = nullptr, *cmdAttachment = nullptr, *cmdSaveAs = nullptr, *cmdDelete = nullptr,
+                *cmdDeleteAll = nullptr, *cmdGetClipboard = nullptr, *cmdOpenClipboard = nullptr,
+                *cmdConfigure = nullptr, *cmdSaveSettings = nullptr, *cmdChangeAccount = nullptr,
+                *cmdExit = nullptr, *cmdHint = nullptr, *cmdHelp = nullptr;
+    std::array<QPlainTextEdit*, 2> txtPicks{};
+    std::array<QPlainTextEdit*, 2> txtVerify{};
+    std::array<QCheckBox*, 2> ckPassword{};
+    std::array<QComboBox*, 2> cboMinGames{};
+    std::array<QPushButton*, 2> cmdImport{};
+
+    // Window state.
+    qint32 MessageTotal = 0;
+    QVector<QString> MessageIds;     // 1..MessageTotal (entry 0 unused)
+    QVector<qint32> MessageSizes;
+    qint32 LastToRetrieve = 0;
+    int RetrieveCount = 0;
+    qint64 BytesReceived = 0;
+    bool MailCheckFailed = false;
+    bool LeaveOnServer = true;
+    int SelectedRow = -1;
+    QString SelectedMessageId;
+    QString InBoxValue;
+    QString WrongPasswordPrompt;
+    QString High5Setting, OverUnderSetting;
+    QStringList TeamLocationCopy;
+
+private:
+    void setStatus(const QString& text);
+    void fillAccounts();
+    void hideMessageButtons();
+    void connectClient();
+    void closeConnection(const QString& status);
+
+    AppState& m_state;
+    platform::Pop3Client* m_oPop3 = nullptr;
+    MessageStore g_oStore;
+    MailMessage g_oMsg;
+    MailMessage ListMessage;
+    bool m_unloaded = false;
+};
+
+// Opens the window modeless (one at a time), from the Imports menu.
+void ShowImportPOP(AppState& state, QWidget* parent);
