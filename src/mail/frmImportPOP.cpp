@@ -5,6 +5,7 @@
 #include "core/SettingsWrites.h"
 #include "core/SystemHelpers.h"
 #include "core/TextHelpers.h"
+#include "mail/EmailPicksImport.h"
 #include "mail/frmEmailSettings.h"
 #include "mail/frmMime.h"
 #include "platform/Dialogs.h"
@@ -394,8 +395,6 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
         connect(cboMinGames[k], &QComboBox::currentIndexChanged, this,
                 [this, other](int i) { cboMinGames[other]->setCurrentIndex(i); });
         connect(cmdImport[k], &QPushButton::clicked, this, [this, k] { ImportPicks(k); });
-        // Until the import of picks is there both buttons wait.
-        cmdImport[k]->setEnabled(false);
     }
     connect(opDelete[1], &QRadioButton::clicked, this, [this] { LeaveOnServer = true; });
     connect(opDelete[0], &QRadioButton::clicked, this, [this] { LeaveOnServer = false; });
@@ -806,8 +805,29 @@ void frmImportPOP::HangUp()
     // Nothing tells that dial-up networking is installed: nothing to hang up.
 }
 
-void frmImportPOP::ImportPicks(int)
+void frmImportPOP::ImportPicks(int Tdex)
 {
+    const int k = Tdex == 1 ? 1 : 0;
+    EmailImportOptions o;
+    o.minGamesIndex = cboMinGames[0]->currentIndex();
+    o.validatePassword = ckPassword[0]->isChecked();
+    o.wrongPasswordPrompt = WrongPasswordPrompt;
+    o.high5Setting = High5Setting;
+    o.overUnderSetting = OverUnderSetting;
+    o.teamLocations = TeamLocationCopy;
+    const EmailImportResult r = ImportEmailPicks(m_state, txtPicks[k]->toPlainText(), o, this);
+    if (!r.saveError.isEmpty())
+        platform::MsgBox(r.saveError, platform::OKOnly | platform::Critical, QString(), this);
+    if (!r.summary.isEmpty())
+        txtVerify[k]->setPlainText(r.summary);
+    if (!r.resultMessage.isEmpty())
+        platform::MsgBox(r.resultMessage, platform::OKOnly | platform::Exclamation, QStringLiteral(" Import"), this);
+    // The picks reach the player file at once: other imports re-read it
+    // while this window is open. (A failure already shown is not repeated.)
+    if (r.stored) {
+        if (const StoreResult saved = SavePlayers(m_state); !saved && saved.error != r.saveError)
+            platform::MsgBox(saved.error, platform::OKOnly | platform::Critical, QString(), this);
+    }
 }
 
 void frmImportPOP::done(int result)

@@ -1,0 +1,339 @@
+// The import of an e-mailed picksheet: the parser as one table of texts, and
+// the import on a small week with scored and unscored games.
+#include "mail/EmailPicksImport.h"
+#include "mail/frmImportPOP.h"
+#include "platform/Dialogs.h"
+#include "platform/PrivateProfile.h"
+#include "support/TestProgramFolder.h"
+
+#include "core/AppState.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    bool allowDuplicates;
+    const char* refusal;   // empty: accepted
+    std::function<void(const EmailPickRecord&)> check;
+};
+
+class EmailPicksParse : public ::testing::TestWithParam<ParseCase> {};
+
+QString Lines(int blankLines, const QString& last)
+{
+    QString t = "From: <one@example.com>\r\nTo: <pool@example.com> \r\nSubject: picks\r\n\r\n";
+    for (int i = 0; i < blankLines; ++i)
+        t += "\r\n";
+    return t + last;
+}
+
+} // namespace
+
+TEST_P(EmailPicksParse, ReadsTheSheetAsMembersFillItIn)
+{
+    const ParseCase& c = GetParam();
+    const ParsedEmailPicks p = ParseEmailPicks(QString::fromUtf8(c.text), c.allowDuplicates);
+    EXPECT_EQ(p.ok, QString::fromUtf8(c.refusal).isEmpty()) << p.message.toStdString();
+    EXPECT_EQ(p.message, QString::fromUtf8(c.refusal));
+    if (c.check)
+        c.check(p.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mail, EmailPicksParse,
+    ::testing::Values(
+        ParseCase{"SurvivorInLowerCase", "Week=3\nsurvivor=Dallas", true, "",
+                  [](const EmailPickRecord& r) { EXPECT_EQ(r.SurvivorText, "Dallas"); }},
+        ParseCase{"SurvivorWithABlankBeforeEquals", "Week=3\nSurvivor =Dallas\nSurvivorII= Miami\nMargin= Denver", true, "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_TRUE(r.SurvivorText.isEmpty());
+                      EXPECT_EQ(r.Survivor2Text, "Miami");
+                      EXPECT_EQ(r.MarginText, "Denver");
+                  }},
+        ParseCase{"GameWithSpread", "Week=3\nGame7= Dallas -3.5\nName= Ann \"the\" Fan\nPassword= abcdefghijkl", true, "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_EQ(r.PickTexts[6], "Dallas");
+                      EXPECT_EQ(r.SheetKind, "r");
+                      EXPECT_EQ(r.WeekIndex, 2);
+                      EXPECT_EQ(r.PlayingName, "Ann the Fan");
+                      EXPECT_EQ(r.Password, "abcdefghij");
+                  }},
+        ParseCase{"LocationsWithPlusAndMinus",
+                  "Game01=Green Bay+3\nGame02=Green Bay -3\nGame03=Green Bay-3\nGame04= Green Bay + 3.5", true, "",
+                  [](const EmailPickRecord& r) {
+                      for (int i = 0; i < 4; ++i)
+                          EXPECT_EQ(r.PickTexts[i], "Green Bay") << i;
+                  }},
+        ParseCase{"NoGameLinesKeepsTheShortSheet", "Week=3\nTiebreaker= 42", true, "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_EQ(r.SheetKind, "sm");
+                      EXPECT_EQ(r.Tiebreaker, 42);
+                  }},
+        ParseCase{"TiebreakerOf100", "Week=3\nTiebreaker= 100", true,
+                  "You have exceeded the maximum allowable tiebreaker points( 99 )", nullptr},
+        ParseCase{"NegativeTiebreakerCountsAsNought", "Week=3\nTiebreaker= -5", true, "",
+                  [](const EmailPickRecord& r) { EXPECT_EQ(r.Tiebreaker, 0); }},
+        ParseCase{"DuplicatePointsRefused", "Game01= Dallas\nCPts01= 4\nGame02= Chicago\nCPts02= 4", false,
+                  "OOPS!! There Are Duplicate Confidence Points At:\r\nDallas And Chicago", nullptr},
+        ParseCase{"DuplicatePointsAllowed", "Game01= Dallas\nCPts01= 4\nGame02= Chicago\nCPts02= 4", true, "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_EQ(r.PickPoints[0], 4);
+                      EXPECT_EQ(r.PickPoints[1], 4);
+                  }},
+        ParseCase{"NoughtPointsMayRepeat", "Game01= Dallas\nCPts01= 0\nGame02= Chicago\nCPts02= 0", false, "", nullptr},
+        ParseCase{"PointsBeforeTheirGameAreNought", "CPts01= 5\nGame01= Dallas", false, "",
+                  [](const EmailPickRecord& r) { EXPECT_EQ(r.PickPoints[0], 0); }},
+        ParseCase{"PointsOutOfRangeIgnored", "Game01= Dallas\nCPts01= 300\nGame02= Chicago\nCPts02= 260", false, "",
+                  [](const EmailPickRecord& r) { EXPECT_EQ(r.PickPoints[0], 0); }},
+        ParseCase{"Week0", "Week=0", true, "There is an invalid week entered.", nullptr},
+        ParseCase{"Week23", "Week=23", true, "There is an invalid week entered.", nullptr},
+        ParseCase{"Week22PassesTheLine", "Week=22", true, "",
+                  [](const EmailPickRecord& r) { EXPECT_EQ(r.WeekIndex, 21); }},
+        ParseCase{"NoWeekLine", "Name=Ann", true, "", [](const EmailPickRecord& r) { EXPECT_EQ(r.WeekIndex, -1); }},
+        ParseCase{"SlotsOutsideOneTo17Ignored", "Game00= Dallas\nPick0= Dallas\nGame99= Dallas\nCPts18= 3\nPick17= Miami", true,
+                  "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_EQ(r.SheetKind, "sm");
+                      for (int i = 0; i < 16; ++i)
+                          EXPECT_TRUE(r.High5Texts[i].isEmpty() && r.PickTexts[i].isEmpty()) << i;
+                      EXPECT_EQ(r.High5Texts[16], "Miami");
+                  }},
+        ParseCase{"ClearPickLinesSkipped", "Pick1= clear\nPick2= CLEAR\nPick3= None", true, "",
+                  [](const EmailPickRecord& r) {
+                      EXPECT_TRUE(r.High5Texts[0].isEmpty());
+                      EXPECT_TRUE(r.High5Texts[1].isEmpty());
+                      EXPECT_EQ(r.High5Texts[2], "None");
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EmailPicksParse, OnlyTheFirst100LinesCountTheMailboxHeadersIncluded)
+{
+    // Four header lines, 95 blank ones: line 100 is read, line 101 is not.
+    EXPECT_EQ(ParseEmailPicks(Lines(95, "Week=3"), true).record.WeekIndex, 2);
+    EXPECT_EQ(ParseEmailPicks(Lines(96, "Week=3"), true).record.WeekIndex, -1);
+}
+
+namespace {
+
+// A week 3 (index 2) of five games: games 0 and 3 are scored.
+class EmailImport : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.prepare(s);
+        const char* places[] = {"", "Dallas", "New York", "Green Bay", "Chicago", "Denver", "Oakland",
+                                "Miami", "Buffalo", "Seattle", "Arizona"};
+        for (int t = 0; t <= 10; ++t)
+            s.TeamLocations[t] = QString::fromLatin1(places[t]);
+        for (int t = 11; t < kTeamTextCodes; ++t)
+            s.TeamLocations[t] = QStringLiteral("Team %1").arg(t);
+        for (int g = 0; g < 5; ++g) {
+            s.Game(w, g).HomeTeam = quint8(2 * g + 1);
+            s.Game(w, g).AwayTeam = quint8(2 * g + 2);
+        }
+        s.Game(w, 0).HomeScore = 21;
+        s.Game(w, 0).AwayScore = 14;
+        s.Game(w, 3).HomeScore = 10;
+        s.Game(w, 3).AwayScore = 3;
+        PlayerRecord alice;
+        alice.PlayingName = FixedText("Alice", kPlayingNameWidth);
+        alice.Password = FixedText("pw", kPasswordWidth);
+        alice.PlayerId = 1;
+        alice.High5Member = 1;
+        PlayerRecord carl;
+        carl.PlayingName = FixedText("Carl", kPlayingNameWidth);
+        carl.PlayerId = 2;
+        s.Players = {alice, carl};
+        s.PlayerCount = 2;
+        s.LastPlayerId = 2;
+        RecountMembers(s);
+        for (int t = 0; t < kTeamTextCodes; ++t)
+            options.teamLocations << s.TeamLocations[t];
+        options.wrongPasswordPrompt = "The password is not correct! Do you want to import the picks anyway?";
+    }
+    EmailImportResult Import(const QString& text) { return ImportEmailPicks(s, text, options, nullptr); }
+    PlayerRecord& Alice() { return s.Players[0]; }
+    static QStringList Titles()
+    {
+        QStringList l;
+        for (const platform::ShownDialog& d : platform::ShownDialogs())
+            l << d.title;
+        platform::ClearShownDialogs();
+        return l;
+    }
+
+    TestProgramFolder folder;
+    AppState s;
+    EmailImportOptions options;
+    const int w = 2;
+};
+
+} // namespace
+
+TEST_F(EmailImport, AWrongPasswordAnsweredNoStoresNothing)
+{
+    options.validatePassword = true;
+    const PlayerRecord before = Alice();
+    platform::QueueMsgBoxAnswer(platform::No);
+    const EmailImportResult r = Import("Week=3\nName=alice\nPassword=PWX\nGame02= Chicago");
+    EXPECT_FALSE(r.stored);
+    EXPECT_EQ(Alice(), before);
+    EXPECT_EQ(Titles(), QStringList{"Incorrect Password"});
+    // The same password in other letters passes.
+    Import("Week=3\nName=alice\nPassword=PW\nGame02= Chicago");
+    EXPECT_EQ(Alice().Picks[w][1], 4);
+    EXPECT_EQ(Titles(), QStringList{});
+}
+
+TEST_F(EmailImport, TheGameCountQuestionsOfBothModes)
+{
+    options.minGamesIndex = 3;
+    platform::QueueMsgBoxAnswer(platform::No);
+    Import("Week=3\nName=Alice\nGame01= Dallas\nGame02= Chicago\nGame03= Denver\nGame04= Seattle");
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "The player selected 4 games. Would you still like to import the picks?");
+    EXPECT_EQ(Titles(), QStringList{"Incorrect Number of Picks"});
+    EXPECT_EQ(Alice().Picks[w][1], 0);
+
+    options.minGamesIndex = 16;
+    platform::QueueMsgBoxAnswer(platform::Yes);
+    const EmailImportResult r = Import("Week=3\nName=Alice\nGame02= Chicago");
+    EXPECT_EQ(Titles(), QStringList{"All Games Not Selected"});
+    EXPECT_TRUE(r.stored);
+    EXPECT_EQ(Alice().Picks[w][1], 4);
+    EXPECT_EQ(r.resultMessage, "Scores have been entered and those picks not applied.");
+}
+
+TEST_F(EmailImport, ANewMemberIsInsertedInOrderWithTheNextIdAndWrittenAtOnce)
+{
+    platform::QueueMsgBoxAnswer(platform::Yes);
+    const EmailImportResult r = Import("Week=3\nName=bob\nPassword=b1\nGame02= Green Bay");
+    EXPECT_TRUE(r.memberAdded);
+    ASSERT_EQ(s.PlayerCount, 3);
+    EXPECT_EQ(s.Players[1].PlayingName.trimmed(), "bob");
+    EXPECT_EQ(s.Players[1].PlayerId, 3);
+    EXPECT_EQ(s.LastPlayerId, 3);
+    EXPECT_EQ(s.Players[1].Picks[w][1], 3);
+    QVector<PlayerRecord> onDisk;
+    MemberCounts counts;
+    ASSERT_TRUE(ReadPlayerFile(folder.path("Pool.dat"), onDisk, counts));
+    ASSERT_EQ(onDisk.size(), 3);
+    EXPECT_EQ(onDisk[1].PlayingName.trimmed(), "bob");
+    EXPECT_EQ(platform::GetPrivateProfileString("SportsBox", "BoxPlayers", "", 255, s.IniPath), "3");
+
+    platform::ClearShownDialogs();
+    platform::QueueMsgBoxAnswer(platform::No);
+    Import("Week=3\nName=Zed\nGame02= Green Bay");
+    EXPECT_EQ(s.PlayerCount, 3);
+}
+
+TEST_F(EmailImport, UnscoredGamesArePickedScoredOnesKeptAndBothNamesClearAGame)
+{
+    Alice().Picks[w][0] = 2;   // scored game: stays
+    Alice().Picks[w][1] = 3;
+    Alice().Picks[w][2] = 5;
+    Import("Week=3\nName=Alice\nGame01= Dallas\nGame02= Chicago Green Bay\nGame05= Arizona -3\nCPts05= 7");
+    EXPECT_EQ(Alice().Picks[w][0], 2);
+    EXPECT_EQ(Alice().Picks[w][1], 0);
+    EXPECT_EQ(Alice().Picks[w][2], 0);
+    EXPECT_EQ(Alice().Picks[w][4], 10);
+    EXPECT_EQ(Alice().Points[w][4], 7);
+}
+
+TEST_F(EmailImport, SidePicksNeverNameOrReplaceADecidedGame)
+{
+    Import("Week=3\nName=Alice\nSurvivor=Dallas\nMargin= Green Bay");
+    EXPECT_EQ(Alice().SurvivorPick[w], 0);
+    EXPECT_EQ(Alice().MarginPick[w], 3);
+    Alice().Survivor2Pick[w] = 7;   // Miami's game is decided
+    Import("Week=3\nName=Alice\nSurvivorII= Green Bay\nGame02= Chicago\nSurvivor= Chicago");
+    EXPECT_EQ(Alice().Survivor2Pick[w], 7);
+    EXPECT_EQ(Alice().SurvivorPick[w], 4);
+}
+
+TEST_F(EmailImport, High5KeepsLockedPicksAndTakesNewOnesUpToFive)
+{
+    Alice().High5Picks[w][0] = 1;   // scored
+    Alice().High5Picks[w][3] = 7;   // scored
+    Alice().High5Picks[w][1] = 3;
+    Import("Week=3\nName=Alice\nPick1= Chicago\nPick2= Denver\nPick3= Seattle\nPick4= New York");
+    EXPECT_EQ(Alice().High5Picks[w][0], 1);
+    EXPECT_EQ(Alice().High5Picks[w][3], 7);
+    EXPECT_EQ(Alice().High5Picks[w][1], 4);
+    EXPECT_EQ(Alice().High5Picks[w][2], 5);
+    EXPECT_EQ(Alice().High5Picks[w][4], 9);
+
+    Import("Week=3\nName=Alice\nPick1= None\nPick2= None\nPick3= None\nPick4= None\nPick5= None");
+    EXPECT_EQ(Alice().High5Picks[w][0], 1);
+    EXPECT_EQ(Alice().High5Picks[w][3], 7);
+    EXPECT_EQ(Alice().High5Picks[w][1], 0);
+    EXPECT_EQ(Alice().High5Picks[w][4], 0);
+
+    Alice().High5Picks[w][2] = 6;
+    const auto before = Alice().High5Picks;
+    Import("Week=3\nName=Alice\nPick1= clear\nPick2= clear\nPick3= clear\nPick4= clear\nPick5= clear");
+    EXPECT_EQ(Alice().High5Picks, before);
+}
+
+TEST_F(EmailImport, TheSummaryLaysOutTheStoredPicks)
+{
+    s.WeeklySortOrder = "Points";
+    s.SurvivorActive = true;
+    s.MarginActive = true;
+    options.high5Setting = "playing";
+    Alice().High5Picks[w][0] = 1;
+    const EmailImportResult r =
+        Import("Week=3\nName=Alice\nGame02= Chicago\nCPts02= 3\nGame03= Oakland\nCPts03= 1\nTiebreaker= 45\nSurvivor= Denver");
+    EXPECT_EQ(r.summary, "Alice             \r\n\r\nChicago : 3\r\nOakland : 1\r\n\r\nHigh 5 Picks:\r\nDallas\r\n\r\n"
+                         "Mon.Pts: 45\r\nSurvivor Pick: Denver\r\nMargin Pick: None");
+}
+
+TEST_F(EmailImport, RefusalsAndABadWeekStopBeforeAnythingIsStored)
+{
+    const PlayerRecord before = Alice();
+    Import("Week=22\nName=Alice\nGame02= Chicago");
+    Import("Name=Alice\nGame02= Chicago");
+    Import("Week=3\nName=Alice\nGame02= Chicago\nTiebreaker=120");
+    EXPECT_EQ(Titles(), (QStringList{"Incorrect Week", "Incorrect Week", "Incorrect Tiebreaker"}));
+    EXPECT_EQ(Alice(), before);
+}
+
+TEST_F(EmailImport, TheMailboxWritesThePicksAtOnceAndReportsAFailedSave)
+{
+    {
+        frmImportPOP window(s);
+        EXPECT_TRUE(window.cmdImport[1]->isEnabled());
+        window.ckPassword[1]->setChecked(false);
+        window.cboMinGames[1]->setCurrentIndex(0);
+        window.txtPicks[1]->setPlainText("Week=3\nName=Alice\nGame02= Chicago\nTiebreaker= 12");
+        platform::ClearShownDialogs();
+        window.cmdImport[1]->click();
+        EXPECT_TRUE(window.txtVerify[1]->toPlainText().contains("Chicago"));
+        EXPECT_EQ(Titles(), QStringList{" Import"});
+        QVector<PlayerRecord> onDisk;
+        MemberCounts counts;
+        ASSERT_TRUE(ReadPlayerFile(folder.path("Pool.dat"), onDisk, counts));
+        ASSERT_EQ(onDisk.size(), 2);
+        EXPECT_EQ(onDisk[0].Picks[w][1], 4);
+        EXPECT_EQ(onDisk[0].Tiebreaker[w], 12);
+
+        QFile::remove(folder.path("Pool.dat"));
+        QDir().mkpath(folder.path("Pool.dat"));
+        window.txtPicks[1]->setPlainText("Week=3\nName=Alice\nGame02= Green Bay");
+        window.cmdImport[1]->click();
+        ASSERT_FALSE(platform::ShownDialogs().isEmpty());
+        EXPECT_TRUE(platform::ShownDialogs().last().prompt.startsWith("Cannot write ")) << platform::ShownDialogs().last().prompt.toStdString();
+        platform::ClearShownDialogs();
+    }
+}

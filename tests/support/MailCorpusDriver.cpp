@@ -1,0 +1,42 @@
+// Reads every message of a folder and random mutations of them, for a run
+// under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize-mail).
+#include "mail/MailMessage.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <cstdio>
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QDir dir(argv[1]);
+    QRandomGenerator random(7);
+    int loaded = 0, runs = 0;
+    for (const QString& n : dir.entryList({"*.eml"})) {
+        QFile f(dir.filePath(n));
+        f.open(QIODevice::ReadOnly);
+        const QByteArray original = f.readAll();
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray data = original;
+            if (round > 0)
+                for (int e = 0, k = 1 + int(random.bounded(8)); e < k && !data.isEmpty(); ++e) {
+                    const int at = int(random.bounded(data.size()));
+                    switch (random.bounded(3)) {
+                    case 0: data[at] = char(random.bounded(256)); break;
+                    case 1: data.remove(at, int(random.bounded(20))); break;
+                    default: data.insert(at, data.mid(int(random.bounded(data.size())), 30)); break;
+                    }
+                }
+            MailMessage m;
+            loaded += m.LoadFromData(data) ? 1 : 0;
+            m.SetHeader("X-Mail-Status", "Read");
+            for (const MailAttachment& a : m.Attachments())
+                (void)CleanAttachmentName(a.name);
+            (void)ReplaceWindowsCodes(m.BodyText());
+            (void)m.Header("Date");
+            ++runs;
+        }
+    }
+    std::printf("%d runs, %d read as messages\n", runs, loaded);
+    return 0;
+}
