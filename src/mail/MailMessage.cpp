@@ -77,6 +77,15 @@ void collect(GMimeObject*, GMimeObject* part, gpointer user)
     w->parts << part;
 }
 
+// The message of the bytes (null when they are not one).
+GMimeMessage* parseMessage(const QByteArray& data)
+{
+    initGMime();
+    GRef<GMimeStream> stream{g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size()))};
+    GRef<GMimeParser> parser{g_mime_parser_new_with_stream(stream.p)};
+    return g_mime_parser_construct_message(parser.p, nullptr);
+}
+
 QString mailboxText(InternetAddress* address, bool addressOnly)
 {
     if (!INTERNET_ADDRESS_IS_MAILBOX(address))
@@ -93,10 +102,7 @@ QString mailboxText(InternetAddress* address, bool addressOnly)
 bool MailMessage::LoadFromData(const QByteArray& data)
 {
     *this = MailMessage{};
-    initGMime();
-    GRef<GMimeStream> stream{g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size()))};
-    GRef<GMimeParser> parser{g_mime_parser_new_with_stream(stream.p)};
-    GRef<GMimeMessage> message{g_mime_parser_construct_message(parser.p, nullptr)};
+    GRef<GMimeMessage> message{parseMessage(data)};
     if (!message.p)
         return false;
     m_data = data;
@@ -175,10 +181,7 @@ bool MailMessage::SetHeader(const QString& name, const QString& value)
     if (m_data.isEmpty() || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n'))
         || name.isEmpty() || name.contains(QLatin1Char(':')))
         return false;
-    initGMime();
-    GRef<GMimeStream> stream{g_mime_stream_mem_new_with_buffer(m_data.constData(), size_t(m_data.size()))};
-    GRef<GMimeParser> parser{g_mime_parser_new_with_stream(stream.p)};
-    GRef<GMimeMessage> message{g_mime_parser_construct_message(parser.p, nullptr)};
+    GRef<GMimeMessage> message{parseMessage(m_data)};
     if (!message.p)
         return false;
     g_mime_object_set_header(GMIME_OBJECT(message.p), name.toUtf8().constData(), value.toUtf8().constData(),

@@ -10,7 +10,7 @@
 #include "platform/PrivateProfile.h"
 #include "support/FileBytes.h"
 #include "support/LocalPop3Server.h"
-#include "support/TestProgramFolder.h"
+#include "MailFixture.h"
 #include "support/WaitFor.h"
 
 #include "core/AppState.h"
@@ -40,19 +40,14 @@ QByteArray Fixture(const char* name)
     return f.readAll();
 }
 
-class ImportPopTest : public ::testing::Test {
+class ImportPopTest : public MailTest {
 protected:
-    void SetUp() override
-    {
-        folder.prepare(state);
-        platform::SetMailCertificateAuthorityForTests(TestCertificate::Get().cert);
-    }
     void TearDown() override
     {
         window.reset();
-        platform::SetMailCertificateAuthorityForTests(QString());
         platform::RedirectMailPortForTests(110, 0);
         platform::RedirectMailPortForTests(995, 0);
+        MailTest::TearDown();
     }
 
     frmImportPOP& Open()
@@ -83,18 +78,8 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 30000));
         return w.StatusText();
     }
-    static QStringList Boxes()
-    {
-        QStringList l;
-        for (const platform::ShownDialog& d : platform::ShownDialogs())
-            l << d.prompt;
-        platform::ClearShownDialogs();
-        return l;
-    }
     static int Icon(QTreeWidgetItem* row) { return row->data(0, Qt::UserRole + 1).toInt(); }
 
-    TestProgramFolder folder;
-    AppState state;
     std::unique_ptr<frmImportPOP> window;
 };
 

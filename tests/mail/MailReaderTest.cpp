@@ -2,6 +2,7 @@
 #include "mail/MailMessage.h"
 #include "mail/MessageStore.h"
 #include "support/FileBytes.h"
+#include "support/MailMutations.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,16 +120,7 @@ TEST(MailReader, MutatedCorpusNeverCrashes)
     for (const char* name : {"multipart.eml", "cid.eml", "latin1.eml", "nodate.eml", "malformed.eml"}) {
         const QByteArray original = Fixture(name);
         for (int round = 0; round < 200; ++round) {
-            QByteArray data = original;
-            const int edits = 1 + int(random.bounded(8));
-            for (int e = 0; e < edits && !data.isEmpty(); ++e) {
-                const int at = int(random.bounded(data.size()));
-                switch (random.bounded(3)) {
-                case 0: data[at] = char(random.bounded(256)); break;
-                case 1: data.remove(at, int(random.bounded(20))); break;
-                default: data.insert(at, data.mid(int(random.bounded(data.size())), 30)); break;
-                }
-            }
+            const QByteArray data = MutateMail(original, random);
             MailMessage m;
             m.LoadFromData(data);
             for (const MailAttachment& a : m.Attachments())

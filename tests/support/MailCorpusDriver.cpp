@@ -1,6 +1,7 @@
 // Reads every message of a folder and random mutations of them, for a run
 // under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize-mail).
 #include "mail/MailMessage.h"
+#include "MailMutations.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,7 @@ int main(int argc, char** argv)
         f.open(QIODevice::ReadOnly);
         const QByteArray original = f.readAll();
         for (int round = 0; round < 2000; ++round) {
-            QByteArray data = original;
-            if (round > 0)
-                for (int e = 0, k = 1 + int(random.bounded(8)); e < k && !data.isEmpty(); ++e) {
-                    const int at = int(random.bounded(data.size()));
-                    switch (random.bounded(3)) {
-                    case 0: data[at] = char(random.bounded(256)); break;
-                    case 1: data.remove(at, int(random.bounded(20))); break;
-                    default: data.insert(at, data.mid(int(random.bounded(data.size())), 30)); break;
-                    }
-                }
+            const QByteArray data = round > 0 ? MutateMail(original, random) : original;
             MailMessage m;
             loaded += m.LoadFromData(data) ? 1 : 0;
             m.SetHeader("X-Mail-Status", "Read");
