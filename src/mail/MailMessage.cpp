@@ -131,10 +131,7 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     }
 
     Walk walk;
-    g_mime_message_foreach(message.p, collect, &walk);
-    // A message that is one non-multipart part: foreach skips the top part.
-    if (GMimeObject* top = g_mime_message_get_mime_part(message.p); top && !GMIME_IS_MULTIPART(top))
-        collect(nullptr, top, &walk);
+    g_mime_message_foreach(message.p, collect, &walk);   // the top part included
     if (GMimeObject* body = walk.text ? walk.text : walk.html) {
         GText text{g_mime_text_part_get_text(GMIME_TEXT_PART(body))};
         m_body = fromUtf8(text.p);

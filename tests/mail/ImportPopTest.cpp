@@ -320,6 +320,7 @@ TEST_F(ImportPopTest, ReplyFillsTheComposerAndWithoutAMessageWarns)
     ASSERT_TRUE(w.Store().Add("m1", SimpleMail("Week 3")));
     w.loadMails();
     w.ShowMessage(w.lsvMails->topLevelItem(0));
+    EXPECT_TRUE(w.cmdAttachment->isHidden());
     w.cmdReply->click();
     frmMime* composer = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())

@@ -69,6 +69,7 @@ TEST(MailReader, NoSubjectNoDateAndMalformedMessagesStillRead)
     EXPECT_TRUE(m.Subject().isEmpty());
     EXPECT_TRUE(m.DateText().isEmpty());
     EXPECT_EQ(m.BodyText().trimmed(), "No subject and no date here.");
+    EXPECT_TRUE(m.Attachments().isEmpty());
 
     MailMessage bad;
     bad.LoadFromData(Fixture("malformed.eml"));
