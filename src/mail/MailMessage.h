@@ -1,5 +1,5 @@
 #pragma once
-// One mail message as the mailbox shows it, read with GMime: the headers
+// One mail message as the mailbox shows it: the headers
 // (folded lines joined, encoded words decoded), the sender and recipients,
 // the text of the message (the plain-text part of nested multiparts, its
 // transfer encoding and character set undone) and the attachments with their
