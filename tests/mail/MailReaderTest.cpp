@@ -183,3 +183,148 @@ TEST(MessageStore, AMessageThatCannotBeWrittenIsNotStored)
     EXPECT_FALSE(QFile::exists(s.MessageFile("b-2")));
     EXPECT_EQ(s.MessageCount(), 0);
 }
+
+// What the reader makes of one message: the decoded headers, the text and
+// its character set, and the attachments as "name|content id|bytes".
+struct ReadCase {
+    const char* name;
+    const char* message;
+    const char* subject;
+    const char* sender;
+    const char* recipients;   // joined with ","
+    const char* body;
+    const char* charset;
+    std::vector<const char*> attachments;
+};
+class MimeReading : public ::testing::TestWithParam<ReadCase> {};
+TEST_P(MimeReading, GivesTheDecodedParts)
+{
+    const ReadCase& c = GetParam();
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromData(QByteArray(c.message)));
+    EXPECT_EQ(m.Subject(), QString::fromUtf8(c.subject));
+    EXPECT_EQ(m.Sender(), QString::fromUtf8(c.sender));
+    EXPECT_EQ(m.RecipientAddresses().join(','), QString::fromUtf8(c.recipients));
+    EXPECT_EQ(m.BodyText(), QString::fromUtf8(c.body));
+    EXPECT_EQ(m.Charset(), QString::fromUtf8(c.charset));
+    QStringList attachments;
+    for (const MailAttachment& a : m.Attachments())
+        attachments << a.name + '|' + a.contentId + '|' + QString::fromLatin1(a.bytes);
+    QStringList expected;
+    for (const char* a : c.attachments)
+        expected << QString::fromUtf8(a);
+    EXPECT_EQ(attachments, expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Mail, MimeReading,
+    ::testing::Values(
+        ReadCase{"EncodedWordsJoinedAcrossBlanksAndFolds",
+                 "Subject: =?utf-8?Q?Caf=C3?=\r\n =?utf-8?Q?=A9_Crew?= =?ISO-8859-1?b?6Q==?= and\r\n\tmore\r\n"
+                 "From: =?utf-8?B?Wm/Dqw==?= <zoe@example.com>\r\n\r\nx",
+                 "Café Crewé and\tmore", "Zoë <zoe@example.com>", "", "x", "", {}},
+        ReadCase{"AddressListsWithQuotesCommentsAndGroups",
+                 "From: \"Doe, John \\\"JD\\\"\" <john@example.com> (home)\r\n"
+                 "To: team: a@example.com, Bee <b@example.com>;, c@example.com (Cee), <d@example.com>,,\r\n"
+                 "\r\nx",
+                 "", "Doe, John \"JD\" <john@example.com>", "a@example.com,b@example.com,c@example.com,d@example.com",
+                 "x", "", {}},
+        ReadCase{"BareSenderAndEmptyGroup", "From: undisclosed:;, x@example.com\r\nTo: nobody:;\r\n\r\n", "",
+                 "x@example.com", "", "", "", {}},
+        ReadCase{"ParametersQuotedAndInTheExtendedForm",
+                 "Content-Type: multipart/mixed; boundary=\"a b;c\"\r\n\r\n--a b;c\r\n"
+                 "Content-Type: text/plain; charset=\"windows-1252\"\r\n\r\n\x93quoted\x94\r\n--a b;c\r\n"
+                 "Content-Type: text/plain; name*=utf-8''%C3%A9t%C3%A9.txt\r\n\r\none\r\n--a b;c\r\n"
+                 "Content-Type: application/x-a; name=fallback.bin\r\n"
+                 "Content-Disposition: attachment; filename*0=\"long \"; filename*1*=%41.txt\r\n\r\ntwo\r\n"
+                 "--a b;c\r\nContent-Type: image/png; name=\"=?utf-8?B?w6kucG5n?=\"\r\nContent-ID:  <p1@x> \r\n\r\nthree\r\n"
+                 "--a b;c--\r\n",
+                 "", "", "", "\u201cquoted\u201d", "windows-1252",
+                 {"été.txt||one", "long A.txt||two", "é.png|p1@x|three"}},
+        ReadCase{"NestedMultipartPreambleEpilogueAndMissingClose",
+                 "Content-Type: multipart/mixed; boundary=o\r\n\r\npreamble\r\n--o\r\n"
+                 "Content-Type: multipart/alternative; boundary=o2\r\n\r\n--o2\r\n"
+                 "Content-Type: text/html\r\n\r\n<b>h</b>\r\n--o2\r\n"
+                 "Content-Type: message/rfc822\r\n\r\nSubject: inner\r\n\r\nnot read\r\n--o\r\n"
+                 "Content-Disposition: attachment; filename=a.txt\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                 "YW*J\r\njZA==\r\n--o--\r\nepilogue\r\n--o\r\nContent-Type: text/plain\r\n\r\nafter the end\r\n",
+                 "", "", "", "<b>h</b>", "", {"a.txt||abcd"}},
+        ReadCase{"QuotedPrintableSoftBreaksAndLiteralEquals",
+                 "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: Quoted-Printable\r\n\r\n"
+                 "long =\r\nline=3d=C3=A9 =ZZ end=  \r\nnext=",
+                 "", "", "", "long line=é =ZZ endnext", "utf-8", {}},
+        ReadCase{"CharsetByItsName",
+                 "Content-Type: text/plain; charset=UTF-16LE\r\n\r\n\x3d\x04", "", "", "", "\u043d", "utf-16le", {}},
+        ReadCase{"UnknownCharsetReadAsLatin1",
+                 "Content-Type: text/plain; charset=x-unknown\r\n\r\n\xe9", "", "", "", "\u00e9", "x-unknown", {}},
+        ReadCase{"HeadersWithoutABodyAndAMailboxSeparatorLine",
+                 "From sender@example.com Sun Sep 10 09:15:00 2017\nSubject: only\n  headers\nnot a field\nTo: p@example.com",
+                 "only  headers", "", "p@example.com", "", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MailReader, TextThatIsNoMessageIsRefusedAndEverythingElseRead)
+{
+    for (const char* notMessage : {"", "not a message at all", " Subject: folded first\r\n\r\n"}) {
+        MailMessage m;
+        EXPECT_FALSE(m.LoadFromData(QByteArray(notMessage))) << notMessage;
+        EXPECT_TRUE(m.Data().isEmpty());
+        EXPECT_FALSE(m.SetHeader("X-Mail-Status", "Read"));
+    }
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromData("\r\nonly a body"));
+    EXPECT_EQ(m.BodyText(), "only a body");
+}
+
+// Endless nesting, a boundary that never comes and a flood of empty parts
+// are read without running away.
+TEST(MailReader, HostileStructuresEndQuickly)
+{
+    QByteArray deep = "Content-Type: multipart/mixed; boundary=b0\r\n\r\n";
+    for (int i = 0; i < 5000; ++i)
+        deep += "--b" + QByteArray::number(i) + "\r\nContent-Type: multipart/mixed; boundary=b" + QByteArray::number(i + 1)
+                + "\r\n\r\n";
+    deep += "--b5000\r\nContent-Disposition: attachment\r\n\r\ntoo deep\r\n";
+    MailMessage m;
+    EXPECT_TRUE(m.LoadFromData(deep));
+    EXPECT_TRUE(m.Attachments().isEmpty());
+
+    QByteArray many = "Content-Type: multipart/mixed; boundary=b\r\n\r\n" + QByteArray("--b\r\n").repeated(20000);
+    EXPECT_TRUE(m.LoadFromData(many));
+
+    QByteArray open = "Content-Type: multipart/mixed; boundary=never\r\n\r\n--never\r\nContent-Type: text/plain\r\n\r\n"
+                      + QByteArray("text\r\n").repeated(1000);
+    EXPECT_TRUE(m.LoadFromData(open));
+    EXPECT_EQ(m.BodyText(), QByteArray("text\r\n").repeated(1000));
+}
+
+// Setting a header changes that field alone, byte for byte, in the line
+// breaks the message uses, and adds a missing one at the end of the header
+// block.
+TEST(MailReader, SetHeaderEditsOnlyThatField)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"Subject: a\r\nX-Mail-Status: Old\r\n  folded\r\nTo: b@x\r\n\r\n--b \r\n\tbody\r\n",
+         "Subject: a\r\nX-Mail-Status: Read\r\nTo: b@x\r\n\r\n--b \r\n\tbody\r\n"},
+        {"Subject: a\nTo: b@x\n\nx-mail-status: body\n", "Subject: a\nTo: b@x\nX-Mail-Status: Read\n\nx-mail-status: body\n"},
+        {"Subject: a\r\nTo: b@x", "Subject: a\r\nTo: b@x\r\nX-Mail-Status: Read"},
+        {"Subject: a\r\n", "Subject: a\r\nX-Mail-Status: Read\r\n"},
+        {"\r\nbody", "X-Mail-Status: Read\r\n\r\nbody"},
+    };
+    for (const Case& c : cases) {
+        MailMessage m;
+        ASSERT_TRUE(m.LoadFromData(c.before)) << c.before;
+        ASSERT_TRUE(m.SetHeader("X-Mail-Status", "Read")) << c.before;
+        EXPECT_EQ(m.Data(), QByteArray(c.after)) << c.before;
+        EXPECT_EQ(m.Header("x-mail-status"), "Read");
+    }
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromData("Subject: a\r\n\r\nx"));
+    EXPECT_FALSE(m.SetHeader("Bad Name", "v"));
+    EXPECT_FALSE(m.SetHeader("Bad:Name", "v"));
+    ASSERT_TRUE(m.SetHeader("Subject", QStringLiteral("Woche – 3")));
+    EXPECT_EQ(m.Subject(), QStringLiteral("Woche – 3"));
+    EXPECT_FALSE(m.Data().contains("\xe2"));
+}
