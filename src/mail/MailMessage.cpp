@@ -319,20 +319,6 @@ QByteArray unquote(const QByteArray& value)
     return out;
 }
 
-QByteArray percentDecode(const QByteArray& text)
-{
-    QByteArray out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // A structured header value "type; name=value; ...": the first item in lower
 // case and the parameters by their lower-case names, decoded (quotes, RFC 2231
 // "name*" and "name*N*" forms, encoded words in quoted values).
@@ -411,7 +397,7 @@ StructuredValue readStructured(const QByteArray& text)
                     part = part.mid(q2 + 1);
                 }
             }
-            bytes += piece.second ? percentDecode(part) : part;
+            bytes += piece.second ? QByteArray::fromPercentEncoding(part) : part;
         }
         out.params[name] = decodeCharset(bytes, charset);   // the extended form wins
     }
