@@ -18,6 +18,7 @@ void RegisterHostWindows();
 void RegisterUploadWindows();
 void RegisterAnalysesWindows();
 void RegisterHighFiveWindows();
+void RegisterLowPositionWindows();
 void RegisterSportsBoxWindows();
 void RegisterMailWindows();
 
@@ -41,6 +42,7 @@ void RegisterAllWindows()
     RegisterAnalysesWindows();
     RegisterPrintedPicksheetWindows();
     RegisterHighFiveWindows();
+    RegisterLowPositionWindows();
     RegisterSportsBoxWindows();
     RegisterMailWindows();
 }

@@ -28,6 +28,7 @@ struct AppState : StartupSettings, TeamNameTables, MemberCounts {
     // Side-pool work lists, rebuilt by the side-pool windows.
     QVector<SurvivorEntryRecord> SurvivorEntries, Survivor2Entries;
     QVector<MarginEntryRecord> MarginEntries;
+    QVector<LowPositionRecord> LowPositionEntries;
     int SurvivorsRemaining = 0, Survivors2Remaining = 0;
 
     // Paths (folders end in a separator).

@@ -113,6 +113,16 @@ struct MarginEntryRecord {
     quint8 Wins = 0;
 };
 
+// The low-position-out pool's history of one member: the score shown in the
+// main column of each week (indexed by user week, 1..21 used) and the week he
+// dropped out (25 while still in).
+constexpr int kStillInWeek = 25;
+struct LowPositionRecord {
+    qint16 PlayerIndex = 0;
+    std::array<float, 23> WeekScores{};
+    quint8 EliminatedWeek = kStillInWeek;
+};
+
 enum class SurvivorPool { One, Two };
 
 // Rows for every member of the pool, picks copied from the start week (a

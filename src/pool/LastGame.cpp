@@ -90,9 +90,12 @@ bool AnalyseLastGame(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& sch
     const int away = game.AwayTeam;
     const bool byPoints = options.WeeklySort == SortKey::Points;
 
+    // Rows that take no part: season-only members, unless every kind does.
+    auto leftOut = [&](const WeeklyStandingRow& r) { return !options.RankEveryPoolKind && r.PoolKind == 2; };
+
     int first = -1;
     for (int i = 0; i < rows.size(); ++i)
-        if (rows[i].PoolKind != 2) {
+        if (!leftOut(rows[i])) {
             first = i;
             break;
         }
@@ -106,7 +109,7 @@ bool AnalyseLastGame(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& sch
     float bestHome = 0, bestAway = 0;
     for (int i = first; i < rows.size(); ++i) {
         WeeklyStandingRow& r = rows[i];
-        if (r.PoolKind == 2)
+        if (leftOut(r))
             continue;
         r.BestIfPickWins = byPoints ? float(r.PointsWon + players[r.PlayerIndex].Points[weekSlot][gameSlot])
                                     : float(r.Wins + 1);
@@ -125,7 +128,7 @@ bool AnalyseLastGame(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& sch
     int lastContender = -1;
     for (int i = 0; i < rows.size(); ++i) {
         WeeklyStandingRow& r = rows[i];
-        if (r.PoolKind == 2) {
+        if (leftOut(r)) {
             r.ContestStatus = 2;
             continue;
         }
@@ -204,7 +207,9 @@ bool AnalyseLastGame(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& sch
     // 4. Outcome.
     if (contenders == 1) {
         for (int i = first; i < rows.size(); ++i)
-            rows[i].ResultText = i == lastContender ? kWinnerText : kOutText;
+            rows[i].ResultText = options.SingleContenderClearsTexts ? QString()
+                                 : i == lastContender                 ? kWinnerText
+                                                                      : kOutText;
         return true;
     }
     bool plain;

@@ -163,11 +163,23 @@ void AddOverUnder(Counts& c, char letter, const GameRecord& g)
         ++c.Losses;
 }
 
+QVector<int> weekMembers(const QVector<PlayerRecord>& players, int playerCount, const ScoringOptions& o, int w)
+{
+    if (o.Members == WeeklyMembers::RegularPool)
+        return RegularPoolMembers(players, playerCount);
+    QVector<int> members;
+    const int n = std::clamp<int>(playerCount, 0, players.size());
+    for (int i = 0; i < n; ++i)
+        if (players[i].LowPositionMember == 1 && players[i].LowPositionWeek >= w + 1)
+            members.append(i);
+    return members;
+}
+
 WeeklyStandings scoreWeek(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players, int playerCount,
                           const ScoringOptions& o, int w, bool ats)
 {
     WeeklyStandings result;
-    const QVector<int> members = RegularPoolMembers(players, playerCount);
+    const QVector<int> members = weekMembers(players, playerCount, o, w);
     result.Rows.resize(members.size());
     const int monday = MondayTarget(schedule, w, o.MondayPoints);
     const bool ouAllSlots = o.OverUnderPlaying && o.OverUnderOnAllSlots && !ats;
@@ -560,8 +572,16 @@ bool WeeklyRowsTie(const WeeklyStandingRow& a, const WeeklyStandingRow& b, const
 
 void AssignWeeklyPositions(QVector<WeeklyStandingRow>& rows, const ScoringOptions& options)
 {
+    bool started = false;
     AssignCompetitionPositions(
-        rows, [](const WeeklyStandingRow& r) { return r.Played && r.PoolKind != 2; },
+        rows,
+        [&](const WeeklyStandingRow& r) {
+            const bool ranked = r.Played && (options.RankEveryPoolKind || r.PoolKind != 2);
+            if (!options.PositionEveryRowAfterFirstPick)
+                return ranked;
+            started = started || ranked;
+            return started;
+        },
         [&](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return WeeklyRowsTie(a, b, options); });
 }
 

@@ -39,6 +39,12 @@ enum class SeasonTiebreaker { Wins, MNAvg, WinPct, NotUsed };
 enum class TieRuleKind { Win, Loss, Tie, Other };
 enum class MondayRule { TotalPoints, WinningMargin };
 
+// Who the weekly scorer takes as the members of a week.
+enum class WeeklyMembers {
+    RegularPool,        // members for whom IsRegularPoolMember holds
+    LowPositionAlive,   // LowPositionMember = 1 and LowPositionWeek not below the week (no regular-pool test)
+};
+
 // Which weeks count towards a member's season tiebreaker average.
 enum class SeasonTiebreakerWeeks {
     MondayGamePicked,   // weeks in which the member picked the Monday game and it has a score
@@ -87,6 +93,17 @@ struct ScoringOptions {
     // still unplayed too, measuring the guesses against the Monday value as
     // it stands (0 before the Monday game has a score) (the top-ten sheet).
     bool BustStepWhileGamesUnplayed = false;
+    // The members the weekly scorer takes (the low-position-out pool).
+    WeeklyMembers Members = WeeklyMembers::RegularPool;
+    // Positions and the last-game analysis take rows of every PoolKind, not
+    // only those that are not season-only (the low-position-out pool).
+    bool RankEveryPoolKind = false;
+    // Weekly positions begin at the first row with a pick and every later row
+    // is counted, picked or not (the low-position-out pool).
+    bool PositionEveryRowAfterFirstPick = false;
+    // With exactly one contender left by the last-game analysis every result
+    // text is emptied instead of "Winner" and "**  " (the low-position-out pool).
+    bool SingleContenderClearsTexts = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).
