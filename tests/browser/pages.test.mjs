@@ -51,6 +51,7 @@ const pages = [
   { file: 'survivor.htm', noTitle: true, names: 'td' },
   { file: 'survivorII.htm', noTitle: true, names: 'td' },
   { file: 'high5.htm', names: 'td' },
+  { file: 'lowposition.htm', names: 'td' },
   { file: 'digit.htm' },
   { file: 'sportsbox.htm' },
   { file: 'nflpopup.htm', noTitle: true },

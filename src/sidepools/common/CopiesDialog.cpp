@@ -28,6 +28,7 @@ const char* objectNameOf(CopiesDialogKind kind)
     case CopiesDialogKind::Survivor: return "frmSCopies";
     case CopiesDialogKind::Survivor2: return "frmSCopies2";
     case CopiesDialogKind::SportsBox: return "frmCopies";
+    case CopiesDialogKind::LowPosition: return "frmLowCopies";
     }
     return "frmSCopies";
 }

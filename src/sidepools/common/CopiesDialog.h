@@ -2,8 +2,9 @@
 // The side pools' copies dialog: "Send Output To:" printer or web page, and
 // for the printer a number of copies or "One Per Player". It answers through
 // three variables of its owner (number of copies, printer flag, web page
-// flag). Three instances exist: frmSCopies (survivor I), frmSCopies2
-// (survivor II) and frmCopies (sports box); they differ in the output chosen
+// flag). Four instances exist: frmSCopies (survivor I), frmSCopies2
+// (survivor II), frmCopies (sports box) and frmLowCopies (low position(s)
+// out); they differ in the output chosen
 // when the dialog opens and in when the number of copies is set.
 //
 // Owners show it through ShowCopiesDialog; while dialogs are scripted
@@ -27,7 +28,7 @@ struct CopiesAnswerVars {
     bool webPage = false;
 };
 
-enum class CopiesDialogKind { Survivor, Survivor2, SportsBox };
+enum class CopiesDialogKind { Survivor, Survivor2, SportsBox, LowPosition };
 
 class CopiesDialog : public ButtonsOnlyDialog {
     Q_OBJECT

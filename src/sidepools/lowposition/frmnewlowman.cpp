@@ -1,5 +1,6 @@
 #include "sidepools/lowposition/frmnewlowman.h"
 
+#include "core/ReportOutput.h"
 #include "core/SettingsWrites.h"
 #include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
@@ -9,6 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "pool/PicksModel.h"
 #include "pool/frmPicks.h"
+#include "sidepools/lowposition/LowPositionOutputs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,14 +89,12 @@ frmnewlowman::frmnewlowman(AppState& s, QWidget* parent) : StandingsWindow(s, pa
     layout->addWidget(frStandings, 1);
     layout->addLayout(bottom);
 
-    // The printout and the page come later; until then "Print" does nothing.
-    cmdPrint->setEnabled(false);
-
     connect(cboWeek, &QComboBox::currentIndexChanged, this, &frmnewlowman::cboWeek_Click);
     connect(cbodrop, &QComboBox::activated, this, &frmnewlowman::cbodrop_Click);
     connect(cboSort, &QComboBox::currentIndexChanged, this, &frmnewlowman::cboSort_Click);
     connect(ckShowAll, &QCheckBox::clicked, this, &frmnewlowman::ckShowAll_Click);
     connect(lstPlayer, &QListWidget::itemDoubleClicked, this, &frmnewlowman::lstPlayer_DblClick);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmnewlowman::cmdPrint_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmnewlowman::cmdOK_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmnewlowman::cmdHelp_Click);
 
@@ -241,6 +241,41 @@ void frmnewlowman::lstPlayer_DblClick(QListWidgetItem* item)
     cboWeek->setCurrentIndex(m_s.CurrentWeek - 1);
     recomputeWeek();
     m_busy = false;
+}
+
+void frmnewlowman::cmdPrint_Click()
+{
+    ShowCopiesDialog(CopiesDialogKind::LowPosition, m_copies, m_s.LowPositionCount, this);
+    if (m_copies.printer) {
+        const LowPositionOutputFigures f{DropCount(), Remaining()};
+        std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+        const platform::PrintResult r = PrintLowPositionGrid(*p, m_s, f, m_copies.copies);
+        if (!r) {
+            p->KillDoc();
+            platform::MsgBox(r.error, platform::OKOnly, QString(), this);
+        }
+    } else if (m_copies.webPage) {
+        OutputWeb(1);
+    }
+}
+
+bool frmnewlowman::OutputWeb(qint16 flag)
+{
+    SortEntriesByElimination(m_s.LowPositionEntries);
+    const QString path = WebPagePath(m_s, kLowPositionPageName);
+    const StoreResult r = BuildLowPositionPage(m_s, {DropCount(), Remaining()}).Save(path);
+    const QString title = QStringLiteral("Low Position(s) Web Page");
+    if (!r.ok) {
+        if (flag)
+            platform::MsgBox(CannotWriteText(path, r.error), platform::OKOnly | platform::Exclamation, title, this);
+        return false;
+    }
+    if (flag)
+        OfferToViewPage(path,
+                        QStringLiteral("A Web Page named ") + kLowPositionPageName + QStringLiteral(" was created.")
+                            + QStringLiteral("\r\nDon't forget to update your Pool Home Page."),
+                        title, this);
+    return true;
 }
 
 void frmnewlowman::cmdOK_Click()

@@ -5,6 +5,7 @@
 // drop out and the player file is saved); a week or sort change recomputes
 // only that week.
 #include "pool/StandingsWindowHelpers.h"
+#include "sidepools/common/CopiesDialog.h"
 #include "sidepools/lowposition/LowPosition.h"
 
 #include <functional>
@@ -29,6 +30,17 @@ public:
     const LowPositionStandings& Week() const { return m_week; }
     const LowPositionListing& Listing() const { return m_listing; }
 
+    // The copies dialog's answers, kept while the window is loaded.
+    int lowCopies() const { return m_copies.copies; }
+    bool UsePrinter() const { return m_copies.printer; }
+    bool MakeWPage() const { return m_copies.webPage; }
+
+    // Writes "lowposition.htm" (the entries sorted by elimination week, an
+    // order they keep). With flag non-zero a failure is shown and a written
+    // page offered for viewing; with flag 0 (the site build) nothing is
+    // shown. Returns whether the page was written.
+    bool OutputWeb(qint16 flag);
+
     // Opens the picks window on SelectedPlayer; tests put their own here.
     std::function<bool(AppState&, QWidget*)> OpenPicks;
 
@@ -38,6 +50,7 @@ public slots:
     void cboSort_Click();
     void ckShowAll_Click();
     void lstPlayer_DblClick(QListWidgetItem* item);
+    void cmdPrint_Click();
     void cmdOK_Click();
     void cmdHelp_Click();
 
@@ -52,4 +65,5 @@ private:
 
     LowPositionStandings m_week;
     LowPositionListing m_listing;
+    CopiesAnswerVars m_copies;
 };

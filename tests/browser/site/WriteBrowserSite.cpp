@@ -33,6 +33,7 @@
 #include "analyses/frmPoolRoom.h"
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
+#include "sidepools/lowposition/frmnewlowman.h"
 #include "sidepools/sportsbox/SportsBoxOutputs.h"
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/margin/MarginPool.h"
@@ -273,6 +274,15 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("survivorII.htm"),
          [](AppState& s) { return Saved(PublishSurvivorPage(s, SurvivorPool::Two), "survivorII.htm"); }},
         {QStringLiteral("high5.htm"), [](AppState& s) { return frmHigh5(s).OutputWeb(0); }},
+        {QStringLiteral("lowposition.htm"),
+         [](AppState& s) {
+             // Every member plays; the window is loaded (the replay runs)
+             // without being shown, as the site build does.
+             for (PlayerRecord& p : s.Players)
+                 p.LowPositionMember = 1;
+             RecountMembers(s);
+             return frmnewlowman(s).OutputWeb(0);
+         }},
         {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
         {QStringLiteral("sportsbox.htm"),
          [](AppState& s) {

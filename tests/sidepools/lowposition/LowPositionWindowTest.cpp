@@ -74,7 +74,7 @@ TEST_F(LowPositionWindowTest, LoadReplaysWithTheSavedDropCountAndShowsTheWeek)
     EXPECT_EQ(w.lblTotW->text(), "5");
     EXPECT_EQ(w.lblAvgW->text(), "2.50");
     EXPECT_EQ(w.lblPrimaryTB->text(), "1st Tiebreaker: Not Used");
-    EXPECT_FALSE(w.cmdPrint->isEnabled());
+    EXPECT_TRUE(w.cmdPrint->isEnabled());
 
     // A week change recomputes that week only.
     w.cboWeek->setCurrentIndex(0);
