@@ -132,6 +132,35 @@ ScoringOptions StandingsWindow::options() const
     return MakeScoringOptions(m_s, m_s.WeeklySortInUse, m_s.SeasonSortInUse, m_overUnder);
 }
 
+void StandingsWindow::fillWeeklySortBox(bool namesForOthers)
+{
+    cboSort->addItem(QStringLiteral("Wins"), 1);
+    cboSort->addItem(QStringLiteral("Con. Pts"), 2);
+    cboSort->addItem(QStringLiteral("Win Pct."), 3);
+    cboSort->addItem(QStringLiteral("Names"), 4);
+    if (m_s.WeeklySortInUse == QLatin1String("Wins"))
+        cboSort->setCurrentIndex(0);
+    else if (m_s.WeeklySortInUse == QLatin1String("Points"))
+        cboSort->setCurrentIndex(1);
+    else if (m_s.WeeklySortInUse == QLatin1String("WinPct"))
+        cboSort->setCurrentIndex(2);
+    else if (namesForOthers)
+        cboSort->setCurrentIndex(3);
+}
+
+bool StandingsWindow::applyWeeklySortChoice()
+{
+    if (cboSort->currentIndex() < 0)
+        return false;
+    switch (cboSort->currentData().toInt()) {
+    case 1: m_s.WeeklySortInUse = QStringLiteral("Wins"); m_byName = false; break;
+    case 2: m_s.WeeklySortInUse = QStringLiteral("Points"); m_byName = false; break;
+    case 3: m_s.WeeklySortInUse = QStringLiteral("WinPct"); m_byName = false; break;
+    case 4: m_byName = true; break;
+    }
+    return true;
+}
+
 void StandingsWindow::showList(const QVector<StandingsLine>& lines, int players, const QString& playersCaption)
 {
     if (m_showAll) {

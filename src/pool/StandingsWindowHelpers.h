@@ -95,6 +95,13 @@ protected:
     // with it selected.
     void fillWeekList();
     ScoringOptions options() const;
+    // The weekly sort box: "Wins", "Con. Pts", "Win Pct.", "Names" (item data
+    // 1..4), with the entry of WeeklySortInUse selected ("Names" for any
+    // other value when namesForOthers, else the first entry).
+    void fillWeeklySortBox(bool namesForOthers);
+    // The sort box's choice: 1..3 set WeeklySortInUse and clear the names
+    // order, 4 sets the names order. False when nothing is chosen.
+    bool applyWeeklySortChoice();
 
     // Shows the list lines, the count of the players listed ("All Players"
     // with Show All, else playersCaption with players) and the week.

@@ -108,16 +108,7 @@ frmnewlowman::frmnewlowman(AppState& s, QWidget* parent) : StandingsWindow(s, pa
     fillWeekList();
     lblPoolNum->setText(QString::number(m_s.LowPositionCount));
     m_s.WeeklySortInUse = m_s.WeeklySortOrder;
-    cboSort->addItem(QStringLiteral("Wins"), 1);
-    cboSort->addItem(QStringLiteral("Con. Pts"), 2);
-    cboSort->addItem(QStringLiteral("Win Pct."), 3);
-    cboSort->addItem(QStringLiteral("Names"), 4);
-    if (m_s.WeeklySortInUse == QLatin1String("Wins"))
-        cboSort->setCurrentIndex(0);
-    else if (m_s.WeeklySortInUse == QLatin1String("Points"))
-        cboSort->setCurrentIndex(1);
-    else if (m_s.WeeklySortInUse == QLatin1String("WinPct"))
-        cboSort->setCurrentIndex(2);
+    fillWeeklySortBox(false);
     m_byName = false;
     replay();
     m_busy = false;
@@ -194,14 +185,8 @@ void frmnewlowman::cbodrop_Click()
 
 void frmnewlowman::cboSort_Click()
 {
-    if (m_busy || cboSort->currentIndex() < 0)
+    if (m_busy || !applyWeeklySortChoice())
         return;
-    switch (cboSort->currentData().toInt()) {
-    case 1: m_s.WeeklySortInUse = QStringLiteral("Wins"); m_byName = false; break;
-    case 2: m_s.WeeklySortInUse = QStringLiteral("Points"); m_byName = false; break;
-    case 3: m_s.WeeklySortInUse = QStringLiteral("WinPct"); m_byName = false; break;
-    case 4: m_byName = true; break;
-    }
     m_busy = true;
     recomputeWeek();
     m_busy = false;
