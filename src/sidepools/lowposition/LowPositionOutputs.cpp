@@ -1,5 +1,7 @@
 #include "sidepools/lowposition/LowPositionOutputs.h"
 
+#include "sidepools/common/SidePoolPrint.h"
+
 #include "core/TextHelpers.h"
 #include "pool/StandingsPages.h"
 #include "pool/StandingsText.h"
@@ -8,7 +10,6 @@
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
 const QString kCellEnd = QStringLiteral("</TD>");
 const QString kWhiteCell = QStringLiteral(R"(<TD ALIGN=CENTER><FONT FACE="MS Sans Serif" COLOR="#FFFFFF" SIZE="-1">)");
 const QString kBlackCell = QStringLiteral(R"(<TD ALIGN=CENTER><FONT FACE="MS Sans Serif" COLOR="#000000" SIZE="-1">)");
@@ -44,16 +45,6 @@ QString standingsBy(const QString& sort)
     return QStringLiteral("Confidence Pts.");
 }
 
-void setFont(platform::Printout& p, double size, bool bold = false, bool italic = false, bool underline = false)
-{
-    p.SetFontName(kTimes);
-    p.SetFontSize(size);
-    p.SetFontBold(bold);
-    p.SetFontItalic(italic);
-    p.SetFontUnderline(underline);
-}
-
-void ruleAcross(platform::Printout& p, double y) { p.Line(0, y, p.ScaleWidth(), y); }
 
 } // namespace
 
@@ -143,15 +134,15 @@ platform::PrintResult PrintLowPositionGrid(platform::Printout& p, const AppState
             if (const platform::PrintResult r = p.NewPage(); !r)
                 return r;
         // 1. The title after a blank line.
-        setFont(p, 10);
+        SetTimesFont(p, 10);
         p.SetCurrentXY(0, 0);
         p.Print();
-        setFont(p, 15, false, false, true);
+        SetTimesFont(p, 15, false, false, true);
         p.SetCurrentX(width / 2 - p.TextWidth(title) / 2);
         p.Print(title);
 
         // 2. The three header lines.
-        setFont(p, 10);
+        SetTimesFont(p, 10);
         p.Print();
         p.SetCurrentX(360);
         p.PrintInline(f.DropCount == 1 ? QStringLiteral("Lowest Position Eliminated")
@@ -164,17 +155,17 @@ platform::PrintResult PrintLowPositionGrid(platform::Printout& p, const AppState
         p.SetCurrentX(right);
         p.Print(QStringLiteral("Remaining: ") + QString::number(f.Remaining));
         p.SetCurrentX(right);
-        setFont(p, 10, true, true);
+        SetTimesFont(p, 10, true, true);
         p.Print(QStringLiteral("Pool Ending Loss is Bold/Italic"));
-        setFont(p, 10);
+        SetTimesFont(p, 10);
 
         // 3. A blank line, the rule.
         p.Print();
         p.SetDrawWidth(2);
-        ruleAcross(p, p.CurrentY() + 50);
+        RuleAcross(p, p.CurrentY() + 50);
 
         // 4. The grid heading.
-        setFont(p, 8);
+        SetTimesFont(p, 8);
         p.SetCurrentX(0);
         p.Print();
         p.SetCurrentY(p.CurrentY() + 75);
@@ -185,7 +176,7 @@ platform::PrintResult PrintLowPositionGrid(platform::Printout& p, const AppState
             p.PrintInline(QString::number(k));
         }
         p.Print();
-        ruleAcross(p, p.CurrentY() + 75);
+        RuleAcross(p, p.CurrentY() + 75);
 
         // 5. One row per entry.
         for (const LowPositionRecord& e : s.LowPositionEntries) {
@@ -193,10 +184,10 @@ platform::PrintResult PrintLowPositionGrid(platform::Printout& p, const AppState
                 if (const platform::PrintResult r = p.NewPage(); !r)
                     return r;
                 p.SetCurrentXY(720, 0);
-                setFont(p, 8);
+                SetTimesFont(p, 8);
                 p.Print();
             }
-            setFont(p, 8);
+            SetTimesFont(p, 8);
             p.SetCurrentY(p.CurrentY() + 75);
             p.SetCurrentX(300);
             p.PrintInline(nameOf(s, e));
@@ -204,13 +195,13 @@ platform::PrintResult PrintLowPositionGrid(platform::Printout& p, const AppState
                 const Cell c = cellOf(e, k, s.CurrentWeek);
                 if (c != Cell::Score && c != Cell::Elimination)
                     continue;
-                setFont(p, 8, c == Cell::Elimination, c == Cell::Elimination);
+                SetTimesFont(p, 8, c == Cell::Elimination, c == Cell::Elimination);
                 p.SetCurrentX(column * (k + 3));
                 p.PrintInline(FormatNumber(e.WeekScores[k]));
             }
-            setFont(p, 8);
+            SetTimesFont(p, 8);
             p.Print();
-            ruleAcross(p, p.CurrentY() + 75);
+            RuleAcross(p, p.CurrentY() + 75);
             if (p.Failed())
                 return p.Result();
         }

@@ -1,23 +1,13 @@
 #include "sidepools/survivor/SurvivorPrint.h"
 
+#include "sidepools/common/SidePoolPrint.h"
+
 #include "platform/Dialogs.h"
 #include "sidepools/survivor/SurvivorEngine.h"
 #include "sidepools/survivor/SurvivorInstance.h"
 
 namespace {
-const QString kTimes = QStringLiteral("Times New Roman");
 const QString kEndingNote = QStringLiteral("Pool Ending Loss is Bold/Italic");
-
-void setFont(platform::Printout& p, double size, bool bold = false, bool italic = false, bool underline = false)
-{
-    p.SetFontName(kTimes);
-    p.SetFontSize(size);
-    p.SetFontBold(bold);
-    p.SetFontItalic(italic);
-    p.SetFontUnderline(underline);
-}
-
-void ruleAcross(platform::Printout& p, double y) { p.Line(0, y, p.ScaleWidth(), y); }
 } // namespace
 
 SurvivorPrintTexts SurvivorPrintTextsOf(const AppState& s, SurvivorPool pool)
@@ -57,11 +47,11 @@ platform::PrintResult PrintSurvivorStandings(platform::Printout& p, const AppSta
         p.Print();
         p.SetCurrentXY(0, 0);
         p.Print();
-        setFont(p, 15, false, false, true);
+        SetTimesFont(p, 15, false, false, true);
         const QString name = inst.Options(s).PoolName;
         p.SetCurrentX(width / 2 - p.TextWidth(name) / 2);
         p.Print(name);
-        setFont(p, 10);
+        SetTimesFont(p, 10);
         p.SetCurrentX(360);
         p.Print();
 
@@ -76,35 +66,35 @@ platform::PrintResult PrintSurvivorStandings(platform::Printout& p, const AppSta
         p.SetCurrentX(360);
         p.PrintInline(t.ties);
         p.SetCurrentX(right);
-        setFont(p, 10, true, oneLoss);
+        SetTimesFont(p, 10, true, oneLoss);
         p.Print(t.noteOne);
-        setFont(p, 10);
+        SetTimesFont(p, 10);
         if (!t.missedWeeks.isEmpty()) {
             p.SetCurrentX(360);
             p.PrintInline(t.missedWeeks);
         }
         if (!t.noteTwo.isEmpty()) {
             p.SetCurrentX(right);
-            setFont(p, 10, true, true);
+            SetTimesFont(p, 10, true, true);
             p.Print(t.noteTwo);
-            setFont(p, 10);
+            SetTimesFont(p, 10);
         } else {
             p.Print();
         }
         p.SetDrawWidth(2);
-        ruleAcross(p, p.CurrentY() + 50);
+        RuleAcross(p, p.CurrentY() + 50);
 
         p.Print();
         p.SetCurrentY(p.CurrentY() + 75);
         p.SetCurrentX(0);
-        setFont(p, 8);
+        SetTimesFont(p, 8);
         p.PrintInline(QStringLiteral("Player      Week --->"));
         for (int i = 0, week = rules.startWeek + 1; week <= kSeasonWeeks; ++i, ++week) {
             p.SetCurrentX((4 + i) * step);
             p.PrintInline(QString::number(week));
         }
         p.Print();
-        ruleAcross(p, p.CurrentY() + 75);
+        RuleAcross(p, p.CurrentY() + 75);
 
         for (const SurvivorEntryRecord& row : rows) {
             if (p.CurrentY() > p.ScaleHeight() - 1440) {
@@ -112,10 +102,10 @@ platform::PrintResult PrintSurvivorStandings(platform::Printout& p, const AppSta
                     return r;
                 p.Print();
                 p.SetCurrentY(0);
-                setFont(p, 8);
+                SetTimesFont(p, 8);
                 p.Print();
             }
-            setFont(p, 8);
+            SetTimesFont(p, 8);
             p.SetCurrentY(p.CurrentY() + 75);
             p.SetCurrentX(0);
             const QString member = row.PlayerIndex >= 0 && row.PlayerIndex < s.Players.size()
@@ -127,12 +117,12 @@ platform::PrintResult PrintSurvivorStandings(platform::Printout& p, const AppSta
                     break;
                 p.SetCurrentX((4 + i) * step);
                 const bool out = w == row.EliminatedWeek;
-                setFont(p, 8, out || row.Results[w] == kSurvivorLoss, out);
+                SetTimesFont(p, 8, out || row.Results[w] == kSurvivorLoss, out);
                 p.PrintInline(TeamTextOf(s.TeamCityAbbrs, row.Picks[w]));
             }
-            setFont(p, 8);
+            SetTimesFont(p, 8);
             p.Print();
-            ruleAcross(p, p.CurrentY() + 75);
+            RuleAcross(p, p.CurrentY() + 75);
             if (p.Failed())
                 return p.Result();
         }
