@@ -1,7 +1,12 @@
 // Side-pool recomputations on generated pools: prints milliseconds per run.
 #include "BenchSeason.h"
 #include "core/TeamNames.h"
+#include "core/AppState.h"
+#include "platform/ProgramFolder.h"
 #include "sidepools/highfive/High5Pool.h"
+#include "sidepools/lowposition/LowPosition.h"
+
+#include <QTemporaryDir>
 
 #include <QRandomGenerator>
 #include <cstdio>
@@ -36,6 +41,32 @@ int main()
             std::printf("High 5 season from zero, week 21, %5d members, %s: %8.2f ms\n", members,
                         ats ? "against the spread" : "straight up", Millis(t));
         }
+    }
+
+    // Low position(s) out: the full replay through week 21, a drop of 3 a
+    // week, the player file saved after every week into a temporary folder.
+    QTemporaryDir folder;
+    platform::SetProgramFolder(folder.path());
+    for (int members : {1000, 10000}) {
+        AppState s;
+        s.Schedule = season;
+        s.Players = BenchPool(members, rng);
+        for (PlayerRecord& p : s.Players)
+            p.LowPositionMember = 1;
+        s.PlayerCount = qint16(qMin(members, 32767));
+        RecountMembers(s);
+        s.UsingMondayTiebreaker = true;
+        s.WeeklySortInUse = QStringLiteral("Points");
+        for (int t = 0; t < kTeamTextCodes; ++t)
+            s.TeamCityAbbrs[t] = abbrs[t];
+        s.CurrentWeek = 21;
+        LowPositionView view;
+        view.DropCount = 3;
+        QElapsedTimer t;
+        t.start();
+        const LowPositionReplayResult r = ReplayLowPositionSeason(s, view);
+        std::printf("Low position(s) out replay, weeks 1-21, %5d members, saves included: %8.2f ms%s\n", members,
+                    Millis(t), r.Saved.ok ? "" : " (a save failed)");
     }
     return 0;
 }
