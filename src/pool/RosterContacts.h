@@ -2,6 +2,7 @@
 // The contact list: every member's details and memberships as grid rows,
 // the comma-separated text file "PoolInfo.txt" and the landscape printout.
 #include "core/PlayerStore.h"
+#include "core/RecordCodec.h"   // CsvField
 #include "platform/Printout.h"
 
 #include <QString>
@@ -17,9 +18,6 @@ QVector<QStringList> ContactRows(const QVector<PlayerRecord>& players, int playe
 QStringList ContactHeadings();
 QStringList ContactRow(const PlayerRecord& p);
 
-// One field of a comma-separated line: quoted, with its quotes doubled, when
-// it holds a comma, a quote or a line break; as it is otherwise.
-QString CsvField(const QString& text);
 // A cell that a spreadsheet would run as a formula (one that starts with "="
 // or "@", or with "+" or "-" not followed by a plain number such as a phone
 // number) with an apostrophe before it, so that it opens as text; other

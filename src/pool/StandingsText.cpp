@@ -1,5 +1,6 @@
 #include "pool/StandingsText.h"
 
+#include "core/RecordCodec.h"
 #include "core/TextHelpers.h"
 
 QString RightAligned(const QString& text, int width)
@@ -33,66 +34,6 @@ QString mondayRuleLong(const QString& mondayPointsRule)
 {
     return mondayPointsRule == QLatin1String("WinningMargin") ? QStringLiteral("Winning Margin")
                                                               : QStringLiteral("Total Points");
-}
-
-QString quoted(const QString& text)
-{
-    QString s = text;
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-
-// Reads one comma-separated record of text from pos and moves pos past the
-// line end that closes it. Fields in double quotes may hold commas, doubled
-// quotes and line breaks; an unquoted field ends at a comma or a line end.
-bool readRecord(const QString& text, qsizetype& pos, QStringList& fields)
-{
-    fields.clear();
-    qsizetype i = pos;
-    const qsizetype n = text.size();
-    bool ok = true;
-    while (true) {
-        QString field;
-        if (i < n && text[i] == QLatin1Char('"')) {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                if (text[i] == QLatin1Char('"')) {
-                    if (i + 1 < n && text[i + 1] == QLatin1Char('"')) {
-                        field += QLatin1Char('"');
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
-                }
-                field += text[i++];
-            }
-            if (!closed || (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i])))
-                ok = false;
-        } else {
-            while (i < n && text[i] != QLatin1Char(',') && !isLineEnd(text[i]))
-                field += text[i++];
-        }
-        fields << field;
-        if (!ok) {
-            // Skip the rest of the damaged line.
-            while (i < n && !isLineEnd(text[i]))
-                ++i;
-        }
-        if (i >= n || isLineEnd(text[i])) {
-            if (i < n && text[i] == QLatin1Char('\r'))
-                ++i;
-            if (i < n && text[i] == QLatin1Char('\n'))
-                ++i;
-            pos = i;
-            return ok;
-        }
-        ++i;   // the comma
-    }
 }
 
 } // namespace
@@ -280,8 +221,8 @@ QString WeeklyWinnerLine(const WeeklyWinnerEntry& e, bool tieColumn, bool byPoin
 
 QString WeeklyWinnerRecord(const WeeklyWinnerEntry& e)
 {
-    return QStringList{num(e.week), quoted(FixedText(e.playingName, kPlayingNameWidth)), num(e.wins),
-                       num(e.losses), num(e.ties), quoted(e.percentage), num(e.tiebreakerError),
+    return QStringList{num(e.week), RecordText(FixedText(e.playingName, kPlayingNameWidth)), num(e.wins),
+                       num(e.losses), num(e.ties), RecordText(e.percentage), num(e.tiebreakerError),
                        FormatNumber(e.pointsWon)}
         .join(QLatin1Char(','));
 }
@@ -318,7 +259,7 @@ bool ParseWeeklyWinnerRecord(const QString& line, WeeklyWinnerEntry& e)
 {
     QStringList f;
     qsizetype pos = 0;
-    if (!readRecord(line, pos, f) || pos < line.size())
+    if (!ReadRecord(line, pos, f) || pos < line.size())
         return false;
     return entryOfFields(f, e);
 }
@@ -338,7 +279,7 @@ QVector<WeeklyWinnerEntry> ParseWeeklyWinnerFile(const QString& text)
     while (pos < text.size()) {
         const qsizetype start = pos;
         QStringList f;
-        const bool ok = readRecord(text, pos, f);
+        const bool ok = ReadRecord(text, pos, f);
         WeeklyWinnerEntry e;
         if (ok && entryOfFields(f, e))
             winners.append(e);
