@@ -104,6 +104,13 @@ struct ScoringOptions {
     // With exactly one contender left by the last-game analysis every result
     // text is emptied instead of "Winner" and "**  " (the low-position-out pool).
     bool SingleContenderClearsTexts = false;
+    // The week slot whose games decide whether the bust step runs (all of
+    // them with a score); -1 for the week being ranked (the bracket pool
+    // asks for the current week's, whichever week it ranks).
+    int BustStepWeekSlot = -1;
+    // Positions: rows above the first ranked row get 0 and every later row is
+    // numbered, whatever its kind or whether it played (the bracket pool).
+    bool PositionEveryRowAfterFirst = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).
