@@ -3,8 +3,11 @@
 #include "core/TeamNames.h"
 #include "core/AppState.h"
 #include "platform/ProgramFolder.h"
+#include "sidepools/bracket/BracketRanking.h"
 #include "sidepools/highfive/High5Pool.h"
 #include "sidepools/lowposition/LowPosition.h"
+
+#include <QTemporaryDir>
 
 #include <QTemporaryDir>
 
@@ -67,6 +70,30 @@ int main()
         const LowPositionReplayResult r = ReplayLowPositionSeason(s, view);
         std::printf("Low position(s) out replay, weeks 1-21, %5d members, saves included: %8.2f ms%s\n", members,
                     Millis(t), r.Saved.ok ? "" : " (a save failed)");
+    // The bracket window's opening: weeks 1..21 ranked and "bracketwinner.dat"
+    // written; then the positions of 64 players among the current week's rows.
+    QTemporaryDir dir;
+    StartupSettings startup;
+    startup.SpreadsInUse = QStringLiteral("No");
+    startup.TieRule = QStringLiteral("Tie");
+    startup.MondayPointsRule = QStringLiteral("TotalPoints");
+    startup.MondayBustIfOver = QStringLiteral("Yes");
+    startup.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
+    startup.WeeklySecondTiebreaker = QStringLiteral("Wins");
+        const QVector<PlayerRecord> players = BenchPool(members, rng);
+        const ScoringOptions o = BracketScoringOptions(startup, QStringLiteral("Points"), 21);
+        const platform::FileResult written = WriteBracketWinnerFile(dir.path(), season, players, members, o, 21);
+        std::printf("Bracket ranking weeks 1..21 into bracketwinner.dat, %5d members: %8.2f ms%s\n", members,
+                    Millis(t), written ? "" : " (write failed)");
+        QVector<BracketResultRow> rows;
+        ReadBracketWinnerFile(dir.path(), rows, nullptr);
+        std::printf("Bracket results read back, %5d members: %8.2f ms\n", members, Millis(t));
+        const BracketWeekResults week(rows, 21);
+        int found = 0;
+        for (int i = 0; i < 64; ++i)
+            found += week.find(players[(i * 7919) % members].PlayingName) != nullptr;
+        std::printf("Bracket positions of 64 players in week 21, %5d members: %8.2f ms (%d found)\n", members,
+                    Millis(t), found);
     }
     return 0;
 }
