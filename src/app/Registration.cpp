@@ -19,6 +19,7 @@ void RegisterUploadWindows();
 void RegisterAnalysesWindows();
 void RegisterHighFiveWindows();
 void RegisterLowPositionWindows();
+void RegisterBracketWindows();
 void RegisterSportsBoxWindows();
 void RegisterMailWindows();
 
@@ -43,6 +44,7 @@ void RegisterAllWindows()
     RegisterPrintedPicksheetWindows();
     RegisterHighFiveWindows();
     RegisterLowPositionWindows();
+    RegisterBracketWindows();
     RegisterSportsBoxWindows();
     RegisterMailWindows();
 }

@@ -330,3 +330,26 @@ QString FormatFixed(float value, int decimals, int wholeDigits)
 {
     return padWholeDigits(formatFixed(value, decimals, 0), wholeDigits);
 }
+
+QString JsStringEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\\': out += QStringLiteral("\\\\"); break;
+        case u'"': out += QStringLiteral("\\\""); break;
+        case u'\'': out += QStringLiteral("\\'"); break;
+        case u'\n': out += QStringLiteral("\\n"); break;
+        case u'\r': out += QStringLiteral("\\r"); break;
+        case u'\t': out += QStringLiteral("\\t"); break;
+        default:
+            if (u < 0x20 || u == 0x7F || u == 0x2028 || u == 0x2029 || u == u'<' || u == u'>' || u == u'&')
+                out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("\\U"), QLatin1String("\\u"));
+            else
+                out += c;
+        }
+    }
+    return out;
+}

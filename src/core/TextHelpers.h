@@ -78,3 +78,8 @@ QString JsStringEscape(const QString& text);
 // digits: the "#00.0" format is FormatFixed(value, 1, 2) (5.25 gives "05.3").
 QString FormatFixed(double value, int decimals, int wholeDigits = 1);
 QString FormatFixed(float value, int decimals, int wholeDigits = 1);
+
+// Text for the inside of a JavaScript string literal in a page's script:
+// backslash and both quotes escaped, control characters and U+2028/U+2029
+// as \uXXXX, and "<" as \u003C so that no text can close the script.
+QString JsStringEscape(const QString& text);

@@ -1,0 +1,289 @@
+// The bracket window: setting a bracket up, moving it on week by week, ties,
+// and the page each Create / Update writes.
+#include "BracketFixture.h"
+#include "core/WindowRegistry.h"
+#include "platform/Dialogs.h"
+#include "platform/PrivateProfile.h"
+#include "platform/Shell.h"
+#include "sidepools/bracket/BracketPage.h"
+#include "sidepools/bracket/newbracket.h"
+#include "support/TestProgramFolder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString golden(const QString& name) { return QStringLiteral(QB_FIXTURES_DIR "/sidepools/bracket/") + name; }
+
+void expectGolden(const QByteArray& actual, const QString& name)
+{
+    ASSERT_FALSE(actual.isEmpty()) << name.toStdString();
+    if (qEnvironmentVariableIsSet("QB_UPDATE_GOLDEN")) {
+        QFile out(golden(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(actual);
+        return;
+    }
+    EXPECT_EQ(actual.toStdString(), readFile(golden(name)).toStdString()) << name.toStdString();
+}
+
+class BracketPlay : public ::testing::Test {
+protected:
+    TestProgramFolder folder;
+    BracketPool pool;
+    AppState& s = pool.s;
+
+    void SetUp() override
+    {
+        folder.prepare(s);
+        QDir(folder.dir.path()).mkdir(QStringLiteral("Webpages"));
+        s.PoolTitle = QStringLiteral("Our <Office> Pool");
+        s.PoolPageTitleColor = QStringLiteral("#000080");
+    }
+
+    std::unique_ptr<newbracket> open()
+    {
+        platform::ClearShownDialogs();
+        return std::make_unique<newbracket>(s);
+    }
+    static void choose(newbracket& w, int n)
+    {
+        w.cbplayers->setEditText(QString::number(n));
+        w.cbplayers_Click();
+    }
+    static void fill(newbracket& w, const QStringList& roundOne, int start)
+    {
+        for (int i = 0; i < roundOne.size(); ++i)
+            w.Combo[0][i]->setEditText(roundOne[i]);
+        w.cbstart->setEditText(QString::number(start));
+    }
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const platform::ShownDialog& d : platform::ShownDialogs())
+            out << d.prompt;
+        return out;
+    }
+    QByteArray page(int n) const { return readFile(folder.path("Webpages/" + BracketPageName(n))); }
+    QByteArray bracketFile(int n) const { return readFile(folder.path(BracketFileName(n))); }
+};
+
+TEST_F(BracketPlay, TwoPlayersGetAChampionOnceTheStartWeekIsScored)
+{
+    auto w = open();
+    choose(*w, 2);
+    fill(*w, {"Ann", "Bob"}, 1);
+    w->cmdcreatebracket_Click();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(w->Combo7->currentText(), "Ann");   // position 1 beats 4
+    EXPECT_EQ(bracketFile(2), QByteArray("1,1,\"Ann\",1\r\n1,1,\"Bob\",2\r\n2,1,\"Ann\",450\r\n"));
+    EXPECT_TRUE(page(2).contains("player1: { name:\"Ann (3-2)\", ID:1 },"));
+    EXPECT_TRUE(page(2).contains("player1: { name:\"Ann\", ID:700 },"));
+    ASSERT_EQ(platform::ShellOpens().size(), 1);
+    EXPECT_EQ(platform::ShellOpens().first(), folder.path("Webpages/bracket2.htm"));
+    EXPECT_TRUE(readFile(folder.path("bracketwinner.dat")).startsWith("1,0,\"Sam"));
+}
+
+TEST_F(BracketPlay, FourPlayersRoundByRoundAndReloadShowsTheChampion)
+{
+    {
+        auto w = open();
+        choose(*w, 4);
+        fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 1);
+        w->Title->setText("Fall <Classic>");
+        w->cmdcreatebracket_Click();
+        EXPECT_EQ(w->Combo[1][0]->currentText(), "Ann");
+        EXPECT_EQ(w->Combo[1][1]->currentText(), "Cal");
+        EXPECT_EQ(w->Combo7->currentText(), "Champion");
+        expectGolden(page(4), "after-round-one-wins.htm");
+    }
+    // Week 2 scored: Ann wins her game, Cal loses his.
+    pool.game(2, 0, 1, 2, 10, 3);
+    pool.picks(0, {{{0, 1, 1}}}, 0, 2);
+    pool.picks(2, {{{0, 2, 1}}}, 0, 2);
+    s.CurrentWeek = 2;
+    s.WeeklySortOrder = "Points";
+    {
+        auto w = open();
+        choose(*w, 4);
+        w->Command3_Click();
+        EXPECT_EQ(w->cbstart->currentText(), "1");
+        EXPECT_EQ(w->Title->text(), "Fall <Classic>");
+        EXPECT_EQ(w->Combo[1][1]->currentText(), "Cal");
+        w->cmdcreatebracket_Click();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(w->Combo7->currentText(), "Ann");
+        expectGolden(page(4), "after-final-points.htm");
+    }
+    auto w = open();
+    choose(*w, 4);
+    w->Command3_Click();
+    EXPECT_EQ(w->Combo7->currentText(), "Ann");
+    EXPECT_EQ(w->Combo[0][3]->currentText(), "Dee");
+    EXPECT_TRUE(bracketFile(4).endsWith("3,1,\"Ann\",450\r\n"));
+}
+
+TEST_F(BracketPlay, ATieInTheFinalIsMarkedAndSettledTheWeekAfter)
+{
+    {
+        auto w = open();
+        choose(*w, 2);
+        fill(*w, {"Ann", "Fay"}, 1);   // both first in week 1
+        w->cmdcreatebracket_Click();
+        EXPECT_EQ(w->Combo7->currentText(), "** Tied **");
+        EXPECT_TRUE(w->IsMagenta(7, 1));
+        EXPECT_TRUE(w->IsMagenta(1, 1));
+        EXPECT_TRUE(w->IsMagenta(1, 2));
+        EXPECT_EQ(messages(), QStringList{"** Tied game ** - Ann/Fay\nYou must decide who advances"});
+        EXPECT_TRUE(bracketFile(2).endsWith("2,1,\"** Tied **\",450\r\n"));
+    }
+    s.CurrentWeek = 2;   // week 2 has a game to come
+    auto w = open();
+    choose(*w, 2);
+    w->Command3_Click();
+    EXPECT_EQ(w->Combo7->currentText(), "** Tied **");
+    w->Combo7->setEditText("Fay");
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(messages(), QStringList{"Games still in progress - not all scores entered"});
+    EXPECT_TRUE(bracketFile(2).endsWith("2,1,\"Fay\",450\r\n"));
+    EXPECT_TRUE(page(2).contains("player1: { name:\"Fay\", ID:700 },"));
+    EXPECT_TRUE(page(2).contains("Bracket Standings:   Week 2"));
+}
+
+TEST_F(BracketPlay, TheStartWeekWithoutAScoreNeitherAsksNorAdvances)
+{
+    s.CurrentWeek = 2;
+    auto w = open();
+    choose(*w, 2);
+    fill(*w, {"Ann", "Bob"}, 2);
+    w->cmdcreatebracket_Click();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(w->Combo7->currentText(), "Champion");
+    EXPECT_TRUE(page(2).contains("player1: { name:\"Ann\", ID:1 },"));
+}
+
+TEST_F(BracketPlay, AWeekWithoutGamesCountsAsScoredAndAdvances)
+{
+    // Week 5 has no game; Ann and Cal picked anyway, Ann with the smaller error.
+    pool.picks(0, {{{0, 1, 1}}}, 0, 5);
+    pool.picks(2, {{{0, 1, 1}}}, 10, 5);
+    s.CurrentWeek = 5;
+    auto w = open();
+    choose(*w, 4);
+    fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 4);
+    w->Combo[1][0]->setEditText("Ann");
+    w->Combo[1][1]->setEditText("Cal");
+    w->cmdcreatebracket_Click();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(w->Combo7->currentText(), "Ann");
+}
+
+TEST_F(BracketPlay, APlayerWithoutAPositionLosesAndTwoWithoutOneTie)
+{
+    EXPECT_EQ(BracketMatchWinner(0, 7), 2);
+    EXPECT_EQ(BracketMatchWinner(3, 0), 1);
+    EXPECT_EQ(BracketMatchWinner(0, 0), 0);
+    EXPECT_EQ(BracketMatchWinner(2, 2), 0);
+    EXPECT_EQ(BracketMatchWinner(2, 5), 1);
+    // Sam (season pool only) stands first in week 1 with position 0: Bob beats him.
+    auto w = open();
+    choose(*w, 2);
+    fill(*w, {"Sam", "Bob"}, 1);
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(w->Combo7->currentText(), "Bob");
+}
+
+TEST_F(BracketPlay, ReloadAndLoadPlayersSayWhatIsMissing)
+{
+    auto w = open();
+    w->Command3_Click();
+    choose(*w, 8);
+    w->Command3_Click();
+    w->cmdloadplayers_Click();
+    EXPECT_EQ(messages(), (QStringList{"You need to specify # of players then click reload bracket",
+                                       "you are trying to load a bracket you haven't created yet",
+                                       " You haven't imported players yet"}));
+    platform::ClearShownDialogs();
+    QFile::copy(QB_FIXTURES_DIR "/sidepools/bracket/bracketplayers.dat", folder.path("bracketplayers.dat"));
+    w->cmdloadplayers_Click();
+    EXPECT_EQ(messages(), QStringList{" You need to set the starting Week number"});
+    w->cbstart->setEditText("3");
+    w->cmdloadplayers_Click();
+    EXPECT_EQ(w->Combo[0][3]->currentText(), QString::fromUtf8("Dée Dupré"));
+    EXPECT_EQ(w->Combo[0][4]->currentText(), "Eve");
+    EXPECT_TRUE(w->Combo[0][5]->currentText().isEmpty());   // fewer names than players
+    EXPECT_TRUE(w->Combo[0][7]->currentText().isEmpty());
+    EXPECT_EQ(w->Combo[1][0]->currentText(), "Winner Round 1");
+}
+
+TEST_F(BracketPlay, ATextThatIsNoPlayerOfTheBracketIsRefusedAndNothingWritten)
+{
+    auto w = open();
+    choose(*w, 8);
+    fill(*w, {"Ann", "Bob", "Cal", "Dee", "Eve", "Fay", "Sam", "Zoe"}, 3);
+    w->Combo[2][1]->setEditText("Zed");   // a member picked from a list, not a player here
+    w->cmdcreatebracket_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().contains("Round 3"));
+    EXPECT_TRUE(messages().first().contains("\"Zed\""));
+    EXPECT_FALSE(QFile::exists(folder.path("bracket8.dat")));
+    EXPECT_FALSE(QFile::exists(folder.path("Webpages/bracket8.htm")));
+    EXPECT_TRUE(platform::GetPrivateProfileString("Bracket8", "Start", "", 20, s.IniPath).isEmpty());
+}
+
+TEST_F(BracketPlay, TypedSizesAndWeeksOutsideTheListsAreRefused)
+{
+    auto w = open();
+    w->cbplayers->setEditText("65");
+    w->cbplayers_Click();
+    w->cbplayers->setEditText("8");
+    w->cbplayers_Click();
+    w->cbstart->setEditText("22");
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(messages(), (QStringList{"Choose a number of players from 2 to 64.", "Choose a start week from 1 to 21."}));
+    EXPECT_FALSE(QFile::exists(folder.path("bracket8.dat")));
+}
+
+TEST_F(BracketPlay, ANewBracketBeforeItsStartWeekWritesItsFilesAndAnUnadvancedPage)
+{
+    auto w = open();
+    choose(*w, 4);
+    fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 3);
+    w->Title->setText("Fall <Classic> & \"more\"");
+    w->Textrules->setPlainText("Smaller position wins.\nTies: <you> decide.");
+    w->cmdcreatebracket_Click();
+    EXPECT_TRUE(messages().isEmpty());
+    expectGolden(page(4), "new-four-before-start.htm");
+    EXPECT_EQ(readFile(folder.path("4rules.txt")), QByteArray("Smaller position wins.\nTies: <you> decide.\r\n"));
+    EXPECT_EQ(platform::GetPrivateProfileString("bracket4", "Title", "", 50, s.IniPath), "Fall <Classic> & \"more\"");
+    // A second Create / Update keeps the previous file as the backup.
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(readFile(folder.path("bkBracket4.dat")), bracketFile(4));
+}
+
+TEST_F(BracketPlay, HintAndTheMenuEntry)
+{
+    auto w = open();
+    w->cmdHint_Click();
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs().first().title, "Some Helpful Hints");
+    EXPECT_TRUE(platform::ShownDialogs().first().prompt.startsWith("Entering Players:\r\nSet the number"));
+    EXPECT_EQ(w->windowTitle(), "Vask Bracket Pool");
+    EXPECT_EQ(w->findChildren<QComboBox*>(QRegularExpression("^Combo[1-7]\\(")).size(), 127);
+    EXPECT_NE(w->findChild<QComboBox*>("Combo3(16)")->findText("Winner Round 2"), -1);
+}
+
+} // namespace
