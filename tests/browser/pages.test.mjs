@@ -52,6 +52,7 @@ const pages = [
   { file: 'survivorII.htm', noTitle: true, names: 'td' },
   { file: 'high5.htm', names: 'td' },
   { file: 'lowposition.htm', names: 'td' },
+  { file: 'bracket5.htm', noTitle: true, names: '.bracket-player' },
   { file: 'digit.htm' },
   { file: 'sportsbox.htm' },
   { file: 'nflpopup.htm', noTitle: true },

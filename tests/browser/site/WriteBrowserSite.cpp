@@ -59,6 +59,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "sidepools/bracket/BracketPage.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -206,6 +208,32 @@ struct SitePage {
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
+// The bracket page of the five members, round 1 decided and not yet
+// advanced, as the bracket window's Create / Update writes it.
+bool WriteBracketSitePage(AppState& s)
+{
+    QStringList names;
+    for (int i = 0; i < kTypedNames.size(); ++i)
+        names << s.Players[i].PlayingName.trimmed();
+    const BracketBoxes created = BracketBoxesOfNames(names.size(), names);
+    BracketPageInput in;
+    in.Players = int(names.size());
+    in.Boxes = created;
+    in.Boxes.box(2, 1) = names[0];
+    in.Title = kPoolTitle;
+    in.Rules = QStringLiteral("The smaller position wins <always>.");
+    in.StartWeekText = QStringLiteral("1");
+    in.CurrentWeek = s.CurrentWeek;
+    in.WeeklySortInUse = s.WeeklySortOrder;
+    in.Settings = &s;
+    PageWriter page;
+    WriteBracketPageHead(page, in);
+    WriteBracketNotAdvanced(page, in, SlotTableFromBoxes(created));
+    WriteBracketPageEnd(page, s);
+    const QString file = BracketPageName(in.Players);
+    return Saved(page.Save(WebPagePath(s, file)), file);
+}
+
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = {
@@ -283,6 +311,7 @@ const QVector<SitePage>& SitePages()
              RecountMembers(s);
              return frmnewlowman(s).OutputWeb(0);
          }},
+        {QStringLiteral("bracket5.htm"), WriteBracketSitePage},
         {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
         {QStringLiteral("sportsbox.htm"),
          [](AppState& s) {
