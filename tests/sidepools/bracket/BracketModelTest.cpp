@@ -1,6 +1,7 @@
 // The bracket's shape, slotTable, files and settings.
 #include "platform/PrivateProfile.h"
 #include "sidepools/bracket/BracketModel.h"
+#include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
@@ -9,18 +10,9 @@
 
 namespace {
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray readBytes(const QString& path) { return FileBytes(path); }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+void writeBytes(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(PutFileBytes(path, bytes)); }
 
 // --- Shape ---------------------------------------------------------------
 

@@ -7,6 +7,8 @@
 #include "platform/Shell.h"
 #include "sidepools/bracket/BracketPage.h"
 #include "sidepools/bracket/newbracket.h"
+#include "support/FileBytes.h"
+#include "support/GoldenFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QComboBox>
@@ -20,24 +22,12 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString golden(const QString& name) { return QStringLiteral(QB_FIXTURES_DIR "/sidepools/bracket/") + name; }
+QByteArray readFile(const QString& path) { return FileBytes(path); }
 
 void expectGolden(const QByteArray& actual, const QString& name)
 {
     ASSERT_FALSE(actual.isEmpty()) << name.toStdString();
-    if (qEnvironmentVariableIsSet("QB_UPDATE_GOLDEN")) {
-        QFile out(golden(name));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(actual);
-        return;
-    }
-    EXPECT_EQ(actual.toStdString(), readFile(golden(name)).toStdString()) << name.toStdString();
+    ExpectGoldenBytes(actual, QStringLiteral("sidepools/bracket/") + name);
 }
 
 class BracketPlay : public ::testing::Test {
