@@ -9,8 +9,6 @@
 
 #include <QTemporaryDir>
 
-#include <QTemporaryDir>
-
 #include <QRandomGenerator>
 #include <cstdio>
 
@@ -70,6 +68,8 @@ int main()
         const LowPositionReplayResult r = ReplayLowPositionSeason(s, view);
         std::printf("Low position(s) out replay, weeks 1-21, %5d members, saves included: %8.2f ms%s\n", members,
                     Millis(t), r.Saved.ok ? "" : " (a save failed)");
+    }
+
     // The bracket window's opening: weeks 1..21 ranked and "bracketwinner.dat"
     // written; then the positions of 64 players among the current week's rows.
     QTemporaryDir dir;
@@ -80,14 +80,19 @@ int main()
     startup.MondayBustIfOver = QStringLiteral("Yes");
     startup.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
     startup.WeeklySecondTiebreaker = QStringLiteral("Wins");
+    for (int members : {1000, 10000}) {
         const QVector<PlayerRecord> players = BenchPool(members, rng);
         const ScoringOptions o = BracketScoringOptions(startup, QStringLiteral("Points"), 21);
+        QElapsedTimer t;
+        t.start();
         const platform::FileResult written = WriteBracketWinnerFile(dir.path(), season, players, members, o, 21);
         std::printf("Bracket ranking weeks 1..21 into bracketwinner.dat, %5d members: %8.2f ms%s\n", members,
                     Millis(t), written ? "" : " (write failed)");
+        t.start();
         QVector<BracketResultRow> rows;
         ReadBracketWinnerFile(dir.path(), rows, nullptr);
         std::printf("Bracket results read back, %5d members: %8.2f ms\n", members, Millis(t));
+        t.start();
         const BracketWeekResults week(rows, 21);
         int found = 0;
         for (int i = 0; i < 64; ++i)

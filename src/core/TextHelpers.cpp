@@ -220,29 +220,6 @@ QString HtmlEscape(const QString& text)
     return out;
 }
 
-QString JsStringEscape(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\'': out += QStringLiteral("\\'"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case 0x2028: out += QStringLiteral("\\u2028"); break;
-        case 0x2029: out += QStringLiteral("\\u2029"); break;
-        case u'/':
-            out += (i > 0 && text[i - 1] == u'<') ? QStringLiteral("\\/") : QStringLiteral("/");
-            break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 namespace {
 // digits: the significant digits; pointPos: how many of them stand before the
 // decimal point (may be negative or beyond the digits).

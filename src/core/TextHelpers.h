@@ -62,13 +62,6 @@ QString FormatNumber(T value)
 // Escapes & < > " ' for text of members written into pages.
 QString HtmlEscape(const QString& text);
 
-// Escapes text for the inside of a JavaScript string literal (either quote)
-// in a page's script block: backslash, both quotes, line breaks and the line
-// separators as escapes, and "</" as "<\/" so the text cannot end the
-// script block. Text of members goes through HtmlEscape first when the
-// script writes it into the page.
-QString JsStringEscape(const QString& text);
-
 // Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats
 // print it: at least one whole digit, '.' always, the printed digits rounded
 // half away from zero (56.25 gives "56.3", 0.125 gives "0.13"). A double is
@@ -81,5 +74,7 @@ QString FormatFixed(float value, int decimals, int wholeDigits = 1);
 
 // Text for the inside of a JavaScript string literal in a page's script:
 // backslash and both quotes escaped, control characters and U+2028/U+2029
-// as \uXXXX, and "<" as \u003C so that no text can close the script.
+// as \uXXXX, and "<", ">" and "&" as \u003C, \u003E and \u0026 so that no
+// text can close the script. Text of members goes through HtmlEscape first
+// when the script writes it into the page.
 QString JsStringEscape(const QString& text);

@@ -521,10 +521,9 @@ void ComputeWeeklyPercentages(QVector<WeeklyStandingRow>& rows)
 void RankWeeklyStandings(QVector<WeeklyStandingRow>& rows, const SeasonSchedule& schedule, int weekSlot,
                          const ScoringOptions& options)
 {
-    const bool bustStep = options.MondayBustIfOver &&
-                          (options.BustStepWhileGamesUnplayed || CountUnplayedGames(schedule, weekSlot) == 0);
     const int completeWeek = options.BustStepWeekSlot >= 0 ? options.BustStepWeekSlot : weekSlot;
-    const bool bustStep = options.MondayBustIfOver && CountUnplayedGames(schedule, completeWeek) == 0;
+    const bool bustStep = options.MondayBustIfOver &&
+                          (options.BustStepWhileGamesUnplayed || CountUnplayedGames(schedule, completeWeek) == 0);
     const int monday = MondayTarget(schedule, weekSlot, options.MondayPoints);
     KeyChainSort<QVector<WeeklyStandingRow>> order(rows);
     sortWeeklyTiebreaker(rows, order, options.WeeklySecond, bustStep, monday, options.BustStepMarks);
@@ -583,8 +582,6 @@ void AssignWeeklyPositions(QVector<WeeklyStandingRow>& rows, const ScoringOption
                 return ranked;
             started = started || ranked;
             return started;
-            const bool ranked = (started && options.PositionEveryRowAfterFirst) || (r.Played && r.PoolKind != 2);
-            return ranked;
         },
         [&](const WeeklyStandingRow& a, const WeeklyStandingRow& b) { return WeeklyRowsTie(a, b, options); });
 }

@@ -99,7 +99,8 @@ struct ScoringOptions {
     // only those that are not season-only (the low-position-out pool).
     bool RankEveryPoolKind = false;
     // Weekly positions begin at the first row with a pick and every later row
-    // is counted, picked or not (the low-position-out pool).
+    // is counted, picked or not, whatever its kind (the low-position-out and
+    // bracket pools).
     bool PositionEveryRowAfterFirstPick = false;
     // With exactly one contender left by the last-game analysis every result
     // text is emptied instead of "Winner" and "**  " (the low-position-out pool).
@@ -108,9 +109,6 @@ struct ScoringOptions {
     // them with a score); -1 for the week being ranked (the bracket pool
     // asks for the current week's, whichever week it ranks).
     int BustStepWeekSlot = -1;
-    // Positions: rows above the first ranked row get 0 and every later row is
-    // numbered, whatever its kind or whether it played (the bracket pool).
-    bool PositionEveryRowAfterFirst = false;
 };
 
 // The settings' texts as the engine reads them ("any other value" included).

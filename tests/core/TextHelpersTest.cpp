@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     JsEscapeCase{"BothQuotes", "O'Neil \"Ace\"", "O\\'Neil \\\"Ace\\\""},
                     JsEscapeCase{"LineBreaks", "a\r\nb", "a\\r\\nb"},
                     JsEscapeCase{"LineSeparators", QString::fromUtf16(u"a\u2028b\u2029"), "a\\u2028b\\u2029"},
-                    JsEscapeCase{"EndOfScript", "x</script>", "x<\\/script>"},
-                    JsEscapeCase{"SlashAlone", "1/2 <b>", "1/2 <b>"},
-                    JsEscapeCase{"EscapedBeforeSlash", "a\\</b", "a\\\\<\\/b"}),
+                    JsEscapeCase{"EndOfScript", "x</script>", "x\\u003C/script\\u003E"},
+                    JsEscapeCase{"SlashAlone", "1/2 <b>", "1/2 \\u003Cb\\u003E"},
+                    JsEscapeCase{"EscapedBeforeSlash", "a\\</b", "a\\\\\\u003C/b"}),
     [](const testing::TestParamInfo<JsEscapeCase>& info) { return std::string(info.param.name); });

@@ -13,7 +13,7 @@ ScoringOptions BracketScoringOptions(const StartupSettings& settings, const QStr
     o.OverUnderPlaying = false;
     o.CurrentWeek = currentWeek;
     o.BustStepWeekSlot = currentWeek - 1;
-    o.PositionEveryRowAfterFirst = true;
+    o.PositionEveryRowAfterFirstPick = true;
     return o;
 }
 

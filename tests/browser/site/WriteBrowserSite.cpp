@@ -205,9 +205,6 @@ struct SitePage {
     std::function<bool(AppState&)> write;
 };
 
-// Every page, with the call that writes it as the site build does: pool pages
-// through their windows loaded without showing them, NFL pages through their
-// page builders.
 // The bracket page of the five members, round 1 decided and not yet
 // advanced, as the bracket window's Create / Update writes it.
 bool WriteBracketSitePage(AppState& s)
@@ -234,6 +231,9 @@ bool WriteBracketSitePage(AppState& s)
     return Saved(page.Save(WebPagePath(s, file)), file);
 }
 
+// Every page, with the call that writes it as the site build does: pool pages
+// through their windows loaded without showing them, NFL pages through their
+// page builders.
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = {
