@@ -8,6 +8,7 @@
 #include "sidepools/lowposition/LowPosition.h"
 
 #include <QTemporaryDir>
+#include "sidepools/conference/ConferenceStandings.h"
 
 #include <QRandomGenerator>
 #include <cstdio>
@@ -99,6 +100,26 @@ int main()
             found += week.find(players[(i * 7919) % members].PlayingName) != nullptr;
         std::printf("Bracket positions of 64 players in week 21, %5d members: %8.2f ms (%d found)\n", members,
                     Millis(t), found);
+    // Conference pool: a week change (pruning, recomputation, sorts, leaders)
+    // with the members spread over 100 conferences, three each.
+    ConferenceRules rules;
+    rules.WeeklySortOrder = QStringLiteral("Points");
+    rules.WeeklyFirstTiebreaker = QStringLiteral("MonGame");
+    rules.WeeklySecondTiebreaker = QStringLiteral("Wins");
+    rules.MondayBustIfOver = true;
+    rules.UsingMondayTiebreaker = true;
+        QVector<PlayerRecord> players = BenchPool(members, rng);
+        for (PlayerRecord& p : players)
+            for (int k = 0; k < 3; ++k)
+                p.ConferenceMember[rng.bounded(kConferenceCount)] = 1;
+        for (int sort : {0, 3}) {
+            QElapsedTimer t;
+            t.start();
+            const ConferenceStandings st =
+                RunConferenceWeekChange(season, players, rules, 17, 0, sort, kConferenceCount);
+            std::printf("Conference week change, week 17, %5d members, layout %d: %8.2f ms\n", members, st.Layout,
+                        Millis(t));
+        }
     }
     return 0;
 }

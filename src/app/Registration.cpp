@@ -22,6 +22,7 @@ void RegisterLowPositionWindows();
 void RegisterBracketWindows();
 void RegisterSportsBoxWindows();
 void RegisterMailWindows();
+void RegisterConferenceWindows();
 
 void RegisterAllWindows()
 {
@@ -47,4 +48,5 @@ void RegisterAllWindows()
     RegisterBracketWindows();
     RegisterSportsBoxWindows();
     RegisterMailWindows();
+    RegisterConferenceWindows();
 }

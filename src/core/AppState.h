@@ -40,6 +40,8 @@ struct AppState : StartupSettings, TeamNameTables, MemberCounts {
     int SelectedPlayer = 0;   // position among the members of the regular pool
     int SelectedTeam = 0;
     QString WeeklySortInUse, SeasonSortInUse;
+    // The conference pool's standings sort (0..3); 0 until its window loads.
+    int ConferenceSort = 0;
 
     // Answers of the shared output dialogs.
     bool OutputToPrinter = false, OutputToTextFile = false, OutputToClipboard = false,
