@@ -1,6 +1,10 @@
 #include "sidepools/conference/frmPConference.h"
 
+#include "core/OutputDialogs.h"
+#include "core/ReportOutput.h"
 #include "core/SettingsWrites.h"
+#include "platform/Shell.h"
+#include "sidepools/conference/ConferencePages.h"
 #include "core/WindowHelpers.h"
 #include "core/frmOptions.h"
 #include "platform/Dialogs.h"
@@ -390,9 +394,6 @@ frmPConference::frmPConference(AppState& s, QWidget* parent) : CentredDialog(par
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     for (QLineEdit* box : {txtName, txtConfName, txtComments})
         box->installEventFilter(this);
-
-    // The pages are the next step of the output.
-    cmdPrint->setEnabled(false);
 
     // 6. The week shown.
     m_busy = false;
@@ -787,7 +788,81 @@ void frmPConference::CollectOutputOptions()
     m_settings.Sort = std::clamp(cboDefaultSort->currentIndex(), 0, 3);
 }
 
-void frmPConference::cmdPrint_Click() {}
+QStringList frmPConference::OutputWeb(int flag)
+{
+    CollectOutputOptions();
+    ConferencePageOptions o;
+    o.ShowRules = m_settings.ShowRules;
+    o.ShowComments = m_settings.ShowComments;
+    o.HideConfTable = m_settings.HideConfTable;
+    o.Comments = m_settings.Comments;
+    o.BothPages = m_s.ConferenceBothPages;
+    const int week = m_s.CurrentWeek;
+    auto save = [&](const PageWriter& page, const QString& name) {
+        const QString path = WebPagePath(m_s, name);
+        const StoreResult r = page.Save(path);
+        if (!r.ok)
+            platform::MsgBox(CannotWriteText(path, r.error), platform::OKOnly | platform::Exclamation,
+                             QStringLiteral("Conference Pool Webpage"), this);
+        return r.ok ? path : QString();
+    };
+
+    if (m_settings.Display == ConferenceDisplay::New) {
+        const QString path = save(BuildConferenceNewPage(m_s, m_settings, m_st, week), kConferenceNewLookPage);
+        if (path.isEmpty())
+            return {};
+        if (flag)
+            platform::ShellOpen(path);
+        return {kConferenceNewLookPage};
+    }
+
+    QStringList written;
+    if (m_s.ConferenceBothPages) {
+        const int chosen = m_s.ConferenceSort;
+        const int other = chosen >= 0 && chosen <= 3 ? (chosen + 2) % 4 : 0;
+        m_s.ConferenceSort = other;
+        WeekChange(week);
+        const QString path =
+            save(BuildConferenceOldPage(m_s, m_settings, o, m_st, other, week), ConferenceOldPageName(other));
+        m_s.ConferenceSort = chosen;
+        WeekChange(week);
+        if (path.isEmpty())
+            return {};
+        written << ConferenceOldPageName(other);
+    }
+    const QString name = ConferenceOldPageName(m_s.ConferenceSort);
+    const QString path = save(BuildConferenceOldPage(m_s, m_settings, o, m_st, m_s.ConferenceSort, week), name);
+    if (path.isEmpty())
+        return {};
+    written << name;
+    if (flag)
+        platform::ShellOpen(path);
+    return written;
+}
+
+void frmPConference::cmdPrint_Click()
+{
+    ShowOutputChooser(m_s, this);
+    if (m_s.OutputChoice != 3)
+        return;
+    if (m_s.ViewOutputAfterCreating) {
+        OutputWeb(1);
+        return;
+    }
+    const QStringList written = OutputWeb(0);
+    const QString title = QStringLiteral("Conference Pool Webpage");
+    if (written.isEmpty())
+        return;
+    if (written.size() == 2) {
+        platform::MsgBox(QStringLiteral("A Current Week Webpage named WCONPOOL.HTM and Season Webpage named "
+                                        "SCONPOOL.HTM were created and placed in the Webpages directory."),
+                         platform::OKOnly | platform::Information, title, this);
+    } else if (written.first() == kConferenceNewLookPage) {
+        ReportPageCreated(kConferenceNewLookPage, title, this);
+    } else {
+        ReportPageCreated(written.first().toUpper(), title, this);
+    }
+}
 
 void frmPConference::Unload()
 {

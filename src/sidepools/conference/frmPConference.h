@@ -81,6 +81,13 @@ public:
     // layout, sorts and the grid.
     void WeekChange(int week);
 
+    // Writes the pages of the display chosen from the rows as the window
+    // shows them (the old display when neither is chosen); with flag
+    // non-zero opens the page in the browser. The rows and the grid end as
+    // before. Returns the names of the pages written, empty when a page
+    // could not be written (the error is shown).
+    QStringList OutputWeb(int flag);
+
     // Writes [Conference], stores the members page's checks and saves the
     // player file; once. Every close runs it; the site build calls it after
     // a hidden use.
