@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 #include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <QRandomGenerator>
 #include <cstdio>
@@ -115,7 +116,7 @@ int main()
         for (int sort : {0, 3}) {
             QElapsedTimer t;
             t.start();
-            const ConferenceStandings st =
+            const ConferencePoolStandings st =
                 RunConferenceWeekChange(season, players, rules, 17, 0, sort, kConferenceCount);
             std::printf("Conference week change, week 17, %5d members, layout %d: %8.2f ms\n", members, st.Layout,
                         Millis(t));

@@ -53,6 +53,10 @@ const pages = [
   { file: 'high5.htm', names: 'td' },
   { file: 'lowposition.htm', names: 'td' },
   { file: 'bracket5.htm', noTitle: true, names: '.bracket-player' },
+  { file: 'sconpool.htm', names: 'td', links: ['wconpool.htm'] },
+  { file: 'wconpool.htm', names: 'td', links: ['sconpool.htm'] },
+  // Member names are cut to 17 characters in its columns: no names check.
+  { file: 'vaskconference.htm' },
   { file: 'digit.htm' },
   { file: 'sportsbox.htm' },
   { file: 'nflpopup.htm', noTitle: true },

@@ -110,7 +110,7 @@ QStringList ConferenceNotes(const AppState& s, const ConferencePageOptions& o, i
 }
 
 PageWriter BuildConferenceOldPage(const AppState& s, const ConferenceSettings& c, const ConferencePageOptions& o,
-                                  const ConferenceStandings& st, int conferenceSort, int currentWeek)
+                                  const ConferencePoolStandings& st, int conferenceSort, int currentWeek)
 {
     PageWriter page;
     const int layout = st.Layout;
@@ -208,7 +208,7 @@ QString NewLookMemberLine(const QString& playingName, int wins, int losses)
     return HtmlEscape(plain.left(shown)) + plain.mid(shown);
 }
 
-PageWriter BuildConferenceNewPage(const AppState& s, const ConferenceSettings& c, const ConferenceStandings& st,
+PageWriter BuildConferenceNewPage(const AppState& s, const ConferenceSettings& c, const ConferencePoolStandings& st,
                                   int currentWeek)
 {
     PageWriter page;

@@ -6,7 +6,7 @@
 // week change left them, in the layout in force; no window is needed.
 #include "core/PageHelpers.h"
 #include "sidepools/conference/ConferenceSettings.h"
-#include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,10 +36,10 @@ QStringList ConferenceNotes(const AppState& s, const ConferencePageOptions& o, i
 
 // The old-look page of sort conferenceSort from the rows as they stand.
 PageWriter BuildConferenceOldPage(const AppState& s, const ConferenceSettings& c, const ConferencePageOptions& o,
-                                  const ConferenceStandings& st, int conferenceSort, int currentWeek);
+                                  const ConferencePoolStandings& st, int conferenceSort, int currentWeek);
 
 // The new-look page from the rows as they stand.
-PageWriter BuildConferenceNewPage(const AppState& s, const ConferenceSettings& c, const ConferenceStandings& st,
+PageWriter BuildConferenceNewPage(const AppState& s, const ConferenceSettings& c, const ConferencePoolStandings& st,
                                   int currentWeek);
 
 // One member line of the new look's member tables: the first 17 characters

@@ -1,7 +1,7 @@
 #pragma once
 // The conference pool's settings, section [Conference] of the settings file:
 // read when its window loads, written whole when it closes.
-#include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <QString>
 #include <array>

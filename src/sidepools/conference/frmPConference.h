@@ -8,7 +8,7 @@
 #include "core/AppState.h"
 #include "core/CentredDialog.h"
 #include "sidepools/conference/ConferenceSettings.h"
-#include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <functional>
 
@@ -93,7 +93,7 @@ public:
     // a hidden use.
     void Unload();
 
-    const ConferenceStandings& Standings() const { return m_st; }
+    const ConferencePoolStandings& Standings() const { return m_st; }
     const ConferenceSettings& Settings() const { return m_settings; }
     int StartWeekSlot() const { return m_settings.StartWeek; }
     bool Busy() const { return m_busy; }
@@ -144,7 +144,7 @@ private:
 
     AppState& m_s;
     ConferenceSettings m_settings;
-    ConferenceStandings m_st;
+    ConferencePoolStandings m_st;
     bool m_busy = true;
     bool m_membershipReady = false;
     bool m_checksShown = false;   // lstPlayer shows a conference's checks

@@ -34,6 +34,8 @@
 #include "sidepools/digit/DigitOutputs.h"
 #include "sidepools/highfive/frmHigh5.h"
 #include "sidepools/lowposition/frmnewlowman.h"
+#include "sidepools/conference/frmPConference.h"
+#include "platform/PrivateProfile.h"
 #include "sidepools/sportsbox/SportsBoxOutputs.h"
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/margin/MarginPool.h"
@@ -234,6 +236,21 @@ bool WriteBracketSitePage(AppState& s)
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
+// The conference pool's pages from a window loaded without being shown, as
+// the site build does: every member in one of two conferences.
+bool WriteConferencePages(AppState& s, const char* display)
+{
+    for (int i = 0; i < s.Players.size(); ++i)
+        s.Players[i].ConferenceMember[i % 2] = 1;
+    platform::WritePrivateProfileString(QStringLiteral("Conference"), QStringLiteral("WhatDisplay"),
+                                        QString::fromLatin1(display), s.IniPath);
+    s.ConferenceBothPages = true;
+    frmPConference w(s);
+    const bool ok = !w.OutputWeb(0).isEmpty();
+    w.Unload();
+    return ok;
+}
+
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = {
@@ -312,6 +329,9 @@ const QVector<SitePage>& SitePages()
              return frmnewlowman(s).OutputWeb(0);
          }},
         {QStringLiteral("bracket5.htm"), WriteBracketSitePage},
+        {QStringLiteral("sconpool.htm"), [](AppState& s) { return WriteConferencePages(s, "old"); }},
+        {QStringLiteral("wconpool.htm"), [](AppState& s) { return WriteConferencePages(s, "old"); }},
+        {QStringLiteral("vaskconference.htm"), [](AppState& s) { return WriteConferencePages(s, "new"); }},
         {QStringLiteral("digit.htm"), [](AppState& s) { return Saved(WriteDigitPoolPage(s), "digit.htm"); }},
         {QStringLiteral("sportsbox.htm"),
          [](AppState& s) {

@@ -12,7 +12,7 @@
 //   Eve  plays the survivor pool only (no figures)
 #include "core/AppState.h"
 #include "core/Settings.h"
-#include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <initializer_list>
 #include <utility>
@@ -110,12 +110,12 @@ struct ConferenceFixture {
         return MakeConferenceRules(s, overUnder);
     }
 
-    ConferenceStandings weekChange(int week, int sort, int activeCount = 4, int startSlot = 0)
+    ConferencePoolStandings weekChange(int week, int sort, int activeCount = 4, int startSlot = 0)
     {
         return RunConferenceWeekChange(s.Schedule, s.Players, rules(), week, startSlot, sort, activeCount);
     }
 
-    static const ConferenceRow& conference(const ConferenceStandings& st, int number)
+    static const ConferenceRow& conference(const ConferencePoolStandings& st, int number)
     {
         for (const ConferenceRow& c : st.Conferences)
             if (c.ConferenceNumber == number)
@@ -123,7 +123,7 @@ struct ConferenceFixture {
         static ConferenceRow none;
         return none;
     }
-    static const ConferenceMemberRow& row(const ConferenceStandings& st, int player)
+    static const ConferenceMemberRow& row(const ConferencePoolStandings& st, int player)
     {
         for (int i = 0; i < st.memberCount(); ++i)
             if (st.Members[i].PlayerIndex == player)
@@ -132,14 +132,14 @@ struct ConferenceFixture {
         return none;
     }
     // Player indexes of the member rows in their order (spare row left out).
-    static QVector<int> order(const ConferenceStandings& st)
+    static QVector<int> order(const ConferencePoolStandings& st)
     {
         QVector<int> out;
         for (int i = 0; i < st.memberCount(); ++i)
             out.append(st.Members[i].PlayerIndex);
         return out;
     }
-    static QVector<int> conferenceOrder(const ConferenceStandings& st)
+    static QVector<int> conferenceOrder(const ConferencePoolStandings& st)
     {
         QVector<int> out;
         for (const ConferenceRow& c : st.Conferences)

@@ -47,7 +47,7 @@ class ConferenceStandingsTest : public ::testing::Test, public ConferenceFixture
 TEST_F(ConferenceStandingsTest, MemberTalliesFollowTheEngineWeekByWeek)
 {
     join(ann, {0});
-    const ConferenceStandings st = weekChange(2, 0);
+    const ConferencePoolStandings st = weekChange(2, 0);
     const ConferenceMemberRow& a = row(st, ann);
     EXPECT_EQ(a.SeasonWins, 4);
     EXPECT_EQ(a.SeasonLosses, 0);
@@ -79,7 +79,7 @@ TEST_F(ConferenceStandingsTest, OverUnderCountsOnlyWhilePlaying)
     s.Players[bob].OverUnderPicks[0][0] = 'U';
     for (const auto& [setting, annWins, bobLosses] :
          {std::tuple{"playing", 4, 2}, std::tuple{"4", 3, 1}, std::tuple{"Playing", 3, 1}}) {
-        const ConferenceStandings st = RecomputeConferenceStandings(s.Schedule, s.Players,
+        const ConferencePoolStandings st = RecomputeConferenceStandings(s.Schedule, s.Players,
                                                                     rules(QString::fromLatin1(setting)), 1, 0, 0);
         EXPECT_EQ(row(st, ann).WeekWins, annWins) << setting;
         EXPECT_EQ(row(st, bob).WeekLosses, bobLosses) << setting;
@@ -92,7 +92,7 @@ TEST_F(ConferenceStandingsTest, MemberInTwoConferencesCountsInFullInEach)
     join(bob, {0, 1});
     join(cy, {1});
     join(eve, {1});
-    const ConferenceStandings st = weekChange(1, 0);   // layout 1
+    const ConferencePoolStandings st = weekChange(1, 0);   // layout 1
     ASSERT_EQ(st.Layout, 1);
     const ConferenceRow& a = conference(st, 0);
     const ConferenceRow& b = conference(st, 1);
@@ -115,7 +115,7 @@ TEST_F(ConferenceStandingsTest, AveragingLayoutDividesWinsAndPointsButNotLossesO
     join(bob, {2});
     join(cy, {2, 0});
     join(dee, {0});
-    const ConferenceStandings st = weekChange(1, 1);   // "Points", season averages: layout 2
+    const ConferencePoolStandings st = weekChange(1, 1);   // "Points", season averages: layout 2
     ASSERT_EQ(st.Layout, 2);
     const ConferenceRow& big = conference(st, 2);
     EXPECT_FLOAT_EQ(big.SeasonRating, 10);            // 30 points over 3 members
@@ -151,7 +151,7 @@ TEST_P(ConferenceTiebreakerFigures, TotalsOrAveragesFollowTheSort)
     s.WeeklySortOrder = QString::fromLatin1(c.weeklySort);
     join(ann, {0});
     join(bob, {0});   // errors 0 and 5 in week 1, 2 and 3 in week 2
-    const ConferenceStandings st = weekChange(2, c.sort);
+    const ConferencePoolStandings st = weekChange(2, c.sort);
     EXPECT_FLOAT_EQ(conference(st, 0).SeasonTiebreaker, c.seasonTb);
     EXPECT_FLOAT_EQ(conference(st, 0).WeekTiebreaker, c.weekTb);
 }
@@ -173,7 +173,7 @@ TEST_F(ConferenceStandingsTest, InactiveConferenceTakesPartInTheSortsButHasNoMem
 {
     join(dee, {0});
     join(ann, {3});
-    const ConferenceStandings st = weekChange(1, 0);
+    const ConferencePoolStandings st = weekChange(1, 0);
     EXPECT_EQ(conferenceOrder(st), (QVector<int>{3, 0}));
     ASSERT_EQ(st.Conferences.size(), kConferenceCount);
     EXPECT_EQ(st.Conferences[1].ConferenceNumber, 1);   // inactive rows keep number order
@@ -188,7 +188,7 @@ TEST_F(ConferenceStandingsTest, BustMovesOverGuessersBackOnlyOnceTheWeekIsComple
     join(bob, {0});
     // Week 2, "Points", week totals: layout 5. Ann and Bob both have 5 points;
     // Ann's guess 36 is 2 over the 34, Bob's 31 is 3 under.
-    ConferenceStandings st = weekChange(2, 2);
+    ConferencePoolStandings st = weekChange(2, 2);
     ASSERT_EQ(st.Layout, 5);
     EXPECT_EQ(order(st).mid(0, 2), (QVector<int>{ann, bob}));
     EXPECT_TRUE(row(st, ann).IsLeader);
@@ -216,7 +216,7 @@ TEST_F(ConferenceStandingsTest, TwoMembersTiedAtTheTopAreBothLeaders)
     join(ann, {0});
     join(cy, {1});
     join(bob, {1});
-    const ConferenceStandings st = weekChange(1, 0);   // "Points", first tiebreaker "MonGame"
+    const ConferencePoolStandings st = weekChange(1, 0);   // "Points", first tiebreaker "MonGame"
     EXPECT_EQ(order(st).mid(0, 3), (QVector<int>{ann, cy, bob}));
     EXPECT_TRUE(row(st, ann).IsLeader);
     EXPECT_TRUE(row(st, cy).IsLeader);
@@ -227,7 +227,7 @@ TEST_F(ConferenceStandingsTest, LeadersSkipMembersOfNoConference)
 {
     join(bob, {0});
     join(cy, {0});
-    const ConferenceStandings st = weekChange(1, 0);
+    const ConferencePoolStandings st = weekChange(1, 0);
     EXPECT_EQ(order(st).first(), ann);   // best, but in no conference
     EXPECT_FALSE(row(st, ann).IsLeader);
     EXPECT_TRUE(row(st, bob).IsLeader);
@@ -235,7 +235,7 @@ TEST_F(ConferenceStandingsTest, LeadersSkipMembersOfNoConference)
 
     s.Players[bob].ConferenceMember[0] = 0;
     s.Players[cy].ConferenceMember[0] = 0;
-    const ConferenceStandings none = weekChange(1, 0);
+    const ConferencePoolStandings none = weekChange(1, 0);
     for (const ConferenceMemberRow& m : none.Members)
         EXPECT_FALSE(m.IsLeader);
 }
@@ -248,7 +248,7 @@ TEST_F(ConferenceStandingsTest, WinsLayoutRanksByWinsThenTiebreakerTotal)
     s.Players[cy].Tiebreaker[0] = 44;   // error 1 against Bob's 5
     join(bob, {0});
     join(cy, {0});
-    const ConferenceStandings st = weekChange(1, 0);
+    const ConferencePoolStandings st = weekChange(1, 0);
     ASSERT_EQ(st.Layout, 3);
     EXPECT_EQ(order(st).mid(0, 3), (QVector<int>{ann, cy, bob}));
     EXPECT_FLOAT_EQ(row(st, cy).SeasonWinPct, 200.0f / 3);
@@ -262,14 +262,14 @@ TEST_F(ConferenceStandingsTest, PruningAfterLoweringTheCountDropsTheCutOffMember
     join(bob, {5});
     weekChange(1, 0, 6);
     EXPECT_EQ(s.Players[ann].ConferenceMember[5], 1);
-    const ConferenceStandings st = weekChange(1, 0, 4);
+    const ConferencePoolStandings st = weekChange(1, 0, 4);
     EXPECT_EQ(s.Players[ann].ConferenceMember[0], 1);
     EXPECT_EQ(s.Players[ann].ConferenceMember[4], 0);
     EXPECT_EQ(s.Players[ann].ConferenceMember[5], 0);
     EXPECT_EQ(s.Players[bob].ConferenceMember[5], 0);
     EXPECT_EQ(conferenceOrder(st), (QVector<int>{0}));
     // Raising the count again brings the conferences back without members.
-    const ConferenceStandings again = weekChange(1, 0, 6);
+    const ConferencePoolStandings again = weekChange(1, 0, 6);
     EXPECT_FALSE(conference(again, 4).isActive());
     EXPECT_FALSE(conference(again, 5).isActive());
 }
@@ -277,7 +277,7 @@ TEST_F(ConferenceStandingsTest, PruningAfterLoweringTheCountDropsTheCutOffMember
 TEST_F(ConferenceStandingsTest, StartWeekAfterTheWeekShownLeavesSeasonFiguresZero)
 {
     join(ann, {0});
-    const ConferenceStandings st = weekChange(1, 0, 4, 3);
+    const ConferencePoolStandings st = weekChange(1, 0, 4, 3);
     const ConferenceMemberRow& a = row(st, ann);
     EXPECT_EQ(a.SeasonWins, 0);
     EXPECT_FLOAT_EQ(a.SeasonPoints, 0);
@@ -286,7 +286,7 @@ TEST_F(ConferenceStandingsTest, StartWeekAfterTheWeekShownLeavesSeasonFiguresZer
     EXPECT_FLOAT_EQ(conference(st, 0).SeasonPoints, 0);
 
     // Start at week 2: only week 2 in the season.
-    const ConferenceStandings later = weekChange(2, 0, 4, 1);
+    const ConferencePoolStandings later = weekChange(2, 0, 4, 1);
     EXPECT_EQ(row(later, ann).SeasonWins, 1);
 }
 
@@ -308,7 +308,7 @@ TEST_F(ConferenceStandingsTest, ValueTextsPerLayout)
     };
     for (const Case& c : cases) {
         s.WeeklySortOrder = QString::fromLatin1(c.weeklySort);
-        const ConferenceStandings st = weekChange(2, c.sort);
+        const ConferencePoolStandings st = weekChange(2, c.sort);
         EXPECT_EQ(ConferenceValues(conference(st, 0), st.Layout, true), c.conference) << st.Layout;
         EXPECT_EQ(MemberValues(row(st, ann), st.Layout, true), c.member) << st.Layout;
         const QStringList off = ConferenceValues(conference(st, 0), st.Layout, false);

@@ -66,7 +66,7 @@ struct ConferenceRow {
     bool isActive() const { return Active != 0; }
 };
 
-struct ConferenceStandings {
+struct ConferencePoolStandings {
     // One row per roster entry and a spare row that stays zero; the rows
     // shown are the first players.size() ones.
     QVector<ConferenceMemberRow> Members;
@@ -85,7 +85,7 @@ void PruneConferenceMemberships(QVector<PlayerRecord>& players, int activeCount)
 // over week slots startWeekSlot..currentWeek-1, the week of currentWeek, the
 // conference sums and, with conferenceSort 1 or 3, the tiebreaker averages.
 // The rows are left in roster and conference-number order.
-ConferenceStandings RecomputeConferenceStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+ConferencePoolStandings RecomputeConferenceStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
                                                  const ConferenceRules& rules, int currentWeek, int startWeekSlot,
                                                  int conferenceSort);
 
@@ -100,15 +100,15 @@ inline bool IsWinPctLayout(int layout) { return layout == 3 || layout == 4 || la
 
 // Forms what the layout needs (averages or win percentages) and orders the
 // conference rows by the layout's chain of stable sorts.
-void SortConferenceRows(ConferenceStandings& st, int layout, const ConferenceRules& rules);
+void SortConferenceRows(ConferencePoolStandings& st, int layout, const ConferenceRules& rules);
 // Orders the member rows by the layout's chain (the week tiebreaker order
 // with its bust step where it applies) and marks the individual leaders.
-void SortMemberRows(ConferenceStandings& st, int layout, const ConferenceRules& rules,
+void SortMemberRows(ConferencePoolStandings& st, int layout, const ConferenceRules& rules,
                     const SeasonSchedule& schedule, int currentWeek);
 
 // A whole week change: prune, recompute, choose the layout, sort. The
 // layout is kept in st.Layout (0 leaves the rows unsorted).
-ConferenceStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVector<PlayerRecord>& players,
+ConferencePoolStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVector<PlayerRecord>& players,
                                             const ConferenceRules& rules, int currentWeek, int startWeekSlot,
                                             int conferenceSort, int activeCount);
 
@@ -116,7 +116,7 @@ ConferenceStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVec
 // What the grid and the pages show
 
 // The member rows of conference c in member order.
-QVector<const ConferenceMemberRow*> MembersOfConference(const ConferenceStandings& st,
+QVector<const ConferenceMemberRow*> MembersOfConference(const ConferencePoolStandings& st,
                                                         const QVector<PlayerRecord>& players, int conference);
 
 // The six value texts of a row under a layout: the layout's own period

@@ -1,4 +1,4 @@
-#include "sidepools/conference/ConferenceStandings.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include "core/Settings.h"
 #include "core/TextHelpers.h"
@@ -32,11 +32,11 @@ void PruneConferenceMemberships(QVector<PlayerRecord>& players, int activeCount)
             p.ConferenceMember[c] = 0;
 }
 
-ConferenceStandings RecomputeConferenceStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
+ConferencePoolStandings RecomputeConferenceStandings(const SeasonSchedule& schedule, const QVector<PlayerRecord>& players,
                                                  const ConferenceRules& rules, int currentWeek, int startWeekSlot,
                                                  int conferenceSort)
 {
-    ConferenceStandings st;
+    ConferencePoolStandings st;
     const int n = int(players.size());
     st.Members.resize(n + 1);
     st.Conferences.resize(kConferenceCount);
@@ -232,7 +232,7 @@ bool weekTie(const ConferenceMemberRow& a, const ConferenceMemberRow& b, const C
 
 } // namespace
 
-void SortConferenceRows(ConferenceStandings& st, int layout, const ConferenceRules& rules)
+void SortConferenceRows(ConferencePoolStandings& st, int layout, const ConferenceRules& rules)
 {
     if (layout < 1 || layout > 8)
         return;
@@ -291,7 +291,7 @@ void SortConferenceRows(ConferenceStandings& st, int layout, const ConferenceRul
     chain.applyTo(rows);
 }
 
-void SortMemberRows(ConferenceStandings& st, int layout, const ConferenceRules& rules, const SeasonSchedule& schedule,
+void SortMemberRows(ConferencePoolStandings& st, int layout, const ConferenceRules& rules, const SeasonSchedule& schedule,
                     int currentWeek)
 {
     if (layout < 1 || layout > 8 || st.Members.isEmpty())
@@ -351,12 +351,12 @@ void SortMemberRows(ConferenceStandings& st, int layout, const ConferenceRules& 
     rows.append(spare);
 }
 
-ConferenceStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVector<PlayerRecord>& players,
+ConferencePoolStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVector<PlayerRecord>& players,
                                             const ConferenceRules& rules, int currentWeek, int startWeekSlot,
                                             int conferenceSort, int activeCount)
 {
     PruneConferenceMemberships(players, activeCount);
-    ConferenceStandings st =
+    ConferencePoolStandings st =
         RecomputeConferenceStandings(schedule, players, rules, currentWeek, startWeekSlot, conferenceSort);
     st.Layout = ChooseConferenceLayout(rules.WeeklySortOrder, conferenceSort);
     SortConferenceRows(st, st.Layout, rules);
@@ -366,7 +366,7 @@ ConferenceStandings RunConferenceWeekChange(const SeasonSchedule& schedule, QVec
 
 // ---------------------------------------------------------------------------
 
-QVector<const ConferenceMemberRow*> MembersOfConference(const ConferenceStandings& st,
+QVector<const ConferenceMemberRow*> MembersOfConference(const ConferencePoolStandings& st,
                                                         const QVector<PlayerRecord>& players, int conference)
 {
     QVector<const ConferenceMemberRow*> out;
