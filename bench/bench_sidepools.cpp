@@ -4,12 +4,11 @@
 #include "core/AppState.h"
 #include "platform/ProgramFolder.h"
 #include "sidepools/bracket/BracketRanking.h"
+#include "sidepools/conference/ConferencePoolStandings.h"
 #include "sidepools/highfive/High5Pool.h"
 #include "sidepools/lowposition/LowPosition.h"
 
 #include <QTemporaryDir>
-#include "sidepools/conference/ConferenceStandings.h"
-#include "sidepools/conference/ConferencePoolStandings.h"
 
 #include <QRandomGenerator>
 #include <cstdio>
@@ -101,6 +100,8 @@ int main()
             found += week.find(players[(i * 7919) % members].PlayingName) != nullptr;
         std::printf("Bracket positions of 64 players in week 21, %5d members: %8.2f ms (%d found)\n", members,
                     Millis(t), found);
+    }
+
     // Conference pool: a week change (pruning, recomputation, sorts, leaders)
     // with the members spread over 100 conferences, three each.
     ConferenceRules rules;
@@ -109,6 +110,7 @@ int main()
     rules.WeeklySecondTiebreaker = QStringLiteral("Wins");
     rules.MondayBustIfOver = true;
     rules.UsingMondayTiebreaker = true;
+    for (int members : {1000, 10000}) {
         QVector<PlayerRecord> players = BenchPool(members, rng);
         for (PlayerRecord& p : players)
             for (int k = 0; k < 3; ++k)

@@ -233,9 +233,6 @@ bool WriteBracketSitePage(AppState& s)
     return Saved(page.Save(WebPagePath(s, file)), file);
 }
 
-// Every page, with the call that writes it as the site build does: pool pages
-// through their windows loaded without showing them, NFL pages through their
-// page builders.
 // The conference pool's pages from a window loaded without being shown, as
 // the site build does: every member in one of two conferences.
 bool WriteConferencePages(AppState& s, const char* display)
@@ -251,6 +248,9 @@ bool WriteConferencePages(AppState& s, const char* display)
     return ok;
 }
 
+// Every page, with the call that writes it as the site build does: pool pages
+// through their windows loaded without showing them, NFL pages through their
+// page builders.
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = {
