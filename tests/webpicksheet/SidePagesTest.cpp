@@ -288,12 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](const QString& page, const SidePagesTest& t) {
                       const QString entry = FirstEntry(page);
-                      EXPECT_EQ(entry.count("<p>"), 1);
-                      EXPECT_TRUE(entry.contains("\"<p>" + t.s.TeamCityAbbrs[9] + "<\\/p>\""));
+                      EXPECT_EQ(entry.count("\\u003Cp\\u003E"), 1);
+                      EXPECT_TRUE(entry.contains("\"\\u003Cp\\u003E" + t.s.TeamCityAbbrs[9] + "\\u003C/p\\u003E\""));
                   }},
         PopupCase{"PostSeasonPickLeavesTheColumnWhite",
                   [](SidePagesTest& t) { t.AddPlayer("Ann").SurvivorPick[17] = 9; },
-                  [](const QString& page, const SidePagesTest&) { EXPECT_FALSE(FirstEntry(page).contains("<p>")); }},
+                  [](const QString& page, const SidePagesTest&) { EXPECT_FALSE(FirstEntry(page).contains("\\u003Cp\\u003E")); }},
         PopupCase{"ChangedAbbreviationStillGreysTheUsedTeam",
                   [](SidePagesTest& t) {
                       ASSERT_TRUE(platform::WritePrivateProfileString("Team City Abr", "9", "AAA", t.s.IniPath).ok);
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](const QString& page, const SidePagesTest&) {
                       // The new abbreviation sorts first and is the used one.
-                      EXPECT_TRUE(FirstEntry(page).startsWith("\"Ann\",\"<p>AAA<\\/p>\","));
+                      EXPECT_TRUE(FirstEntry(page).startsWith("\"Ann\",\"\\u003Cp\\u003EAAA\\u003C/p\\u003E\","));
                   }},
         PopupCase{"ListMaxIsTheRosterPlusOne",
                   [](SidePagesTest& t) {
@@ -325,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                       t.AddPlayer("<b>x</b>").SurvivorMember = 1;
                   },
                   [](const QString& page, const SidePagesTest&) {
-                      EXPECT_TRUE(page.contains("new survlist(\"a&quot;b\\\\c&lt;/script&gt;\","));
-                      EXPECT_TRUE(page.contains("new survlist(\"&lt;b&gt;x&lt;/b&gt;\","));
+                      EXPECT_TRUE(page.contains("new survlist(\"a\\u0026quot;b\\\\c\\u0026lt;/script\\u0026gt;\","));
+                      EXPECT_TRUE(page.contains("new survlist(\"\\u0026lt;b\\u0026gt;x\\u0026lt;/b\\u0026gt;\","));
                       EXPECT_EQ(page.count("</script>", Qt::CaseInsensitive), 2);   // the two script blocks
                   }}),
     [](const testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
@@ -347,8 +347,8 @@ TEST_F(SidePagesTest, PopupPagesWrittenWithTheirTitlesAndPicks)
     for (const auto& want : pages) {
         const QString page = QString::fromLatin1(ReadWholeFile(s.WebPagesPath + want.file));
         EXPECT_TRUE(page.contains(QStringLiteral("<TITLE>%1</TITLE>").arg(want.title))) << want.file;
-        EXPECT_EQ(FirstEntry(page).count("<p>"), 1) << want.file;
-        EXPECT_TRUE(FirstEntry(page).contains("<p>" + s.TeamCityAbbrs[want.team] + "<\\/p>")) << want.file;
+        EXPECT_EQ(FirstEntry(page).count("\\u003Cp\\u003E"), 1) << want.file;
+        EXPECT_TRUE(FirstEntry(page).contains("\\u003Cp\\u003E" + s.TeamCityAbbrs[want.team] + "\\u003C/p\\u003E")) << want.file;
     }
 }
 
