@@ -334,59 +334,116 @@ TEST_F(PickPagesTest, PartialSubmissionsBoxOnThePickPageOnly)
 
 // ---- Writing ------------------------------------------------------------------
 
-TEST_F(PickPagesTest, GoldenPages)
+// One configuration per golden pair, each set on the fixture's own defaults
+// (names list, no password, no deadline, every game, games-to-play "ALL").
+struct GoldenCase {
+    const char* file;
+    PickVariant variant;
+    std::function<void(PickPagesTest&)> setup;
+};
+
+void PrintTo(const GoldenCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class GoldenPages : public PickPagesTest, public testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(GoldenPages, BothPagesAsRead)
 {
     AddPlayer("Ann");
     AddPlayer("<b>x</b>");
     s.Game(4, 3).HomeSpread = s.Game(4, 3).AwaySpread = 0;
     st.TeamRecords[17] = {17, 3, 1, 0};
-    const struct {
-        const char* file;
-        PickVariant v;
-        std::function<void(PickPagesTest&)> setup;
-    } configs[] = {
-        {"cpts-list-dated", PickVariant::CPts,
-         [](PickPagesTest& t) {
-             t.st.Deadline = {"yes", "", "10", "8", "2017", "13", "00", "ET", "late.htm", "10/8/2017", "1:00 PM"};
-             t.st.ShowNFLStatButtons = true;
-             t.s.SurvivorActive = t.s.Survivor2Active = t.s.MarginActive = true;
-             t.st.WeekTeamList = {"Dallas", "Denver"};
-             t.st.InstructionsPlacement = 0;
-             t.st.Comments = "Pick them all";
-         }},
-        {"straightlines-cookie-weekly-ou", PickVariant::StraightLines,
-         [](PickPagesTest& t) {
-             t.st.Deadline = {"yes", "SUNDAY", "", "", "", "12", "30", "CT", "late.htm", "Sunday", "12:30 PM"};
-             t.st.PoolNamesOption = 0;
-             t.st.UsePasswords = true;
-             t.st.ShowOU = true;
-             t.s.PicksheetShowSpreads = 1;
-             t.s.Survivor2Active = true;
-             t.st.ValidateOff = true;
-             t.st.InstructionsPlacement = 1;
-             t.st.Comments = "One & all";
-             ASSERT_TRUE(platform::WritePrivateProfileString("Options", "High5", "playing", t.s.IniPath).ok);
-         }},
-        {"straight-mode2-nodeadline-noimages", PickVariant::Straight,
-         [](PickPagesTest& t) {
-             t.st.MinGamesMode = 2;
-             t.st.GamesRequired = 5;
-             t.st.TableGraphicMode = 2;
-             t.st.TableBackgroundOption = 2;
-             t.st.TableBackgroundFile = "linen.jpg";
-             t.s.UsingMondayTiebreaker = true;
-             t.s.MondayPointsRule = "TotalPoints";
-         }},
-    };
-    for (const auto& c : configs) {
-        c.setup(*this);
-        ASSERT_TRUE(WritePickPages(s, st, c.v).ok) << c.file;
-        ExpectGoldenBytes(ReadWholeFile(s.WebPagesPath + kPickPageName),
-                          QStringLiteral("webpicksheet/%1-piksheet.htm").arg(c.file));
-        ExpectGoldenBytes(ReadWholeFile(s.WebPagesPath + kSidePageName),
-                          QStringLiteral("webpicksheet/%1-survmargonly.htm").arg(c.file));
-    }
+    st.WeekTeamList = {"Dallas", "Over", "Denver", "Under"};
+    const GoldenCase& c = GetParam();
+    c.setup(*this);
+    ASSERT_TRUE(WritePickPages(s, st, c.variant).ok);
+    ExpectGoldenBytes(ReadWholeFile(s.WebPagesPath + kPickPageName),
+                      QStringLiteral("webpicksheet/%1-piksheet.htm").arg(c.file));
+    ExpectGoldenBytes(ReadWholeFile(s.WebPagesPath + kSidePageName),
+                      QStringLiteral("webpicksheet/%1-survmargonly.htm").arg(c.file));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PickPages, GoldenPages,
+    testing::Values(
+        // All three side pools, stat buttons, instructions over the table.
+        GoldenCase{"cpts-list-dated", PickVariant::CPts,
+                   [](PickPagesTest& t) {
+                       t.st.Deadline = {"yes", "", "10", "8", "2017", "13", "00", "ET", "late.htm", "10/8/2017", "1:00 PM"};
+                       t.st.ShowNFLStatButtons = true;
+                       t.s.SurvivorActive = t.s.Survivor2Active = t.s.MarginActive = true;
+                       t.st.InstructionsPlacement = 0;
+                       t.st.Comments = "Pick them all";
+                   }},
+        // Survivor II alone, partial submissions, instructions over the
+        // buttons, High 5.
+        GoldenCase{"straightlines-cookie-weekly-ou", PickVariant::StraightLines,
+                   [](PickPagesTest& t) {
+                       t.st.Deadline = {"yes", "SUNDAY", "", "", "", "12", "30", "CT", "late.htm", "Sunday", "12:30 PM"};
+                       t.st.PoolNamesOption = 0;
+                       t.st.UsePasswords = true;
+                       t.st.ShowOU = true;
+                       t.s.PicksheetShowSpreads = 1;
+                       t.s.Survivor2Active = true;
+                       t.st.ValidateOff = true;
+                       t.st.InstructionsPlacement = 1;
+                       t.st.Comments = "One & all";
+                       ASSERT_TRUE(platform::WritePrivateProfileString("Options", "High5", "playing", t.s.IniPath).ok);
+                   }},
+        // A set number of games, no team images, a graphic behind the table,
+        // the total points tiebreaker; no side pool.
+        GoldenCase{"straight-mode2-nodeadline-noimages", PickVariant::Straight,
+                   [](PickPagesTest& t) {
+                       t.st.MinGamesMode = 2;
+                       t.st.GamesRequired = 5;
+                       t.st.TableGraphicMode = 2;
+                       t.st.TableBackgroundOption = 2;
+                       t.st.TableBackgroundFile = "linen.jpg";
+                       t.s.UsingMondayTiebreaker = true;
+                       t.s.MondayPointsRule = "TotalPoints";
+                   }},
+        // Any number of games (no quick picks), a cookie without password,
+        // a transparent header without stats, logos, a coloured table, the
+        // margin pool alone, the winning margin tiebreaker, a transition.
+        GoldenCase{"cptslines-cookie-any-weekly", PickVariant::CPtsLines,
+                   [](PickPagesTest& t) {
+                       t.st.Deadline = {"yes", "friday", "", "", "", "20", "00", "PT", "late.htm", "Friday", "8:00 PM"};
+                       t.st.PoolNamesOption = 0;
+                       t.st.MinGamesMode = 1;
+                       t.st.TransparentHeader = true;
+                       t.st.TableGraphicMode = 1;
+                       t.st.TableBackgroundOption = 1;
+                       t.st.TableBorderSize = 2;
+                       t.s.PicksheetShowSpreads = 1;
+                       t.s.MarginActive = true;
+                       t.s.UsingMondayTiebreaker = true;
+                       t.s.MondayPointsRule = "WinningMargin";
+                       t.s.PicksheetTransition = 5;
+                   }},
+        // Over/under rows beside stat buttons under a coloured header, the
+        // password box on the maker's host, survivor I alone, High 5 by "yes".
+        GoldenCase{"straight-list-dated-ou-stats", PickVariant::Straight,
+                   [](PickPagesTest& t) {
+                       t.st.Deadline = {"yes", "", "12", "3", "2017", "13", "00", "ET", "late.htm", "12/3/2017", "1:00 PM"};
+                       t.st.UsePasswords = true;
+                       t.st.URLPath = DefaultPicksScript(MakerPicksHost(t.s.IniPath));
+                       t.st.ShowOU = true;
+                       t.st.ShowNFLStatButtons = true;
+                       t.s.SurvivorActive = true;
+                       ASSERT_TRUE(platform::WritePrivateProfileString("Options", "High5", "yes", t.s.IniPath).ok);
+                   }},
+        // Lines and stat buttons under a coloured header without over/under;
+        // no side pool, no deadline.
+        GoldenCase{"straightlines-list-stats", PickVariant::StraightLines,
+                   [](PickPagesTest& t) {
+                       t.st.ShowNFLStatButtons = true;
+                       t.s.SpreadsInUse = "Yes";
+                   }}),
+    [](const testing::TestParamInfo<GoldenCase>& info) {
+        return QString::fromLatin1(info.param.file).replace('-', '_').toStdString();
+    });
 
 TEST_F(PickPagesTest, TestRunWritesTestPageAndFailuresAreReported)
 {
