@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { rm } from 'node:fs/promises';
 import path from 'node:path';
 import { launchBrowser, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
+import { pickPairs } from './pickpairs.mjs';
 
 // file:     the page in the web folder.
 // names:    the elements that hold the members' names; `members` lists which
@@ -70,6 +71,9 @@ const pages = [
   { file: 'straight-piksheet.htm', noTitle: true },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
+  ...pickPairs.flatMap((p) => ['piksheet', 'survmargonly'].map((page) => ({
+    file: `${p.name}-${page}.htm`, noTitle: true, ...(p.names === 'list' ? { names: 'option' } : {}),
+  }))),
 ];
 
 let site, server, browser;
@@ -80,12 +84,15 @@ before(async () => {
   server = await serveFolder(site.webFolder);
   browser = await launchBrowser();
   const shots = process.env.QB_BROWSER_SCREENSHOTS;
-  await Promise.all(pages.map(async (row) => {
-    const v = await visit(browser.context, server, row.file,
-      { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
-    v.shown = await v.page.evaluate(shownText, row.names ?? null);
-    visits.set(row.file, v);
-  }));
+  // A few pages at a time, so that a busy machine loads each in time.
+  for (let i = 0; i < pages.length; i += 8) {
+    await Promise.all(pages.slice(i, i + 8).map(async (row) => {
+      const v = await visit(browser.context, server, row.file,
+        { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
+      v.shown = await v.page.evaluate(shownText, row.names ?? null);
+      visits.set(row.file, v);
+    }));
+  }
 });
 
 // What the page shows, as rendered text: the H1 lines, the elements that hold

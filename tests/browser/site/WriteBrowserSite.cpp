@@ -182,14 +182,14 @@ bool WritePopup(const AppState& s, PopupPool pool, int namesOption, const QStrin
 // The pick pages of a variant as the window's load gives them for the
 // current week, saved under the given names.
 bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool overUnder, const QString& pickFile,
-                      const QString& sideFile)
+                      const QString& sideFile, bool stats = true, bool passwords = true)
 {
     WebPicksheetState st = LoadWebPicksheetState(s);
     ChooseWeek(st, s.Schedule, std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1);
     st.PoolNamesOption = namesOption;
     st.ShowOU = overUnder;
-    st.ShowNFLStatButtons = true;
-    st.UsePasswords = true;
+    st.ShowNFLStatButtons = stats;
+    st.UsePasswords = passwords;
     st.TestPicksheetMode = false;
     st.WeekTeamList.clear();
     for (int g = FirstGameSlot(st); g < kGameSlots; ++g) {
@@ -200,6 +200,44 @@ bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool ov
     const PickPageSet pages = BuildPickPages(s, st, variant);
     return Saved(pages.pick.Save(WebPagePath(s, pickFile)), pickFile) &&
            Saved(pages.side.Save(WebPagePath(s, sideFile)), sideFile);
+}
+
+// One page pair of each writer in two of its forms, so that between them
+// every writer is seen with names from a list and from a cookie, with and
+// without the tiebreaker, the side pools and the stat buttons (and the
+// straight writers with and without over/under). The pages are
+// <name>-piksheet.htm and <name>-survmargonly.htm.
+struct PickSitePair {
+    const char* name;
+    PickVariant variant;
+    int namesOption;
+    bool tiebreaker, sidePools, stats, overUnder;
+};
+
+const PickSitePair kPickSitePairs[] = {
+    {"cpts-list-tiebreak-sides-stats", PickVariant::CPts, 1, true, true, true, false},
+    {"cpts-cookie", PickVariant::CPts, 0, false, false, false, false},
+    {"cptslines-list-sides", PickVariant::CPtsLines, 1, false, true, false, false},
+    {"cptslines-cookie-tiebreak-stats", PickVariant::CPtsLines, 0, true, false, true, false},
+    {"straight-list-tiebreak-ou", PickVariant::Straight, 1, true, false, false, true},
+    {"straight-cookie-sides-stats", PickVariant::Straight, 0, false, true, true, false},
+    {"straightlines-list-stats-ou", PickVariant::StraightLines, 1, false, false, true, true},
+    {"straightlines-cookie-tiebreak-sides", PickVariant::StraightLines, 0, true, true, false, false},
+};
+
+bool WritePickSitePair(const AppState& s, const PickSitePair& p)
+{
+    AppState pool = s;
+    pool.UsingMondayTiebreaker = p.tiebreaker;
+    pool.MondayPointsRule = QStringLiteral("TotalPoints");
+    pool.SurvivorActive = pool.Survivor2Active = pool.MarginActive = p.sidePools;
+    pool.PicksheetShowSpreads = (p.variant == PickVariant::CPtsLines || p.variant == PickVariant::StraightLines) ? 1 : 0;
+    pool.SpreadsInUse = QStringLiteral("No");
+    const QString name = QString::fromLatin1(p.name);
+    // The password box only with names from the list, as the cookie pages
+    // of a pool without passwords are the common form.
+    return WritePickPagesAs(pool, p.variant, p.namesOption, p.overUnder, name + QStringLiteral("-piksheet.htm"),
+                            name + QStringLiteral("-survmargonly.htm"), p.stats, p.namesOption == 1);
 }
 
 struct SitePage {
@@ -248,12 +286,22 @@ bool WriteConferencePages(AppState& s, const char* display)
     return ok;
 }
 
+// The pages followed by both pages of every pick page pair.
+QVector<SitePage> WithPickSitePairs(QVector<SitePage> pages)
+{
+    for (const PickSitePair& pair : kPickSitePairs)
+        for (const char* page : {"-piksheet.htm", "-survmargonly.htm"})
+            pages.push_back({QString::fromLatin1(pair.name) + QString::fromLatin1(page),
+                             [&pair](const AppState& s) { return WritePickSitePair(s, pair); }});
+    return pages;
+}
+
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
 const QVector<SitePage>& SitePages()
 {
-    static const QVector<SitePage> pages = {
+    static const QVector<SitePage> pages = WithPickSitePairs({
         {QStringLiteral("weekly.htm"), [](AppState& s) { return frmPWeekly(s).OutputWeb(false); }},
         // Written by the weekly standings window's load.
         {QStringLiteral("weeklywinners.htm"), [](AppState& s) { frmPWeekly w(s); return true; }},
@@ -382,7 +430,7 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-nfl.htm", true), "framed-nfl.htm"); }},
-    };
+    });
     return pages;
 }
 
