@@ -233,6 +233,7 @@ test('every writer: each game row holds its controls in form order, in one table
     if (f.stats.some((s) => !/^StatWindow\('g\d+'\)$/.test(s.onclick))) bad('a stat button opens no game');
     if (p.tiebreak ? f.tiebreak?.type !== 'text' || f.tiebreak.maxLength !== 2 : f.tiebreak !== null)
       bad(`tiebreaker ${JSON.stringify(f.tiebreak)}`);
+    if (f.novalidate !== !!p.partial) bad(`partial submission box ${f.novalidate}`);
     for (const m of entrantAndSidePoolProblems(p, f, rows.length)) bad(m);
     await v.page.close();
   }

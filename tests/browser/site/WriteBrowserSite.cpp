@@ -182,7 +182,7 @@ bool WritePopup(const AppState& s, PopupPool pool, int namesOption, const QStrin
 // The pick pages of a variant as the window's load gives them for the
 // current week, saved under the given names.
 bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool overUnder, const QString& pickFile,
-                      const QString& sideFile, bool stats = true, bool passwords = true)
+                      const QString& sideFile, bool stats = true, bool passwords = true, bool partial = false)
 {
     WebPicksheetState st = LoadWebPicksheetState(s);
     ChooseWeek(st, s.Schedule, std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1);
@@ -190,6 +190,7 @@ bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool ov
     st.ShowOU = overUnder;
     st.ShowNFLStatButtons = stats;
     st.UsePasswords = passwords;
+    st.ValidateOff = partial;
     st.TestPicksheetMode = false;
     st.WeekTeamList.clear();
     for (int g = FirstGameSlot(st); g < kGameSlots; ++g) {
@@ -205,13 +206,14 @@ bool WritePickPagesAs(AppState& s, PickVariant variant, int namesOption, bool ov
 // One page pair of each writer in two of its forms, so that between them
 // every writer is seen with names from a list and from a cookie, with and
 // without the tiebreaker, the side pools and the stat buttons (and the
-// straight writers with and without over/under). The pages are
+// straight writers with and without over/under); one allows partial
+// submissions. The pages are
 // <name>-piksheet.htm and <name>-survmargonly.htm.
 struct PickSitePair {
     const char* name;
     PickVariant variant;
     int namesOption;
-    bool tiebreaker, sidePools, stats, overUnder;
+    bool tiebreaker, sidePools, stats, overUnder, partial = false;
 };
 
 const PickSitePair kPickSitePairs[] = {
@@ -220,7 +222,7 @@ const PickSitePair kPickSitePairs[] = {
     {"cptslines-list-sides", PickVariant::CPtsLines, 1, false, true, false, false},
     {"cptslines-cookie-tiebreak-stats", PickVariant::CPtsLines, 0, true, false, true, false},
     {"straight-list-tiebreak-ou", PickVariant::Straight, 1, true, false, false, true},
-    {"straight-cookie-sides-stats", PickVariant::Straight, 0, false, true, true, false},
+    {"straight-cookie-sides-stats", PickVariant::Straight, 0, false, true, true, false, true},
     {"straightlines-list-stats-ou", PickVariant::StraightLines, 1, false, false, true, true},
     {"straightlines-cookie-tiebreak-sides", PickVariant::StraightLines, 0, true, true, false, false},
 };
@@ -237,7 +239,7 @@ bool WritePickSitePair(const AppState& s, const PickSitePair& p)
     // The password box only with names from the list, as the cookie pages
     // of a pool without passwords are the common form.
     return WritePickPagesAs(pool, p.variant, p.namesOption, p.overUnder, name + QStringLiteral("-piksheet.htm"),
-                            name + QStringLiteral("-survmargonly.htm"), p.stats, p.namesOption == 1);
+                            name + QStringLiteral("-survmargonly.htm"), p.stats, p.namesOption == 1, p.partial);
 }
 
 struct SitePage {
