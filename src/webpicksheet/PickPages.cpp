@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "webpicksheet/PickPageScripts.h"
+#include "webpicksheet/PickPageValidation.h"
 #include "webpicksheet/SidePages.h"
 
 #include <QDate>
@@ -172,6 +173,7 @@ public:
         OpenPickPages();
         const PickPageScripts scripts = WritePickPageScripts(s, st);
         out.pick.Lines(scripts.pick);
+        out.pick.Lines(WritePickPageChecks(PickCheckOptionsOf(s, st, conf, int(rows.size()))));
         out.side.Lines(scripts.side);
         out.pick.Lines(pickScripts);
         out.side.Line(QStringLiteral("function CheckPicksheet(PickForm)"));

@@ -240,6 +240,89 @@ bool WritePickSitePair(const AppState& s, const PickSitePair& p)
     // of a pool without passwords are the common form.
     return WritePickPagesAs(pool, p.variant, p.namesOption, p.overUnder, name + QStringLiteral("-piksheet.htm"),
                             name + QStringLiteral("-survmargonly.htm"), p.stats, p.namesOption == 1, p.partial);
+// The pick pages of every form of the submit checks: the four variants in
+// each games-to-play mode, with and without the tiebreaker and partial
+// submissions, on a week of eight game rows (slots 1..7 and the Monday game)
+// with lines and over/under, High 5 and the side pools on. Straight pages
+// carry the over/under rows. Two more: duplicate points allowed, and a
+// tiebreaker rule that writes no box. Returns what each page was written with.
+QJsonArray WritePickCheckPages(const AppState& pool)
+    AppState s = pool;
+    const int week = std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1;
+    for (int g = 0; g < 8; ++g) {
+        GameRecord& game = s.Game(week, g);
+        game.AwayTeam = quint8(g + 1);
+        game.HomeTeam = quint8(g + 17);
+        game.HomeSpread = g % 2 ? 3.5f : -3.5f;
+        game.AwaySpread = -game.HomeSpread;
+        game.OverUnderLine = 44.5f;
+    }
+    s.SurvivorActive = s.Survivor2Active = s.MarginActive = true;
+    s.MondayPointsRule = QStringLiteral("TotalPoints");
+    s.AllowDuplicatePoints = QStringLiteral("No");
+    const QString high5 = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"),
+                                                            QStringLiteral("no"), 255, s.IniPath);
+    platform::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"), QStringLiteral("playing"),
+                                        s.IniPath);
+    const struct {
+        PickVariant v;
+        const char* name;
+    } variants[] = {{PickVariant::CPts, "cpts"},
+                    {PickVariant::CPtsLines, "cptslines"},
+                    {PickVariant::Straight, "straight"},
+                    {PickVariant::StraightLines, "straightlines"}};
+    QJsonArray out;
+    const auto write = [&](PickVariant v, const QString& variant, int mode, bool tiebreaker, bool partial,
+                           const QString& extra) {
+        WebPicksheetState st = LoadWebPicksheetState(s);
+        ChooseWeek(st, s.Schedule, week);
+        st.PoolNamesOption = 1;
+        st.UsePasswords = mode == 0;
+        st.ShowOU = true;
+        st.ValidateOff = partial;
+        st.MinGamesMode = mode;
+        st.GamesRequired = 5;
+        st.TestPicksheetMode = false;
+        st.WeekTeamList.clear();
+        for (const PickRow& r : PickRows(s.Schedule, st))
+            st.WeekTeamList << s.TeamLocations[s.Game(week, r.slot).HomeTeam]
+                            << s.TeamLocations[s.Game(week, r.slot).AwayTeam];
+        s.UsingMondayTiebreaker = tiebreaker;
+        const QString file = QStringLiteral("checks-%1-m%2-tb%3-p%4%5.htm")
+                                 .arg(variant)
+                                 .arg(mode)
+                                 .arg(int(tiebreaker))
+                                 .arg(int(partial))
+                                 .arg(extra);
+        const PickPageSet pages = BuildPickPages(s, st, v);
+        if (!Saved(pages.pick.Save(WebPagePath(s, file)), file))
+            return;
+        QJsonObject o;
+        o.insert(QStringLiteral("file"), file);
+        o.insert(QStringLiteral("variant"), variant);
+        o.insert(QStringLiteral("mode"), mode);
+        o.insert(QStringLiteral("tiebreaker"), tiebreaker);
+        o.insert(QStringLiteral("partial"), partial);
+        o.insert(QStringLiteral("password"), st.UsePasswords);
+        o.insert(QStringLiteral("gamesRequired"), st.GamesRequired);
+        o.insert(QStringLiteral("duplicatesAllowed"), s.AllowDuplicatePoints == QLatin1String("Yes"));
+        o.insert(QStringLiteral("tiebreakerRule"), s.MondayPointsRule);
+        o.insert(QStringLiteral("week"), week + 1);
+        out.append(o);
+    };
+    for (const auto& variant : variants)
+        for (int mode : {0, 1, 2})
+            for (bool tiebreaker : {false, true})
+                for (bool partial : {false, true})
+                    write(variant.v, QString::fromLatin1(variant.name), mode, tiebreaker, partial, QString());
+    s.AllowDuplicatePoints = QStringLiteral("Yes");
+    for (int mode : {0, 1})
+        write(PickVariant::CPts, QStringLiteral("cpts"), mode, false, false, QStringLiteral("-dups"));
+    s.MondayPointsRule = QStringLiteral("Closest");
+    write(PickVariant::CPts, QStringLiteral("cpts"), 0, true, false, QStringLiteral("-norule"));
+    write(PickVariant::Straight, QStringLiteral("straight"), 2, true, false, QStringLiteral("-norule"));
+    platform::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"), high5, s.IniPath);
+    return out;
 }
 
 struct SitePage {
@@ -499,6 +582,7 @@ int main(int argc, char** argv)
     site.insert(QStringLiteral("nameWidth"), kPlayingNameWidth);
     site.insert(QStringLiteral("members"), members);
     site.insert(QStringLiteral("pages"), written);
+    site.insert(QStringLiteral("pickCheckPages"), WritePickCheckPages(s));
     const StoreResult saved = WriteWholeFile(QDir(folder).filePath(QStringLiteral("site.json")),
                                              QJsonDocument(site).toJson());
     if (!saved.ok)
