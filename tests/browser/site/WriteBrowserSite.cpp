@@ -240,6 +240,8 @@ bool WritePickSitePair(const AppState& s, const PickSitePair& p)
     // of a pool without passwords are the common form.
     return WritePickPagesAs(pool, p.variant, p.namesOption, p.overUnder, name + QStringLiteral("-piksheet.htm"),
                             name + QStringLiteral("-survmargonly.htm"), p.stats, p.namesOption == 1, p.partial);
+}
+
 // The pick pages of every form of the submit checks: the four variants in
 // each games-to-play mode, with and without the tiebreaker and partial
 // submissions, on a week of eight game rows (slots 1..7 and the Monday game)
@@ -247,6 +249,7 @@ bool WritePickSitePair(const AppState& s, const PickSitePair& p)
 // carry the over/under rows. Two more: duplicate points allowed, and a
 // tiebreaker rule that writes no box. Returns what each page was written with.
 QJsonArray WritePickCheckPages(const AppState& pool)
+{
     AppState s = pool;
     const int week = std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1;
     for (int g = 0; g < 8; ++g) {
