@@ -3,6 +3,8 @@
 #include "core/WindowRegistry.h"
 #include "host/HostAdminPages.h"
 #include "host/PicksFromHost.h"
+#include "host/ScoreImport.h"
+#include "host/SignupImport.h"
 #include "host/frmchangehost.h"
 
 void RegisterHostWindows()
@@ -11,6 +13,8 @@ void RegisterHostWindows()
     for (int n = 1; n <= 21; ++n)
         RegisterWindow(QStringLiteral("putinweek%1").arg(n),
                        [n](QWidget* parent) { putinpicksfromweb(App(), n, parent); });
+    RegisterWindow(QStringLiteral("addplayersfromfile"), [](QWidget* parent) { addplayersfromfile(App(), parent); });
+    RegisterWindow(QStringLiteral("newimportscores"), [](QWidget* parent) { newimportscores(App(), parent); });
     RegisterWindow(QStringLiteral("createadminpage"), [](QWidget* parent) {
         auto* w = new frmchangehost(App(), parent);
         w->show();
