@@ -367,6 +367,10 @@ TEST_F(SignupImportTest, EmptyFileAndFileWithoutActiveSignups)
     const QString url = host.base() + kFolder + "signup2017.txt";
     const QString empty = url + " is empty\r\n\r\nNothing To Process";
     EXPECT_EQ(prompts(), QStringList{empty});
+    // The download stays after a stop, readable by its owner only.
+    ASSERT_TRUE(QFile::exists(pf.path("tempsignup.txt")));
+    EXPECT_EQ(QFile::permissions(pf.path("tempsignup.txt")) & (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
 
     platform::ClearShownDialogs();
     host.put(kFolder + "signup2017.txt", SignupLine("D", Columns("Gone")));
