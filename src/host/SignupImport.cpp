@@ -171,25 +171,23 @@ void SetSignupMemberships(PlayerRecord& p, const QStringList& c)
     const bool survivor = c[SignupSurvivor] == QLatin1String("Survivor");
     const bool survivor2 = c[SignupSurvivor2] == QLatin1String("SurvivorII");
     const bool margin = c[SignupMargin] == QLatin1String("Margin");
-    if (weekly || season) {
+    // 1 beside a main pool, 2 for that side pool only.
+    const auto joinSides = [&](quint8 kind) {
         if (survivor)
-            p.SurvivorMember = 1;
+            p.SurvivorMember = kind;
         if (survivor2)
-            p.Survivor2Member = 1;
+            p.Survivor2Member = kind;
         if (margin)
-            p.MarginMember = 1;
+            p.MarginMember = kind;
+    };
+    if (weekly || season) {
+        joinSides(1);
         if (c[SignupLowPosition] == QLatin1String("LowPosition")) {
             p.LowPositionMember = 1;
             p.LowPositionWeek = kStillInWeek;
         }
     } else if (noWeekly && noSeason) {
-        // That side pool only.
-        if (survivor)
-            p.SurvivorMember = 2;
-        if (survivor2)
-            p.Survivor2Member = 2;
-        if (margin)
-            p.MarginMember = 2;
+        joinSides(2);
     }
     if (c[SignupConference] == QLatin1String("Conference"))
         p.ConferenceMember[0] = 1;

@@ -9,6 +9,7 @@
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
 #include "HostPicksFixture.h"
+#include "HostStandInTest.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -19,22 +20,15 @@ namespace {
 
 const QString kFolder = QStringLiteral("/users2017/NFLVask/AB12/");
 
-class PicksFromHostTest : public ::testing::Test {
+class PicksFromHostTest : public HostStandInTest {
 protected:
-    TestProgramFolder pf;
-    HostStandIn host;
-    AppState s;
     Locations loc;
 
     void SetUp() override
     {
-        ASSERT_TRUE(host.ready) << host.failure.toStdString();
-        pf.prepare(s);
-        QDir(pf.dir.path()).mkdir("TxtFiles");
-        platform::ForceInternetConnected(1);
-        HostTimeouts() = {2, 3};
-        platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
-        s.PoolAccountKey = "AB12";
+        HostStandInTest::SetUp();
+        if (HasFatalFailure())
+            return;
         s.CurrentWeek = 4;
         LoadTeamLocations(pf.ini(), s);
         s.Schedule = WeekTwoSchedule();
@@ -49,7 +43,6 @@ protected:
         ASSERT_TRUE(SavePlayers(s).ok);
         poolBefore = FileBytes(pf.path("Pool.dat"));
     }
-    void TearDown() override { HostTimeouts() = {}; }
 
     QByteArray picksFile() const
     {

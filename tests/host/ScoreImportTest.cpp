@@ -6,8 +6,7 @@
 #include "host/ScoreImport.h"
 #include "platform/PrivateProfile.h"
 #include "support/FileBytes.h"
-#include "support/HostStandIn.h"
-#include "support/TestProgramFolder.h"
+#include "HostStandInTest.h"
 
 #include <gtest/gtest.h>
 
@@ -94,25 +93,18 @@ TEST(FeedScores, OnlyTheFirstSixteenLinesOfTheWeekAreMerged)
     EXPECT_EQ(season.at(4, 2).HomeScore, 0);
 }
 
-class FeedImportTest : public ::testing::Test {
+class FeedImportTest : public HostStandInTest {
 protected:
-    TestProgramFolder pf;
-    HostStandIn host;
-    AppState s;
-
     void SetUp() override
     {
-        ASSERT_TRUE(host.ready) << host.failure.toStdString();
-        pf.prepare(s);
-        platform::ForceInternetConnected(1);
-        HostTimeouts() = {2, 3};
-        platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
+        HostStandInTest::SetUp();
+        if (HasFatalFailure())
+            return;
         s.CurrentWeek = 3;
         s.Schedule = WeekThree();
         ASSERT_TRUE(SaveSeason(s).ok);
         fileBefore = FileBytes(pf.path("2017.NFL"));
     }
-    void TearDown() override { HostTimeouts() = {}; }
 
     QByteArray fileBefore;
 };

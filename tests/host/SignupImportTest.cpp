@@ -6,8 +6,7 @@
 #include "platform/PrivateProfile.h"
 #include "sidepools/digit/DigitPlayers.h"
 #include "support/FileBytes.h"
-#include "support/HostStandIn.h"
-#include "support/TestProgramFolder.h"
+#include "HostStandInTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,21 +198,13 @@ const QString kExportHeader = QStringLiteral(
     "\"Conference\",\"Digit\",\"Bracket\",\"Low Position(s)\",\"Custom 1\",\"Custom 2 \",\" Custom 3\","
     "\"Date Signed Up\"");
 
-class SignupImportTest : public ::testing::Test {
+class SignupImportTest : public HostStandInTest {
 protected:
-    TestProgramFolder pf;
-    HostStandIn host;
-    AppState s;
-
     void SetUp() override
     {
-        ASSERT_TRUE(host.ready) << host.failure.toStdString();
-        pf.prepare(s);
-        QDir(pf.dir.path()).mkdir("TxtFiles");
-        platform::ForceInternetConnected(1);
-        HostTimeouts() = {2, 3};
-        platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
-        s.PoolAccountKey = "AB12";
+        HostStandInTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Ten members in no particular order, ids up to 40.
         const char* names[] = {"Kim", "Bob", "Walt", "Alice", "Quinn", "Dee", "Zoe", "Moe", "Eve", "Hal"};
         for (int i = 0; i < 10; ++i) {
@@ -229,8 +220,6 @@ protected:
         ASSERT_TRUE(WriteDigitPlayerFile(pf.dir.path(), {{FixedText("Digger", 18), 7, 0}}).ok);
         digitBefore = FileBytes(pf.path("digit.dat"));
     }
-    void TearDown() override { HostTimeouts() = {}; }
-
     QByteArray signupFile() const
     {
         return SignupLine("A", Columns("Jdog", {{SignupWeekly, "Weekly"}, {SignupSurvivor, "Survivor"},
@@ -238,13 +227,6 @@ protected:
                                                 {SignupPostalAddress, "1 Main St"}})) +
                SignupLine("D", Columns("Gone", {{SignupBracket, "x"}})) +
                SignupLine("A", Columns(" KIM ", {{SignupSeason, "Season"}}));
-    }
-    QStringList prompts() const
-    {
-        QStringList out;
-        for (const auto& d : platform::ShownDialogs())
-            out << d.prompt;
-        return out;
     }
     QStringList rosterNames() const
     {
