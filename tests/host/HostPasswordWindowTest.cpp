@@ -8,6 +8,7 @@
 #include "platform/Shell.h"
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
+#include "HostStandInTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,19 +26,14 @@ namespace {
 
 const QString kPassFile = QStringLiteral("/users2017/NFLVask/AB12/pass2017.txt");
 
-class PasswordWindowTest : public ::testing::Test {
+class PasswordWindowTest : public HostStandInTest {
 protected:
-    TestProgramFolder pf;
-    HostStandIn host;
-    AppState s;
     void SetUp() override
     {
-        ASSERT_TRUE(host.ready) << host.failure.toStdString();
-        pf.prepare(s);
+        HostStandInTest::SetUp();
+        if (HasFatalFailure())
+            return;
         QDir(pf.dir.path()).mkdir("Webpages");
-        s.PoolAccountKey = "AB12";
-        platform::ForceInternetConnected(1);
-        platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
         platform::WritePrivateProfileString("Picksheets", "Recipient", "boss@pool.example", pf.ini());
         host.put(kPassFile, "\"A\",\"Ann\",\"old\",\"ann@x.com\",\"r\",\"\",\"\",\"\",\"\",5\r\n"
                             "\"A\",\"Bo <i>\",\"b1\",\"bo@x.com\",\"r\",\"s\",\"\",\"\",\"\",11\r\n"
