@@ -23,6 +23,7 @@ void RegisterBracketWindows();
 void RegisterSportsBoxWindows();
 void RegisterMailWindows();
 void RegisterConferenceWindows();
+void RegisterWebsiteWindows();
 
 void RegisterAllWindows()
 {
@@ -49,4 +50,5 @@ void RegisterAllWindows()
     RegisterSportsBoxWindows();
     RegisterMailWindows();
     RegisterConferenceWindows();
+    RegisterWebsiteWindows();
 }
