@@ -1,6 +1,7 @@
 #include "website/SiteBuildState.h"
 
 #include "core/Settings.h"
+#include "core/SettingsWrites.h"
 #include "platform/PrivateProfile.h"
 
 #include <algorithm>
@@ -90,4 +91,20 @@ int ReadUseSmartPicksheet(const QString& iniPath)
                                                 QStringLiteral("0"), 16, iniPath),
               value);
     return value;
+}
+
+SettingsWrites SaveCustomMenu(const CustomMenuRecord& menu, const QString& iniPath)
+{
+    const QString section = QString::fromLatin1(kCustomMenuSection);
+    auto flag = [](quint8 v) { return v == 1 ? QStringLiteral("1") : QStringLiteral("0"); };
+    SettingsWrites w(iniPath);
+    w.write(section, QStringLiteral("TFMenu"), flag(menu.TFMenu))
+        .write(section, QStringLiteral("NFLInfo"), flag(menu.NFLInfo))
+        .write(section, QStringLiteral("NFLLinks"), flag(menu.NFLLinks))
+        .write(section, QStringLiteral("UseCustom"), flag(menu.UseCustom))
+        .write(section, QStringLiteral("Title"), menu.Title);
+    for (int i = 0; i < kCustomMenuLinks; ++i)
+        w.write(section, QStringLiteral("Link%1").arg(i + 1), menu.LinkNames[i])
+            .write(section, QStringLiteral("URL%1").arg(i + 1), menu.LinkUrls[i]);
+    return w;
 }

@@ -6,6 +6,7 @@
 // smart picksheet switch, the mobile buttons and the custom top-menu group.
 // One instance lives for the whole run (Site()); tests build their own.
 #include "core/PlayerStore.h"
+#include "core/SettingsWrites.h"
 
 #include <QString>
 #include <QVector>
@@ -104,3 +105,9 @@ void ComputeMembershipFlags(const QVector<PlayerRecord>& players, int playerCoun
 
 // [Picksheets] "UseSmart" (default "0").
 int ReadUseSmartPicksheet(const QString& iniPath);
+
+// Writes every key of [Custom Menu] in this order: TFMenu, NFLInfo,
+// NFLLinks, UseCustom, Title, then Link1/URL1 .. Link6/URL6; flags as "0" or
+// "1", empty texts as empty values.
+
+SettingsWrites SaveCustomMenu(const CustomMenuRecord& menu, const QString& iniPath);

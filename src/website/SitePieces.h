@@ -1,0 +1,58 @@
+#pragma once
+// Small pieces the site's page writers share: the home page's file name, the
+// title picture, the page-enter transition line, the shadowed title style,
+// the web folder, guarded team texts and the mobile buttons.
+#include "website/SiteBuildState.h"
+
+#include <QString>
+#include <QStringList>
+
+struct AppState;
+#include "core/TeamNames.h"
+
+// The home page's file name: the trimmed password in its own letter case and
+// ".htm" when the password gate is ticked, else "index.htm".
+QString HomePageFile(bool passwordGate, const QString& password);
+
+// The title picture of HPTitle (0..6) as an image tag, <img src="file">;
+// 6 names the administrator's own picture superTFile; 7 and above, none
+// (empty text).
+QString TitleGraphicFile(int hpTitle, const QString& superTFile);
+QString TitleGraphicTag(int hpTitle, const QString& superTFile);
+
+// The head line of a page-enter transition byte: 1 blend, 2..25 reveal
+// transition n - 2, other values none (empty text).
+QString PageEnterTransition(int transition);
+
+// The style rules of a title drawn twice, the second copy shifted up over
+// the first: classes ".heading" and ".headinghl". topMargin is the
+// highlight's negative top margin as written (e.g. "-43px").
+QStringList ShadowTitleStyle(const QString& headingColor, const QString& highlightColor,
+                             const QString& topMargin);
+// The title in the two divisions of those classes (text escaped here).
+QStringList ShadowTitleLines(const QString& title);
+
+// The folder every page of the site is written to (ends in a separator):
+// the program folder's "Webpages", or the program folder when it is missing.
+// The current folder is never changed.
+QString EnterWebFolder(const AppState& s);
+
+// Team texts by code; a code outside the tables gives team 0's text.
+QString SiteTeamText(const QString (&table)[kTeamTextCodes], int code);
+
+// ---------------------------------------------------------------------------
+// Mobile buttons.
+
+inline constexpr char kMobileBracketPrefix[] = "bracket";
+constexpr int kMobileLastBracketPage = 64;
+
+// The table as the manager fills it when it loads. webPagesFolder is the
+// program folder's "Webpages" (its bracket pages fill slots 0 to 2);
+// whatDisplay is [Conference] "WhatDisplay".
+MobileButtonTable BuildMobileButtonTable(const QString& webPagesFolder, const QString& whatDisplay,
+                                         const QString& iniPath, const QString& poolAccountKey);
+// The same from the running program's settings.
+MobileButtonTable BuildMobileButtonTable(const AppState& s);
+// The first slot whose caption equals caption without regard to case; -1
+// when none (an empty slot matches nothing).
+int FindMobileButton(const MobileButtonTable& table, const QString& caption);
