@@ -62,6 +62,7 @@
 #include <QJsonObject>
 
 #include "sidepools/bracket/BracketPage.h"
+#include "website/MondayNightPage.h"
 
 #include <cstdio>
 #include <functional>
@@ -427,6 +428,7 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(LeagueStandings().BuildWebPage(s), "league.htm"); }},
         {QStringLiteral("nflconf.htm"),
          [](AppState& s) { return Saved(ConferenceStandings().BuildWebPage(s), "nflconf.htm"); }},
+        {QStringLiteral("mnf.htm"), [](AppState& s) { return Saved(WriteMondayNightPage(s, 1, 0), "mnf.htm"); }},
         {QStringLiteral("favund.htm"),
          [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
         {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
