@@ -90,6 +90,10 @@ struct SiteBuildState {
     // The custom top-menu group, filled from [Custom Menu] at load.
     CustomMenuRecord CustomMenu;
 
+    // [Applet] "Include" as read at the start of every build (the ticker
+    // slot switch; see TickerIncludeOn).
+    QString TickerInclude = QStringLiteral("1");
+
     // Sets the six week variables to one week.
     void SetAllWeeks(int week);
 };

@@ -144,3 +144,12 @@ int FindMobileButton(const MobileButtonTable& table, const QString& caption)
             return i;
     return -1;
 }
+
+void LoadSiteBuildState(const AppState& s, SiteBuildState& state)
+{
+    state.SetAllWeeks(s.CurrentWeek);
+    ComputeMembershipFlags(s.Players, s.PlayerCount, state);
+    state.UseSmartPicksheet = ReadUseSmartPicksheet(s.IniPath);
+    state.MobileButtons = BuildMobileButtonTable(s);
+    state.CustomMenu = ReadCustomMenu(s.IniPath);
+}

@@ -53,6 +53,10 @@ MobileButtonTable BuildMobileButtonTable(const QString& webPagesFolder, const QS
                                          const QString& iniPath, const QString& poolAccountKey);
 // The same from the running program's settings.
 MobileButtonTable BuildMobileButtonTable(const AppState& s);
+// What the web page manager's load fills: the six week variables from
+// CurrentWeek, the membership flags from the roster, UseSmartPicksheet, the
+// mobile buttons and the custom menu. PasswordPageName is the manager's own.
+void LoadSiteBuildState(const AppState& s, SiteBuildState& state);
 // The first slot whose caption equals caption without regard to case; -1
 // when none (an empty slot matches nothing).
 int FindMobileButton(const MobileButtonTable& table, const QString& caption);

@@ -204,4 +204,28 @@ TEST_F(MobileButtons, FixedSlotsHostTargetsAndLookup)
     EXPECT_EQ(FindMobileButton(t, "Nothing"), -1);
 }
 
+TEST(SiteBuildStateLoad, FromTheRunningState)
+{
+    TestProgramFolder pf;
+    AppState s;
+    pf.prepare(s);
+    s.CurrentWeek = 7;
+    s.Players.resize(2);
+    s.PlayerCount = 2;
+    s.Players[1].Survivor2Member = 1;
+    platform::WritePrivateProfileString("Picksheets", "UseSmart", "1", pf.ini());
+    platform::WritePrivateProfileString("Conference", "WhatDisplay", "new", pf.ini());
+    platform::WritePrivateProfileString("Custom Menu", "Title", "Ours", pf.ini());
+    SiteBuildState state;
+    LoadSiteBuildState(s, state);
+    for (int w : {state.OrigCurrentWeek, state.ThisWeeksMatches, state.AllPicksWeek, state.ExpertsWeek,
+                  state.PicksheetWeek, state.SportsBoxWeek})
+        EXPECT_EQ(w, 7);
+    EXPECT_EQ(state.HasSurvivor2Members, -1);
+    EXPECT_EQ(state.HasSurvivorMembers, 0);
+    EXPECT_EQ(state.UseSmartPicksheet, 1);
+    EXPECT_EQ(state.MobileButtons[4].target, "vaskconference.htm");
+    EXPECT_EQ(state.CustomMenu.Title, "Ours");
+}
+
 } // namespace
