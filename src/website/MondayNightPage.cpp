@@ -100,12 +100,7 @@ void WriteMondayNightRow(PageWriter& page, const MondayGames& games, int i, cons
 void WriteMondayNightLines(PageWriter& page, const SeasonSchedule& schedule, const TeamNameTables& teams,
                            const StartupSettings& s, int mnfTrans, int mnGraphic)
 {
-    page.Line(QStringLiteral("<HTML><HEAD>"));
-    page.Line(PageCharsetLine());
-    const QString transition = PageEnterTransition(mnfTrans);
-    if (!transition.isEmpty())
-        page.Line(transition);
-    page.Line(QStringLiteral("<TITLE>Monday Night Football</TITLE>"));
+    WriteSiteHeadStart(page, mnfTrans, QStringLiteral("Monday Night Football"));
     page.Line(QStringLiteral("<Script Language=\"JavaScript\">"));
     page.Line(QStringLiteral("</Script>"));
     page.Line(QStringLiteral("</HEAD>"));
@@ -167,12 +162,7 @@ StoreResult WriteMondayNightPage(const AppState& s, int mnfTrans, int mnGraphic)
 
 void WriteCardsLines(PageWriter& page, const StartupSettings& s, int cTrans)
 {
-    page.Line(QStringLiteral("<HTML><HEAD>"));
-    page.Line(PageCharsetLine());
-    const QString transition = PageEnterTransition(cTrans);
-    if (!transition.isEmpty())
-        page.Line(transition);
-    page.Line(QStringLiteral("<TITLE>THE POOL GAME ROOM</TITLE>"));
+    WriteSiteHeadStart(page, cTrans, QStringLiteral("THE POOL GAME ROOM"));
     page.Line(QStringLiteral("<STYLE type=\"text/css\">"));
     page.Lines(ShadowTitleStyle(QStringLiteral("#000080"), QStringLiteral("#FFD700"), QStringLiteral("-43px")));
     page.Line(QStringLiteral("</STYLE>"));

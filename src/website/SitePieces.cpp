@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
+#include "core/PageHelpers.h"
 #include "core/ReportOutput.h"
 #include "core/TeamNames.h"
 #include "core/TextHelpers.h"
@@ -44,6 +45,16 @@ QString PageEnterTransition(int transition)
         return QStringLiteral("<meta http-equiv=\"Page-Enter\" content=\"RevealTrans(Duration=4,Transition=%1)\">")
             .arg(transition - 2);
     return QString();
+}
+
+void WriteSiteHeadStart(PageWriter& page, int transition, const QString& title)
+{
+    page.Line(QStringLiteral("<HTML><HEAD>"));
+    page.Line(PageCharsetLine());
+    const QString line = PageEnterTransition(transition);
+    if (!line.isEmpty())
+        page.Line(line);
+    page.Line(QStringLiteral("<TITLE>") + HtmlEscape(title) + QStringLiteral("</TITLE>"));
 }
 
 QStringList ShadowTitleStyle(const QString& headingColor, const QString& highlightColor, const QString& topMargin)

@@ -24,6 +24,11 @@ QString TitleGraphicTag(int hpTitle, const QString& superTFile);
 // transition n - 2, other values none (empty text).
 QString PageEnterTransition(int transition);
 
+// The opening of a site page's head: "<HTML><HEAD>", the charset line, the
+// page-enter line of transition (when there is one) and the title (escaped).
+class PageWriter;
+void WriteSiteHeadStart(PageWriter& page, int transition, const QString& title);
+
 // The style rules of a title drawn twice, the second copy shifted up over
 // the first: classes ".heading" and ".headinghl". topMargin is the
 // highlight's negative top margin as written (e.g. "-43px").
