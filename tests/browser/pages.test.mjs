@@ -39,7 +39,7 @@ const pages = [
     jump: { list: 'select[name=Pelko]', button: 'input[value="View Matchup"]' } },
   { file: 'league.htm' },
   { file: 'nflconf.htm' },
-  { file: 'mnf.htm' },
+  { file: 'mnf.htm', noTitle: true },
   { file: 'favund.htm' },
   { file: 'power.htm' },
   { file: 'points.htm' },
