@@ -56,6 +56,23 @@ const LinkColorKey kLinkColorKeys[3] = {
     {"PHoverColor", 255, &StartupSettings::PageHoverColor},
 };
 
+// The picture switches: the table pictures on and the administrator's own
+// pictures in use.
+struct ByteKey {
+    const char* Key;
+    quint8 StartupSettings::*Value;
+};
+const ByteKey kPictureSwitches[] = {
+    {"UsePTableBG", &StartupSettings::PoolPageTableGraphicOn},
+    {"UseNFLTableBG", &StartupSettings::NFLPageTableGraphicOn},
+    {"UserDefinedPBG", &StartupSettings::PoolPageCustomBackground},
+    {"UserDefinedPTitle", &StartupSettings::PoolPageCustomTitle},
+    {"UserDefinedPTable", &StartupSettings::PoolPageCustomTable},
+    {"UserDefinedNFLBG", &StartupSettings::NFLPageCustomBackground},
+    {"UserDefinedNFLTitle", &StartupSettings::NFLPageCustomTitle},
+    {"UserDefinedNFLTable", &StartupSettings::NFLPageCustomTable},
+};
+
 // The [IPicksheet] keys that "Restore Default Settings" writes, in order.
 const char* const kPicksheetDefaults[][2] = {
     {"TableGraphic", "1"},     {"TableBackground", "2"},      {"PKScroll", "0"},
@@ -114,6 +131,16 @@ bool sameText(const QString& a, const char* b)
 QString pageKey(const char* prefix, int n)
 {
     return QLatin1String(prefix) + QString::number(n);
+}
+
+// The 24 page selection keys: "NFLPage" 1..12, then "PoolPage" 1..12.
+void writePageKeys(SettingsWrites& w, const std::array<bool, kPageSelectionCount>& nfl,
+                   const std::array<bool, kPageSelectionCount>& pool)
+{
+    for (int n = 1; n <= kPageSelectionCount; ++n)
+        w.write(kWebPages, pageKey("NFLPage", n), nfl[n - 1] ? kYes : kNo);
+    for (int n = 1; n <= kPageSelectionCount; ++n)
+        w.write(kWebPages, pageKey("PoolPage", n), pool[n - 1] ? kYes : kNo);
 }
 
 QString phoneKey(int i)
@@ -297,10 +324,7 @@ platform::FileResult SaveDesignSettings(const QString& iniPath, StartupSettings&
     web("RM_Mode", num(s.RealMediaMode));
 
     // 2. The page selections.
-    for (int n = 1; n <= kPageSelectionCount; ++n)
-        w.write(kWebPages, pageKey("NFLPage", n), d.NFLPages[n - 1] ? kYes : kNo);
-    for (int n = 1; n <= kPageSelectionCount; ++n)
-        w.write(kWebPages, pageKey("PoolPage", n), d.PoolPages[n - 1] ? kYes : kNo);
+    writePageKeys(w, d.NFLPages, d.PoolPages);
 
     // 3. The home-page title graphic and the table and background switches.
     web("HPTitle", num(d.HPTitle));
@@ -319,14 +343,8 @@ platform::FileResult SaveDesignSettings(const QString& iniPath, StartupSettings&
         web(kColorKeys[i].Key, num(d.Colors[i]));
 
     // 5. The picture switches and the administrator's own files.
-    web("UsePTableBG", num(s.PoolPageTableGraphicOn));
-    web("UseNFLTableBG", num(s.NFLPageTableGraphicOn));
-    web("UserDefinedPBG", num(s.PoolPageCustomBackground));
-    web("UserDefinedPTitle", num(s.PoolPageCustomTitle));
-    web("UserDefinedPTable", num(s.PoolPageCustomTable));
-    web("UserDefinedNFLBG", num(s.NFLPageCustomBackground));
-    web("UserDefinedNFLTitle", num(s.NFLPageCustomTitle));
-    web("UserDefinedNFLTable", num(s.NFLPageCustomTable));
+    for (const ByteKey& k : kPictureSwitches)
+        web(k.Key, num(s.*(k.Value)));
     web("PBackgroundFile", s.PoolPageBackgroundFile);
     web("PTitleFile", s.PoolPageTitleFile);
     web("PTableFile", s.PoolPageTableFile);
@@ -429,10 +447,7 @@ platform::FileResult RestoreDefaultDesigns(const QString& iniPath, StartupSettin
     // 4. Every page on the site.
     d.NFLPages.fill(true);
     d.PoolPages.fill(true);
-    for (int n = 1; n <= kPageSelectionCount; ++n)
-        w.write(kWebPages, pageKey("NFLPage", n), kYes);
-    for (int n = 1; n <= kPageSelectionCount; ++n)
-        w.write(kWebPages, pageKey("PoolPage", n), kYes);
+    writePageKeys(w, d.NFLPages, d.PoolPages);
 
     // 5. Table and background switches.
     set("BoldPText", s.PoolPageBoldText, 0);
@@ -452,14 +467,8 @@ platform::FileResult RestoreDefaultDesigns(const QString& iniPath, StartupSettin
     }
 
     // 7. Table pictures on and the administrator's own pictures off.
-    set("UsePTableBG", s.PoolPageTableGraphicOn, 0);
-    set("UseNFLTableBG", s.NFLPageTableGraphicOn, 0);
-    set("UserDefinedPBG", s.PoolPageCustomBackground, 0);
-    set("UserDefinedPTitle", s.PoolPageCustomTitle, 0);
-    set("UserDefinedPTable", s.PoolPageCustomTable, 0);
-    set("UserDefinedNFLBG", s.NFLPageCustomBackground, 0);
-    set("UserDefinedNFLTitle", s.NFLPageCustomTitle, 0);
-    set("UserDefinedNFLTable", s.NFLPageCustomTable, 0);
+    for (const ByteKey& k : kPictureSwitches)
+        set(k.Key, s.*(k.Value), 0);
 
     // 8. The scrolling speed.
     s.ScrollingSpeed = 1.1f;
