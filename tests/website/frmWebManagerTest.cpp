@@ -1,0 +1,247 @@
+#include "website/frmWebManager.h"
+
+#include "core/AppState.h"
+#include "platform/Dialogs.h"
+#include "platform/Shell.h"
+#include "support/TestProgramFolder.h"
+#include "website/SitePages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QTabWidget>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with its web folder, a table whose windows and writers
+// only record what they were asked (a window may write its page), and the
+// manager open over them.
+struct Manager : ::testing::Test {
+    TestProgramFolder folder;
+    AppState s;
+    SitePageTable table = StandardSitePages();
+    QStringList calls;
+    std::unique_ptr<frmWebManager> w;
+
+    void SetUp() override
+    {
+        folder.prepare(s);
+        QDir(folder.dir.path()).mkpath(QStringLiteral("Webpages"));
+        s.CurrentWeek = 3;
+        s.PoolPageBackgroundColor = QStringLiteral("#FFFFFF");
+        s.NFLPageBackgroundColor = QStringLiteral("#003366");
+        s.NFLPageHeadingColor = QStringLiteral("#FF9900");
+        s.PoolPageHeadingColor = QStringLiteral("#008000");
+        for (const SitePage& p : table.rows()) {
+            const QString file = p.file;
+            table.SetWindow(file, [this, file](AppState&, QWidget*) { calls << QStringLiteral("window ") + file; });
+            table.SetWriter(file, [this, file](AppState&) {
+                calls << QStringLiteral("write ") + file;
+                return StoreResult{};
+            });
+        }
+    }
+    void open() { w = std::make_unique<frmWebManager>(s, table); }
+    QString web(const QString& name) const { return QDir(s.WebPagesPath).filePath(name); }
+    void addPage(const QString& name) const
+    {
+        QFile f(web(name));
+        f.open(QIODevice::WriteOnly);
+        f.write("<HTML></HTML>");
+    }
+    template <class T>
+    T* find(const QString& name) const
+    {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    bool green(const QString& label) const { return find<QLabel>(label)->property("pageExists").toBool(); }
+    bool painted(const QString& label) const { return find<QLabel>(label)->property("pageExists").isValid(); }
+};
+
+} // namespace
+
+TEST_F(Manager, OpensWithItsFiveTabsAndTheStatusOfEveryPage)
+{
+    addPage(QStringLiteral("weekly.htm"));
+    addPage(QStringLiteral("nfl.htm"));
+    addPage(QStringLiteral("index.htm"));
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Web Page Manager"));
+    EXPECT_EQ(find<QTabWidget>(QStringLiteral("TabStrip1"))->count(), 5);
+    EXPECT_TRUE(green(QStringLiteral("lblPCreated(2)")));
+    EXPECT_TRUE(green(QStringLiteral("lblCreated(0)")));
+    EXPECT_TRUE(green(QStringLiteral("lblPool(0)")));
+    EXPECT_TRUE(green(QStringLiteral("lblPool(1)")));
+    EXPECT_FALSE(green(QStringLiteral("lblPCreated(3)")));
+    EXPECT_FALSE(painted(QStringLiteral("lblCreated(10)")));   // the interrogator has no status
+    EXPECT_EQ(w->DesignTypeIsPool(), -1);
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("opPageType(0)"))->isChecked());
+    EXPECT_EQ(find<QPushButton>(QStringLiteral("cmdTestDesign"))->text(), QStringLiteral("Test Pool Design"));
+}
+
+TEST_F(Manager, CreateTurnsTheLabelGreenOnlyWhenTheWindowWroteThePage)
+{
+    open();
+    table.SetWindow(QStringLiteral("weekly.htm"), [this](AppState&, QWidget*) {
+        calls << QStringLiteral("weekly window");
+        addPage(QStringLiteral("weekly.htm"));
+    });
+    find<QPushButton>(QStringLiteral("cmdPool(3)"))->click();   // season: the window writes nothing
+    EXPECT_FALSE(green(QStringLiteral("lblPCreated(3)")));
+    find<QPushButton>(QStringLiteral("cmdPool(2)"))->click();
+    EXPECT_TRUE(green(QStringLiteral("lblPCreated(2)")));
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("window season.htm"), QStringLiteral("weekly window")}));
+
+    find<QPushButton>(QStringLiteral("cmdPoolDel(2)"))->click();
+    EXPECT_FALSE(QFile::exists(web(QStringLiteral("weekly.htm"))));
+    EXPECT_FALSE(green(QStringLiteral("lblPCreated(2)")));
+}
+
+TEST_F(Manager, PagesThatNeedPlayersAreRefusedWithoutMembers)
+{
+    open();
+    for (int i : {5, 9, 10, 11}) {
+        platform::ClearShownDialogs();
+        find<QPushButton>(QStringLiteral("cmdPool(%1)").arg(i))->click();
+        ASSERT_EQ(platform::ShownDialogs().size(), 1) << i;
+        EXPECT_EQ(platform::ShownDialogs()[0].title, QStringLiteral("Insufficient # of Players"));
+        EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith(
+            QStringLiteral("You need to have at least one player in pool\r\nto create the ")));
+    }
+    EXPECT_TRUE(calls.isEmpty());
+    find<QPushButton>(QStringLiteral("cmdPool(2)"))->click();   // weekly standings need nobody
+    EXPECT_EQ(calls, QStringList{QStringLiteral("window weekly.htm")});
+    s.Players.resize(1);
+    calls.clear();
+    find<QPushButton>(QStringLiteral("cmdPool(5)"))->click();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("window poolroom.htm")});
+}
+
+TEST_F(Manager, NflButtonsForMatchupsInterrogatorAndMondayNight)
+{
+    open();
+    table.SetWriter(QStringLiteral("mnf.htm"), [this](AppState&) {
+        calls << QStringLiteral("write mnf.htm");
+        addPage(QStringLiteral("mnf.htm"));
+        return StoreResult{};
+    });
+    addPage(QStringLiteral("thisweek.htm"));
+    find<QPushButton>(QStringLiteral("cmdNFL(2)"))->click();    // the chooser; no status update
+    EXPECT_FALSE(green(QStringLiteral("lblCreated(2)")));
+    find<QPushButton>(QStringLiteral("cmdNFL(10)"))->click();   // nothing at all
+    find<QPushButton>(QStringLiteral("cmdNFLDel(10)"))->click();
+    find<QPushButton>(QStringLiteral("cmdNFL(11)"))->click();   // written at once, no window
+    EXPECT_EQ(calls, (QStringList{QStringLiteral("window thisweek.htm"), QStringLiteral("write mnf.htm")}));
+    EXPECT_TRUE(green(QStringLiteral("lblCreated(11)")));
+    EXPECT_FALSE(painted(QStringLiteral("lblCreated(10)")));
+    // Delete paints red even when there was no file.
+    find<QPushButton>(QStringLiteral("cmdNFLDel(4)"))->click();
+    EXPECT_FALSE(green(QStringLiteral("lblCreated(4)")));
+}
+
+TEST_F(Manager, StartNewWeekAsksFirstThenPaintsEveryStatusRed)
+{
+    for (const QString& p : {QStringLiteral("index.htm"), QStringLiteral("weekly.htm"), QStringLiteral("nfl.htm"),
+                             QStringLiteral("panalyst4.htm"), QStringLiteral("bracket1.htm")})
+        addPage(p);
+    open();
+    platform::QueueMsgBoxAnswer(platform::Cancel);
+    find<QPushButton>(QStringLiteral("cmdStartNewWeek"))->click();
+    EXPECT_TRUE(green(QStringLiteral("lblPool(0)")));
+    EXPECT_EQ(platform::ShownDialogs().last().title, QStringLiteral("Delete Last Weeks Web Pages"));
+
+    platform::QueueMsgBoxAnswer(platform::OK);
+    find<QPushButton>(QStringLiteral("cmdStartNewWeek"))->click();
+    EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{QStringLiteral("bracket1.htm")});
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        EXPECT_FALSE(green(QStringLiteral("lblPCreated(%1)").arg(i))) << i;
+        if (i != kInterrogatorIndex)
+            EXPECT_FALSE(green(QStringLiteral("lblCreated(%1)").arg(i))) << i;
+    }
+    EXPECT_FALSE(painted(QStringLiteral("lblCreated(10)")));
+    EXPECT_FALSE(green(QStringLiteral("lblPool(0)")) || green(QStringLiteral("lblPool(1)")));
+}
+
+TEST_F(Manager, AColourSetInTheDialogShowsInTheTestPageAtOnceAndClosingRemovesIt)
+{
+    open();
+    platform::QueueColorAnswer(0x00336699u);   // red 0x99, green 0x66, blue 0x33
+    find<QPushButton>(QStringLiteral("cmdColor(0)"))->click();
+    EXPECT_EQ(s.PoolPageBackgroundColor, QStringLiteral("#996633"));
+    find<QPushButton>(QStringLiteral("cmdTestDesign"))->click();
+    ASSERT_EQ(platform::ShellOpens().size(), 1);
+    EXPECT_TRUE(platform::ShellOpens()[0].endsWith(QStringLiteral("testdesign.htm")));
+    QFile page(web(QStringLiteral("testdesign.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    page.close();
+    EXPECT_TRUE(bytes.contains("#996633"));
+    EXPECT_TRUE(bytes.contains("TEST POOL DESIGN"));
+
+    addPage(QStringLiteral("ticker.htm"));
+    w->close();
+    EXPECT_FALSE(QFile::exists(web(QStringLiteral("testdesign.htm"))));
+    EXPECT_FALSE(QFile::exists(web(QStringLiteral("ticker.htm"))));
+}
+
+TEST_F(Manager, TestNflDesignUsesTheNflLookWhateverThePoolSwitchesAre)
+{
+    s.PoolPageBoldText = 1;
+    s.NFLPageBoldText = 0;
+    open();
+    find<QRadioButton>(QStringLiteral("opPageType(1)"))->click();
+    EXPECT_EQ(w->DesignTypeIsPool(), 0);
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblPoolType"))->text(), QStringLiteral("NFL Page Designs"));
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ckBoldText"))->isChecked());
+    find<QPushButton>(QStringLiteral("cmdTestDesign"))->click();
+    QFile page(web(QStringLiteral("testdesign.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    EXPECT_TRUE(bytes.contains("TEST NFL DESIGN"));
+    EXPECT_TRUE(bytes.contains("<FONT COLOR=\"#FF9900\">NFC Eastern"));
+    EXPECT_TRUE(bytes.contains("</PRE></FONT></TD></TR></TABLE>"));
+    // A switch ticked now belongs to the NFL look only.
+    find<QCheckBox>(QStringLiteral("ckBoldText"))->click();
+    EXPECT_EQ(s.NFLPageBoldText, 1);
+    find<QRadioButton>(QStringLiteral("opPageType(0)"))->click();
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("ckBoldText"))->isChecked());   // the pool look's own
+}
+
+TEST_F(Manager, MobilePlacesOfferTheExistingBracketPagesFirst)
+{
+    for (int n : {12, 2, 9, 5})
+        addPage(QStringLiteral("bracket%1.htm").arg(n));
+    addPage(QStringLiteral("bracket65.htm"));
+    open();
+    QComboBox* place = find<QComboBox>(QStringLiteral("phone1(12)"));
+    ASSERT_GT(place->count(), 5);
+    QStringList first;
+    for (int i = 0; i < 5; ++i)
+        first << place->itemText(i);
+    EXPECT_EQ(first, (QStringList{QStringLiteral("Bracket 2"), QStringLiteral("Bracket 5"), QStringLiteral("Bracket 9"),
+                                  QStringLiteral("Bracket 12"), QStringLiteral("Combined")}));
+    EXPECT_EQ(place->itemText(place->count() - 1), QStringLiteral("Vegas Lines"));
+}
+
+TEST_F(Manager, TheSitePasswordIsMaskedExceptWhileBeingEdited)
+{
+    open();
+    QLineEdit* box = find<QLineEdit>(QStringLiteral("txtFileName"));
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    EXPECT_EQ(box->echoMode(), QLineEdit::Normal);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+}
