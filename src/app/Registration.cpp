@@ -24,6 +24,7 @@ void RegisterSportsBoxWindows();
 void RegisterMailWindows();
 void RegisterConferenceWindows();
 void RegisterWebsiteWindows();
+void RegisterWebManagerWindows();
 
 void RegisterAllWindows()
 {
@@ -51,4 +52,5 @@ void RegisterAllWindows()
     RegisterMailWindows();
     RegisterConferenceWindows();
     RegisterWebsiteWindows();
+    RegisterWebManagerWindows();
 }

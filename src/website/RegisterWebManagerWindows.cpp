@@ -1,6 +1,7 @@
 // Hooks the web page manager to the Internet menu: modeless, one at a time.
 #include "core/AppState.h"
 #include "core/WindowRegistry.h"
+#include "website/SiteBuildState.h"
 #include "website/SitePages.h"
 #include "website/frmWebManager.h"
 
@@ -17,7 +18,7 @@ void RegisterWebManagerWindows()
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);   // the window's load restores it
-        open = new frmWebManager(App(), SitePages(), parent);
+        open = new frmWebManager(App(), Site(), SitePages(), parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
         open->show();
     });

@@ -9,6 +9,7 @@
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
+#include "website/SiteBuildState.h"
 #include "website/SitePages.h"
 #include "website/TestDesignPages.h"
 
@@ -82,8 +83,8 @@ std::array<quint8*, 4> schemeSwitches(StartupSettings& s, bool pool)
 
 } // namespace
 
-frmWebManager::frmWebManager(AppState& s, SitePageTable& pages, QWidget* parent)
-    : QDialog(parent), m_s(s), m_pages(pages)
+frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& pages, QWidget* parent)
+    : QDialog(parent), m_s(s), m_site(site), m_pages(pages)
 {
     setObjectName(QStringLiteral("frmWebManager"));
     setWindowTitle(QStringLiteral("Web Page Manager"));
@@ -118,15 +119,19 @@ frmWebManager::frmWebManager(AppState& s, SitePageTable& pages, QWidget* parent)
     connect(cmdHelp, &QPushButton::clicked, this, [] { platform::ShowHelpContext(1046); });
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
-    // Load: the pool title, the scroll speed, the password, the mobile
-    // places, the page scan, the place 375 twips above the centre, the pool
-    // look.
+    // Load: the membership flags and the week variables, the pool title, the
+    // scroll speed, the password, the top-menu group, the mobile places, the
+    // page scan, the place 375 twips above the centre, the pool look.
+    ComputeMembershipFlags(m_s.Players, int(m_s.Players.size()), m_site);
+    m_site.SetAllWeeks(m_s.CurrentWeek);
     txtTitle->setText(m_s.PoolTitle);
     txtTitleMobile->setText(m_s.PoolTitle);
     cboScrollSpeed->setCurrentIndex(qBound(0, qRound((m_s.ScrollingSpeed - 1.0) * 10.0), 10));
     txtFileName->setText(platform::GetPrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("Password"),
                                                            QString(), 255, m_s.IniPath));
-    m_passwordPageName = txtFileName->text().trimmed();
+    m_site.PasswordPageName = txtFileName->text().trimmed();
+    m_site.UseSmartPicksheet = ReadUseSmartPicksheet(m_s.IniPath);
+    m_site.CustomMenu = ReadCustomMenu(m_s.IniPath);
     const QStringList places = MobilePlaces(m_s.WebPagesPath);
     for (QComboBox* c : phone1)
         c->addItems(places);
@@ -475,7 +480,7 @@ void frmWebManager::cmdStartNewWeek_Click()
     if (platform::MsgBox(StartNewWeekQuestion(), platform::OKCancel | platform::Information, kStartNewWeekTitle,
                          this) != platform::OK)
         return;
-    ::StartNewWeek(PageFolder(), m_passwordPageName);
+    ::StartNewWeek(PageFolder(), m_site.PasswordPageName);
     paint(lblPool[0], false);
     paint(lblPool[1], false);
     for (int i = 0; i < kSinglePageCount; ++i) {

@@ -12,6 +12,7 @@
 #include <array>
 
 struct AppState;
+struct SiteBuildState;
 class SitePageTable;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +25,9 @@ class QTabWidget;
 class frmWebManager : public QDialog {
     Q_OBJECT
 public:
-    explicit frmWebManager(AppState& s, SitePageTable& pages, QWidget* parent = nullptr);
+    // site: the run-time state the load fills and the site build reads;
+    // pages: the report pages behind the single-page buttons.
+    frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& pages, QWidget* parent = nullptr);
     ~frmWebManager() override;
 
     // The folder the page operations work in: the web folder, or the program
@@ -64,11 +67,11 @@ private:
     void unload();
 
     AppState& m_s;
+    SiteBuildState& m_site;
     SitePageTable& m_pages;
     int m_designTypeIsPool = -1;
     bool m_unloaded = false;
     bool m_loading = true;
-    QString m_passwordPageName;
 
 public:
     // Controls, named as the window's object names.

@@ -2,8 +2,10 @@
 
 #include "core/AppState.h"
 #include "platform/Dialogs.h"
+#include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
 #include "support/TestProgramFolder.h"
+#include "website/SiteBuildState.h"
 #include "website/SitePages.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@ namespace {
 struct Manager : ::testing::Test {
     TestProgramFolder folder;
     AppState s;
+    SiteBuildState site;
     SitePageTable table = StandardSitePages();
     QStringList calls;
     std::unique_ptr<frmWebManager> w;
@@ -49,7 +52,7 @@ struct Manager : ::testing::Test {
             });
         }
     }
-    void open() { w = std::make_unique<frmWebManager>(s, table); }
+    void open() { w = std::make_unique<frmWebManager>(s, site, table); }
     QString web(const QString& name) const { return QDir(s.WebPagesPath).filePath(name); }
     void addPage(const QString& name) const
     {
@@ -152,9 +155,14 @@ TEST_F(Manager, NflButtonsForMatchupsInterrogatorAndMondayNight)
 TEST_F(Manager, StartNewWeekAsksFirstThenPaintsEveryStatusRed)
 {
     for (const QString& p : {QStringLiteral("index.htm"), QStringLiteral("weekly.htm"), QStringLiteral("nfl.htm"),
-                             QStringLiteral("panalyst4.htm"), QStringLiteral("bracket1.htm")})
+                             QStringLiteral("panalyst4.htm"), QStringLiteral("bracket1.htm"),
+                             QStringLiteral("Tipwrights.htm")})
         addPage(p);
+    // A site built behind the gate: its home page is named after the password.
+    platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("Password"),
+                                        QStringLiteral(" Tipwrights "), s.IniPath);
     open();
+    EXPECT_EQ(site.PasswordPageName, QStringLiteral("Tipwrights"));
     platform::QueueMsgBoxAnswer(platform::Cancel);
     find<QPushButton>(QStringLiteral("cmdStartNewWeek"))->click();
     EXPECT_TRUE(green(QStringLiteral("lblPool(0)")));
