@@ -18,7 +18,7 @@ void RegisterWebManagerWindows()
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);   // the window's load restores it
-        open = new frmWebManager(App(), Site(), SitePages(), parent);
+        open = new frmWebManager(App(), Site(), ProgramSitePages(), parent);
         open->setAttribute(Qt::WA_DeleteOnClose);
         open->show();
     });

@@ -116,10 +116,10 @@ StoreResult WritePicksheetSilently(AppState& s)
     return Written(false, QStringLiteral("piksheet.htm"));
 }
 
-SitePage Row(SiteSection section, QStringList files, std::function<void(AppState&, QWidget*)> window,
+SiteReportPage Row(SiteSection section, QStringList files, std::function<void(AppState&, QWidget*)> window,
              std::function<StoreResult(AppState&)> writer)
 {
-    SitePage p;
+    SiteReportPage p;
     p.file = files.value(0);
     p.files = std::move(files);
     p.section = section;
@@ -130,23 +130,23 @@ SitePage Row(SiteSection section, QStringList files, std::function<void(AppState
 
 } // namespace
 
-const SitePage* SitePageTable::Find(const QString& file) const
+const SiteReportPage* SitePageTable::Find(const QString& file) const
 {
-    for (const SitePage& p : m_rows)
+    for (const SiteReportPage& p : m_rows)
         for (const QString& f : p.files)
             if (f.compare(file, Qt::CaseInsensitive) == 0)
                 return &p;
     return nullptr;
 }
 
-SitePage* SitePageTable::Find(const QString& file)
+SiteReportPage* SitePageTable::Find(const QString& file)
 {
-    return const_cast<SitePage*>(std::as_const(*this).Find(file));
+    return const_cast<SiteReportPage*>(std::as_const(*this).Find(file));
 }
 
 bool SitePageTable::SetWriter(const QString& file, std::function<StoreResult(AppState&)> writer)
 {
-    SitePage* p = Find(file);
+    SiteReportPage* p = Find(file);
     if (p)
         p->writeSilently = std::move(writer);
     return p != nullptr;
@@ -154,7 +154,7 @@ bool SitePageTable::SetWriter(const QString& file, std::function<StoreResult(App
 
 bool SitePageTable::SetWindow(const QString& file, std::function<void(AppState&, QWidget*)> window)
 {
-    SitePage* p = Find(file);
+    SiteReportPage* p = Find(file);
     if (p)
         p->showWindow = std::move(window);
     return p != nullptr;
@@ -162,7 +162,7 @@ bool SitePageTable::SetWindow(const QString& file, std::function<void(AppState&,
 
 bool SitePageTable::ShowWindow(const QString& file, AppState& s, QWidget* parent) const
 {
-    const SitePage* p = Find(file);
+    const SiteReportPage* p = Find(file);
     if (!p || !p->showWindow)
         return false;
     p->showWindow(s, parent);
@@ -171,7 +171,7 @@ bool SitePageTable::ShowWindow(const QString& file, AppState& s, QWidget* parent
 
 StoreResult SitePageTable::WriteSilently(const QString& file, AppState& s) const
 {
-    const SitePage* p = Find(file);
+    const SiteReportPage* p = Find(file);
     if (!p || !p->writeSilently)
         return Written(false, file);
     return p->writeSilently(s);
@@ -180,7 +180,7 @@ StoreResult SitePageTable::WriteSilently(const QString& file, AppState& s) const
 SitePageTable StandardSitePages()
 {
     using S = SiteSection;
-    QVector<SitePage> rows;
+    QVector<SiteReportPage> rows;
 
     // Pool pages.
     rows << Row(S::Pool, {QStringLiteral("piksheet.htm"), QStringLiteral("mobpiksheet.htm"),
@@ -270,7 +270,7 @@ SitePageTable StandardSitePages()
     return SitePageTable(std::move(rows));
 }
 
-SitePageTable& SitePages()
+SitePageTable& ProgramSitePages()
 {
     static SitePageTable table = StandardSitePages();
     return table;

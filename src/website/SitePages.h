@@ -24,7 +24,7 @@ class QWidget;
 
 enum class SiteSection { Pool, NFL };
 
-struct SitePage {
+struct SiteReportPage {
     // The page file that names the row ("weekly.htm"); further files the
     // writer produces follow in files.
     QString file;
@@ -41,13 +41,13 @@ struct SitePage {
 class SitePageTable {
 public:
     SitePageTable() = default;
-    explicit SitePageTable(QVector<SitePage> rows) : m_rows(std::move(rows)) {}
+    explicit SitePageTable(QVector<SiteReportPage> rows) : m_rows(std::move(rows)) {}
 
-    const QVector<SitePage>& rows() const { return m_rows; }
+    const QVector<SiteReportPage>& rows() const { return m_rows; }
     // The row of a page file (any of its files), compared without regard to
     // case; null when none.
-    const SitePage* Find(const QString& file) const;
-    SitePage* Find(const QString& file);
+    const SiteReportPage* Find(const QString& file) const;
+    SiteReportPage* Find(const QString& file);
 
     // Replace a row's writer or window (tests record the calls this way).
     // Returns false when no row has that file.
@@ -61,14 +61,14 @@ public:
     StoreResult WriteSilently(const QString& file, AppState& s) const;
 
 private:
-    QVector<SitePage> m_rows;
+    QVector<SiteReportPage> m_rows;
 };
 
 // The table with the real windows and writers of the report subsystems.
 SitePageTable StandardSitePages();
 
 // The table the running program uses (StandardSitePages() until replaced).
-SitePageTable& SitePages();
+SitePageTable& ProgramSitePages();
 
 // The writer of the Monday-night page "mnf.htm", written by the web page
 // manager itself. Installed by the Monday-night page's module; until then the

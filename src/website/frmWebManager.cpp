@@ -6,6 +6,7 @@
 #include "core/WindowGeometry.h"
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
+#include "platform/FileWriter.h"
 #include "platform/Help.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
@@ -19,6 +20,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -190,6 +193,7 @@ QWidget* frmWebManager::buildDesignsTab()
         *boxes[k] = named(new QLineEdit, QString::fromLatin1(boxNames[k]));
         cmdSetFilename[k] = named(new QPushButton(QStringLiteral("Set")), indexed("cmdSetFilename", k));
         cmdSetFilename[k]->setEnabled(false);
+        connect(cmdSetFilename[k], &QPushButton::clicked, this, [this, k] { cmdSetFilename_Click(k); });
         grid->addWidget(*lists[k], row, 1);
         grid->addWidget(*boxes[k], row, 2);
         grid->addWidget(cmdSetFilename[k], row++, 3);
@@ -514,6 +518,55 @@ void frmWebManager::cmdColor_Click(int k)
         return;
     *colour = ColorToHtml(*chosen);
     paintSwatch(lblColor[k], *colour);
+}
+
+void frmWebManager::cmdSetFilename_Click(int k)
+{
+    const QString chosen = platform::ChooseOpenFile(QStringLiteral("Add Custom Web Graphic"),
+                                                    QStringLiteral("Web Graphic Files (*.GIF, *.JPG)|*.gif;*.jpg"), this);
+    if (chosen.isEmpty())
+        return;
+    // Only the bare name is kept: the copy goes into the web folder itself.
+    const QString bare = QFileInfo(chosen).fileName();
+    if (bare.isEmpty())
+        return;
+    if (!PageFileExists(PageFolder(), bare)) {
+        const int answer = platform::MsgBox(
+            bare + QStringLiteral(" is not currently in the Webpages directory.\r\nWould you like to copy it there?"
+                                  "\r\n\r\nHint: Just Press The YES Button."),
+            platform::YesNo | platform::Question, QStringLiteral("Adding User's Graphic File"), this);
+        if (answer == platform::Yes) {
+            const QString target = QDir(PageFolder()).filePath(bare);
+            QFile source(chosen);
+            StoreResult r;
+            if (!source.open(QIODevice::ReadOnly)) {
+                r.ok = false;
+                r.error = source.errorString();
+            } else {
+                r = platform::WriteWholeFile(target, source.readAll());
+            }
+            if (!r.ok)
+                platform::MsgBox(CannotWriteText(target, r.error), platform::Exclamation, windowTitle(), this);
+        }
+    }
+    const bool pool = m_designTypeIsPool != 0;
+    QLineEdit* boxes[] = {txtPageBG, txtTitleGraphic, txtTableGraphic};
+    boxes[k]->setText(bare);
+    switch (k) {
+    case 0:
+        (pool ? m_s.PoolPageBackgroundFile : m_s.NFLPageBackgroundFile) = bare;
+        (pool ? m_s.PoolPageBackgroundGraphic : m_s.NFLPageBackgroundGraphic) = bare;
+        break;
+    case 1:
+        (pool ? m_s.PoolPageTitleFile : m_s.NFLPageTitleFile) = bare;
+        (pool ? m_s.PoolPageLeftTitleGraphic : m_s.NFLPageLeftTitleGraphic) = bare;
+        (pool ? m_s.PoolPageRightTitleGraphic : m_s.NFLPageRightTitleGraphic) = bare;
+        break;
+    default:
+        (pool ? m_s.PoolPageTableFile : m_s.NFLPageTableFile) = bare;
+        (pool ? m_s.PoolPageTableGraphic : m_s.NFLPageTableGraphic) = bare;
+        break;
+    }
 }
 
 void frmWebManager::opPageType_Click(int index)

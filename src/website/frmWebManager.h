@@ -49,6 +49,7 @@ public slots:
     void cmdPoolDel_Click(int index);
     void cmdTestDesign_Click();
     void cmdColor_Click(int index);
+    void cmdSetFilename_Click(int index);
     void opPageType_Click(int index);
     void ScanExistingPages();
 

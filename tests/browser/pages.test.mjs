@@ -31,6 +31,7 @@ const pages = [
   { file: 'statpack.htm', names: 'a', links: ['statpack1.htm', 'statpack2.htm', 'statpack3.htm', 'statpack4.htm', 'statpack5.htm'] },
   { file: 'statpack1.htm', names: 'pre', members: [0], columns: /^\s?\d+\)\s/ },
   { file: 'poolstat.htm', columns: /^\s?\d+\)\s/ },
+  { file: 'testdesign.htm' },
   { file: 'zedudava.htm', names: 'pre', columns: 'members' },
   { file: 'nfl.htm', columns: /^\s+\S.*\s\d+\s+\d+\s/ },
   { file: 'nflteams.htm', columns: /^Week\s+\d+ .*\d+-\s*\d+\s/, links: ['#TopOfPage'],

@@ -10,7 +10,7 @@ TEST(SitePages, EveryRowHasItsWriterAndAWindowUnlessWrittenAtOnce)
 {
     const SitePageTable table = StandardSitePages();
     ASSERT_FALSE(table.rows().isEmpty());
-    for (const SitePage& p : table.rows()) {
+    for (const SiteReportPage& p : table.rows()) {
         SCOPED_TRACE(p.file.toStdString());
         EXPECT_TRUE(bool(p.writeSilently));
         EXPECT_EQ(bool(p.showWindow), p.file != kMondayNightPageFile);
@@ -27,7 +27,7 @@ TEST(SitePages, EverySinglePageOfBothTabsHasARowInItsSection)
             if (page.file.isEmpty())
                 continue;
             SCOPED_TRACE(page.file.toStdString());
-            const SitePage* row = table.Find(page.file);
+            const SiteReportPage* row = table.Find(page.file);
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->section, section);
         }

@@ -43,7 +43,7 @@ struct Manager : ::testing::Test {
         s.NFLPageBackgroundColor = QStringLiteral("#003366");
         s.NFLPageHeadingColor = QStringLiteral("#FF9900");
         s.PoolPageHeadingColor = QStringLiteral("#008000");
-        for (const SitePage& p : table.rows()) {
+        for (const SiteReportPage& p : table.rows()) {
             const QString file = p.file;
             table.SetWindow(file, [this, file](AppState&, QWidget*) { calls << QStringLiteral("window ") + file; });
             table.SetWriter(file, [this, file](AppState&) {
@@ -252,4 +252,39 @@ TEST_F(Manager, TheSitePasswordIsMaskedExceptWhileBeingEdited)
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(box, &out);
     EXPECT_EQ(box->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(Manager, AnOwnGraphicIsCopiedIntoTheWebFolderUnderItsBareNameWhenAsked)
+{
+    QDir(folder.dir.path()).mkpath(QStringLiteral("pictures/deep"));
+    const QString own = folder.path(QStringLiteral("pictures/deep/own.gif"));
+    {
+        QFile f(own);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a");
+    }
+    open();
+    struct Case {
+        int button, answer;
+        bool copied;
+    };
+    for (const Case c : {Case{0, platform::No, false}, Case{0, platform::Yes, true}, Case{1, platform::Yes, true}}) {
+        SCOPED_TRACE(c.button * 10 + c.answer);
+        platform::ClearShownDialogs();
+        platform::QueueFileAnswer(own);
+        platform::QueueMsgBoxAnswer(c.answer);
+        w->cmdSetFilename_Click(c.button);
+        EXPECT_EQ(QFile::exists(web(QStringLiteral("own.gif"))), c.copied);
+        // Asked only while the picture is not in the web folder yet.
+        const bool asked = !platform::ShownDialogs().isEmpty() &&
+                           platform::ShownDialogs().last().title == QStringLiteral("Adding User's Graphic File");
+        EXPECT_EQ(asked, c.button == 0);
+    }
+    EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{QStringLiteral("own.gif")});
+    EXPECT_EQ(s.PoolPageBackgroundFile, QStringLiteral("own.gif"));
+    EXPECT_EQ(s.PoolPageBackgroundGraphic, QStringLiteral("own.gif"));
+    EXPECT_EQ(s.PoolPageLeftTitleGraphic, QStringLiteral("own.gif"));
+    EXPECT_EQ(s.PoolPageRightTitleGraphic, QStringLiteral("own.gif"));
+    EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtTitleGraphic"))->text(), QStringLiteral("own.gif"));
+    EXPECT_TRUE(s.NFLPageBackgroundFile.isEmpty());   // the look not shown keeps its own
 }

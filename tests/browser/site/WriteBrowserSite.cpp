@@ -63,6 +63,7 @@
 
 #include "sidepools/bracket/BracketPage.h"
 #include "website/MondayNightPage.h"
+#include "website/TestDesignPages.h"
 
 #include <cstdio>
 #include <functional>
@@ -417,6 +418,9 @@ const QVector<SitePage>& SitePages()
                                            s.PlayerCount, true);
              return Saved(BuildPoolAnalystPage(s, r).Save(WebPagePath(s, kPoolAnalystPageName)), "zedudava.htm");
          }},
+        // The web page manager's design test (the pool look).
+        {QStringLiteral("testdesign.htm"),
+         [](AppState& s) { return Saved(WritePoolTestPage(s), "testdesign.htm"); }},
         {QStringLiteral("nfl.htm"), [](AppState& s) { return Saved(BuildNflResultsPage(s), "nfl.htm"); }},
         {QStringLiteral("nflteams.htm"), [](AppState& s) { return Saved(BuildTeamResultsPage(s), "nflteams.htm"); }},
         {QStringLiteral("thisweek.htm"),
