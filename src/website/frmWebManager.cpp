@@ -11,6 +11,8 @@
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
 #include "website/SiteBuildState.h"
+#include "website/frmHex.h"
+#include "website/frmLinkColors.h"
 #include "website/SitePages.h"
 #include "website/TestDesignPages.h"
 
@@ -51,29 +53,9 @@ QString indexed(const char* name, int i)
     return QString::fromLatin1(name) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
 }
 
-// "#RRGGBB" back to the colour number (red in the lowest byte).
-quint32 HtmlToColor(const QString& html)
-{
-    bool ok = false;
-    const quint32 rgb = html.mid(1).toUInt(&ok, 16);
-    if (!ok)
-        return 0;
-    return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
-}
-
 void paintSwatch(QLabel* label, const QString& html)
 {
     label->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(html));
-}
-
-// The six colours of a look, in the order of the colour buttons.
-std::array<QString*, 6> schemeColours(StartupSettings& s, bool pool)
-{
-    if (pool)
-        return {&s.PoolPageBackgroundColor, &s.PoolPageTitleColor, &s.PoolPageTableColor,
-                &s.PoolPageBorderColor,     &s.PoolPageFontColor,  &s.PoolPageHeadingColor};
-    return {&s.NFLPageBackgroundColor, &s.NFLPageTitleColor, &s.NFLPageTableColor,
-            &s.NFLPageBorderColor,     &s.NFLPageFontColor,  &s.NFLPageHeadingColor};
 }
 
 // bold, scrolling, invisible table, fixed background
@@ -123,21 +105,25 @@ frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& p
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the membership flags and the week variables, the pool title, the
-    // scroll speed, the password, the top-menu group, the mobile places, the
-    // page scan, the place 375 twips above the centre, the pool look.
+    // lists, the design settings, the mobile places, the page scan, the place
+    // 375 twips above the centre, the pool look.
     ComputeMembershipFlags(m_s.Players, int(m_s.Players.size()), m_site);
     m_site.SetAllWeeks(m_s.CurrentWeek);
     txtTitle->setText(m_s.PoolTitle);
     txtTitleMobile->setText(m_s.PoolTitle);
-    cboScrollSpeed->setCurrentIndex(qBound(0, qRound((m_s.ScrollingSpeed - 1.0) * 10.0), 10));
-    txtFileName->setText(platform::GetPrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("Password"),
-                                                           QString(), 255, m_s.IniPath));
-    m_site.PasswordPageName = txtFileName->text().trimmed();
-    m_site.UseSmartPicksheet = ReadUseSmartPicksheet(m_s.IniPath);
-    m_site.CustomMenu = ReadCustomMenu(m_s.IniPath);
+    for (const StockGraphic& g : StockBackgroundGraphics) {
+        cboPageBG->addItem(QString::fromLatin1(g.Caption));
+        cboTableGraphic->addItem(QString::fromLatin1(g.TableCaption));
+    }
+    for (const StockTitleGraphic& g : StockTitleGraphics)
+        cboTitleGraphic->addItem(QString::fromLatin1(g.Caption));
+    LoadDesignSettings(m_s.IniPath, m_s, m_design, m_site);
     const QStringList places = MobilePlaces(m_s.WebPagesPath);
-    for (QComboBox* c : phone1)
-        c->addItems(places);
+    for (int i = 0; i < kMobilePlaceCount; ++i) {
+        phone1[i]->addItems(places);
+        phone1[i]->setCurrentText(m_design.Phones[i]);
+    }
+    showDesign();
     ScanExistingPages();
     SetDesignSizeTwips(this, kDesignWidthTwips, kDesignHeightTwips);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -193,6 +179,14 @@ QWidget* frmWebManager::buildDesignsTab()
         *boxes[k] = named(new QLineEdit, QString::fromLatin1(boxNames[k]));
         cmdSetFilename[k] = named(new QPushButton(QStringLiteral("Set")), indexed("cmdSetFilename", k));
         cmdSetFilename[k]->setEnabled(false);
+        connect(*lists[k], &QComboBox::activated, this, [this, k](int entry) {
+            if (k == 0)
+                cboPageBG_Click(entry);
+            else if (k == 1)
+                cboTitleGraphic_Click(entry);
+            else
+                cboTableGraphic_Click(entry);
+        });
         connect(cmdSetFilename[k], &QPushButton::clicked, this, [this, k] { cmdSetFilename_Click(k); });
         grid->addWidget(*lists[k], row, 1);
         grid->addWidget(*boxes[k], row, 2);
@@ -215,9 +209,8 @@ QWidget* frmWebManager::buildDesignsTab()
     row += 3;
     cmdHex = named(new QPushButton(QStringLiteral("Custom Hex Value")), QStringLiteral("cmdHex"));
     cmdLinks = named(new QPushButton(QStringLiteral("Link Colors")), QStringLiteral("cmdLinks"));
-    // The hex and link colour dialogs come with the design settings.
-    cmdHex->setEnabled(false);
-    cmdLinks->setEnabled(false);
+    connect(cmdHex, &QPushButton::clicked, this, &frmWebManager::cmdHex_Click);
+    connect(cmdLinks, &QPushButton::clicked, this, &frmWebManager::cmdLinks_Click);
     grid->addWidget(cmdHex, row, 0);
     grid->addWidget(cmdLinks, row++, 1);
 
@@ -238,13 +231,15 @@ QWidget* frmWebManager::buildDesignsTab()
     cboScrollSpeed = named(new QComboBox, QStringLiteral("cboScrollSpeed"));
     for (int i = 0; i <= 10; ++i)
         cboScrollSpeed->addItem(FormatFixed(1.0 + i / 10.0, 1));
-    connect(cboScrollSpeed, &QComboBox::activated, this,
-            [this](int i) { m_s.ScrollingSpeed = float(1.0 + i / 10.0); });
+    connect(cboScrollSpeed, &QComboBox::activated, this, [this](int i) {
+        m_design.ScrollingSpeedIndex = i;
+        m_s.ScrollingSpeed = float(1.0 + i / 10.0);
+    });
     grid->addWidget(cboScrollSpeed, row++, 1);
 
     cmdTestDesign = named(new QPushButton(QStringLiteral("Test Pool Design")), QStringLiteral("cmdTestDesign"));
     cmdDefault = named(new QPushButton(QStringLiteral("&Restore Default Settings")), QStringLiteral("cmdDefault"));
-    cmdDefault->setEnabled(false);   // the defaults come with the design settings
+    connect(cmdDefault, &QPushButton::clicked, this, &frmWebManager::cmdDefault_Click);
     ckmobile = named(new QCheckBox(QStringLiteral("Enable Mobile Device Page")), QStringLiteral("ckmobile"));
     grid->addWidget(cmdTestDesign, row, 0);
     grid->addWidget(cmdDefault, row, 1);
@@ -370,6 +365,7 @@ QWidget* frmWebManager::buildMobileTab()
         for (int k = 0; k < group.count; ++k) {
             const int i = group.first + k;
             phone1[i] = named(new QComboBox, indexed("phone1", i));
+        phone1[i]->setEditable(true);
             g->addWidget(phone1[i], k + 1, column);
         }
         ++column;
@@ -512,12 +508,51 @@ void frmWebManager::cmdTestDesign_Click()
 
 void frmWebManager::cmdColor_Click(int k)
 {
-    QString* colour = schemeColours(m_s, m_designTypeIsPool)[k];
-    const std::optional<quint32> chosen = platform::ChooseColor(HtmlToColor(*colour), this);
+    const auto which = SchemeColor(colourIndex(k));
+    const std::optional<quint32> chosen = platform::ChooseColor(quint32(m_design.Colors[which]), this);
     if (!chosen)
         return;
-    *colour = ColorToHtml(*chosen);
-    paintSwatch(lblColor[k], *colour);
+    m_design.Colors[which] = qint32(*chosen & 0xFFFFFF);
+    SharedSchemeColor(m_s, which) = ColorToHtml(*chosen);
+    paintSwatch(lblColor[k], SharedSchemeColor(m_s, which));
+}
+
+void frmWebManager::cmdHex_Click()
+{
+    frmHex dlg(m_design.Colors, this);
+    dlg.exec();
+    for (int c = 0; c < SchemeColorCount; ++c)
+        SharedSchemeColor(m_s, SchemeColor(c)) = ColorToHtml(quint32(m_design.Colors[c]));
+    showSchemeColours();
+}
+
+void frmWebManager::cmdLinks_Click()
+{
+    frmLinkColors dlg(m_s.IniPath, m_s, this);
+    dlg.exec();
+}
+
+void frmWebManager::cmdDefault_Click()
+{
+    const QString twoBreaks = QStringLiteral("\r\n\r\n");
+    const QString question =
+        QStringLiteral("This option will restore the Web Page options to their original defaults.") + twoBreaks +
+        QStringLiteral("You will not lose any personalized information such as Pool Title, Picksheet contact info, "
+                       "User Defined Graphics etc.") +
+        twoBreaks + QStringLiteral("You will need to rebuild your pool site for the changes to take effect.") +
+        twoBreaks + QStringLiteral("Would you like to continue?");
+    if (platform::MsgBox(question, platform::YesNo, QStringLiteral("Restore Original Program Designs"), this) !=
+        platform::Yes)
+        return;
+    takeControls();
+    const platform::FileResult r = RestoreDefaultDesigns(m_s.IniPath, m_s, m_design);
+    showDesign();
+    if (!r.ok) {
+        platform::MsgBox(CannotWriteText(m_s.IniPath, r.error), platform::Exclamation, windowTitle(), this);
+        return;
+    }
+    platform::MsgBox(QStringLiteral("All Web Page Designs Have Been Reset To Original Settings."),
+                     platform::Information, QStringLiteral("Web Design Reset"), this);
 }
 
 void frmWebManager::cmdSetFilename_Click(int k)
@@ -584,13 +619,129 @@ void frmWebManager::opPageType_Click(int index)
     txtTitleGraphic->setText(pool ? m_s.PoolPageTitleFile : m_s.NFLPageTitleFile);
     txtTableGraphic->setText(pool ? m_s.PoolPageTableFile : m_s.NFLPageTableFile);
     showSchemeColours();
+
+    // The list entries of the stored graphics; selecting an entry stores its
+    // files, so a stored name that is no stock file becomes the entry's.
+    const auto stockEntry = [](const QString& name, auto file) {
+        for (int i = kUserChoiceGraphic + 1; i < kStockGraphicCount; ++i)
+            if (name.compare(QString::fromLatin1(file(i)), Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    };
+    const auto backgroundFile = [](int i) { return StockBackgroundGraphics[i].File; };
+    const auto titleFile = [](int i) { return StockTitleGraphics[i].LeftFile; };
+    const auto listEntry = [&](const QString& name, bool userFlag, int fallback) {
+        if (name.isEmpty())
+            return 0;
+        if (userFlag)
+            return kUserChoiceGraphic;
+        const int stock = stockEntry(name, backgroundFile);
+        return stock >= 0 ? stock : fallback;
+    };
+    const QString background = pool ? m_s.PoolPageBackgroundGraphic : m_s.NFLPageBackgroundGraphic;
+    cboPageBG_Click(listEntry(background, (pool ? m_s.PoolPageCustomBackground : m_s.NFLPageCustomBackground) != 0, 2));
+
+    const QString left = pool ? m_s.PoolPageLeftTitleGraphic : m_s.NFLPageLeftTitleGraphic;
+    int title = pool ? 5 : 2;
+    if (left.compare(QStringLiteral("spacer.gif"), Qt::CaseInsensitive) == 0)
+        title = 0;
+    else if ((pool ? m_s.PoolPageCustomTitle : m_s.NFLPageCustomTitle) != 0)
+        title = kUserChoiceGraphic;
+    else if (const int stock = stockEntry(left, titleFile); stock >= 0)
+        title = stock;
+    cboTitleGraphic_Click(title);
+
+    const QString table = (pool ? m_s.PoolPageTableGraphic : m_s.NFLPageTableGraphic).trimmed();
+    (pool ? m_s.PoolPageTableGraphicOn : m_s.NFLPageTableGraphicOn) = table.isEmpty() ? 0 : 1;
+    cboTableGraphic_Click(listEntry(table, (pool ? m_s.PoolPageCustomTable : m_s.NFLPageCustomTable) != 0, 2));
+}
+
+void frmWebManager::cboPageBG_Click(int entry)
+{
+    if (entry < 0 || entry >= kStockGraphicCount)
+        return;
+    const bool pool = m_designTypeIsPool != 0;
+    cboPageBG->setCurrentIndex(entry);
+    cmdSetFilename[0]->setEnabled(entry == kUserChoiceGraphic);
+    (pool ? m_s.PoolPageCustomBackground : m_s.NFLPageCustomBackground) = entry == kUserChoiceGraphic ? 1 : 0;
+    (pool ? m_s.PoolPageBackgroundGraphic : m_s.NFLPageBackgroundGraphic) =
+        entry == kUserChoiceGraphic ? txtPageBG->text().trimmed()
+                                    : QString::fromLatin1(StockBackgroundGraphics[entry].File);
+}
+
+void frmWebManager::cboTitleGraphic_Click(int entry)
+{
+    if (entry < 0 || entry >= kStockGraphicCount)
+        return;
+    const bool pool = m_designTypeIsPool != 0;
+    cboTitleGraphic->setCurrentIndex(entry);
+    cmdSetFilename[1]->setEnabled(entry == kUserChoiceGraphic);
+    (pool ? m_s.PoolPageCustomTitle : m_s.NFLPageCustomTitle) = entry == kUserChoiceGraphic ? 1 : 0;
+    const QString own = txtTitleGraphic->text().trimmed();
+    (pool ? m_s.PoolPageLeftTitleGraphic : m_s.NFLPageLeftTitleGraphic) =
+        entry == kUserChoiceGraphic ? own : QString::fromLatin1(StockTitleGraphics[entry].LeftFile);
+    (pool ? m_s.PoolPageRightTitleGraphic : m_s.NFLPageRightTitleGraphic) =
+        entry == kUserChoiceGraphic ? own : QString::fromLatin1(StockTitleGraphics[entry].RightFile);
+}
+
+void frmWebManager::cboTableGraphic_Click(int entry)
+{
+    if (entry < 0 || entry >= kStockGraphicCount)
+        return;
+    const bool pool = m_designTypeIsPool != 0;
+    cboTableGraphic->setCurrentIndex(entry);
+    cmdSetFilename[2]->setEnabled(entry == kUserChoiceGraphic);
+    (pool ? m_s.PoolPageCustomTable : m_s.NFLPageCustomTable) = entry == kUserChoiceGraphic ? 1 : 0;
+    (pool ? m_s.PoolPageTableGraphicOn : m_s.NFLPageTableGraphicOn) = entry == 0 ? 0 : 1;
+    (pool ? m_s.PoolPageTableGraphic : m_s.NFLPageTableGraphic) =
+        entry == kUserChoiceGraphic ? txtTableGraphic->text().trimmed()
+                                    : QString::fromLatin1(StockBackgroundGraphics[entry].File);
+}
+
+// The held design settings into the controls that show them (the look's own
+// controls are shown by the scheme switch).
+void frmWebManager::showDesign()
+{
+    cboScrollSpeed->setCurrentIndex(qBound(0, m_design.ScrollingSpeedIndex, kLastScrollingSpeedIndex));
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        ckNFL[i]->setChecked(m_design.NFLPages[i]);
+        ckPool[i]->setChecked(m_design.PoolPages[i]);
+    }
+    ckPassword->setChecked(m_design.UsePassword);
+    txtFileName->setText(m_design.Password);
+    txtEMail->setText(m_design.Contact);
+    opPoolGraphic[qBound(0, int(m_design.Attraction), 2)]->setChecked(true);
+    cboAnfy->setCurrentIndex(qBound(0, m_design.JAnimation, kLastJavaAnimation));
+    ckmobile->setChecked(m_design.EnableMobile);
+    if (!m_loading)
+        opPageType_Click(m_designTypeIsPool ? 0 : 1);
+}
+
+// The controls' values into the held design settings, before they are
+// written.
+void frmWebManager::takeControls()
+{
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        m_design.NFLPages[i] = ckNFL[i]->isChecked();
+        m_design.PoolPages[i] = ckPool[i]->isChecked();
+    }
+    m_design.UsePassword = ckPassword->isChecked();
+    m_design.Password = txtFileName->text();
+    m_design.Contact = txtEMail->text();
+    for (int i = 0; i < 3; ++i)
+        if (opPoolGraphic[i]->isChecked())
+            m_design.Attraction = PasswordAttraction(i);
+    m_design.JAnimation = cboAnfy->currentIndex();
+    m_design.ScrollingSpeedIndex = cboScrollSpeed->currentIndex();
+    m_design.EnableMobile = ckmobile->isChecked();
+    for (int i = 0; i < kMobilePlaceCount; ++i)
+        m_design.Phones[i] = phone1[i]->currentText();
 }
 
 void frmWebManager::showSchemeColours()
 {
-    const auto colours = schemeColours(m_s, m_designTypeIsPool);
     for (int k = 0; k < 6; ++k)
-        paintSwatch(lblColor[k], *colours[k]);
+        paintSwatch(lblColor[k], ColorToHtml(quint32(m_design.Colors[colourIndex(k)])));
 }
 
 void frmWebManager::storeSwitch(int which, bool on)
@@ -625,4 +776,9 @@ void frmWebManager::unload()
     m_unloaded = true;
     DeletePageFile(PageFolder(), kTickerFile);
     DeletePageFile(PageFolder(), kTestDesignFile);
+    m_s.PoolTitle = txtTitle->text().trimmed();
+    takeControls();
+    const platform::FileResult r = SaveDesignSettings(m_s.IniPath, m_s, m_design);
+    if (!r.ok)
+        platform::MsgBox(CannotWriteText(m_s.IniPath, r.error), platform::Exclamation, windowTitle(), this);
 }

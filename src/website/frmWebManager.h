@@ -5,6 +5,7 @@
 // labels (green: the page is in the web folder, red: it is not), and the
 // mobile layout. Opened modeless from the Internet menu; closing it in any way
 // removes the ticker and test pages from the web folder.
+#include "website/DesignSettings.h"
 #include "website/SinglePages.h"
 
 #include <QDialog>
@@ -35,6 +36,7 @@ public:
     QString PageFolder() const;
     // -1 while the pool look is shown, 0 for the NFL look.
     int DesignTypeIsPool() const { return m_designTypeIsPool; }
+    const DesignSettings& Design() const { return m_design; }
 
     // The mobile place lists: "Bracket N" for each bracket page of the web
     // folder (1..64), then the fixed places.
@@ -51,6 +53,14 @@ public slots:
     void cmdColor_Click(int index);
     void cmdSetFilename_Click(int index);
     void opPageType_Click(int index);
+    // The graphic lists' selection handling for the look shown: stores the
+    // entry's files (also when the window itself selects the entry).
+    void cboPageBG_Click(int entry);
+    void cboTitleGraphic_Click(int entry);
+    void cboTableGraphic_Click(int entry);
+    void cmdHex_Click();
+    void cmdLinks_Click();
+    void cmdDefault_Click();
     void ScanExistingPages();
 
 protected:
@@ -64,12 +74,16 @@ private:
     QWidget* buildMobileTab();
     void paint(QLabel* label, bool exists);
     void showSchemeColours();
+    void showDesign();
+    void takeControls();
+    int colourIndex(int k) const { return (m_designTypeIsPool ? PoolBackgroundColor : NFLBackgroundColor) + k; }
     void storeSwitch(int which, bool on);
     void unload();
 
     AppState& m_s;
     SiteBuildState& m_site;
     SitePageTable& m_pages;
+    DesignSettings m_design;
     int m_designTypeIsPool = -1;
     bool m_unloaded = false;
     bool m_loading = true;

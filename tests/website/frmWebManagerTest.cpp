@@ -288,3 +288,83 @@ TEST_F(Manager, AnOwnGraphicIsCopiedIntoTheWebFolderUnderItsBareNameWhenAsked)
     EXPECT_EQ(find<QLineEdit>(QStringLiteral("txtTitleGraphic"))->text(), QStringLiteral("own.gif"));
     EXPECT_TRUE(s.NFLPageBackgroundFile.isEmpty());   // the look not shown keeps its own
 }
+
+TEST_F(Manager, TheSchemeSwitchShowsTheStoredGraphicsAndRepairsNamesThatAreNoStockFile)
+{
+    s.NFLPageBackgroundGraphic = QStringLiteral("BlueGrid.GIF");
+    s.PoolPageBackgroundGraphic = QStringLiteral("lost.jpg");
+    s.PoolPageLeftTitleGraphic = QStringLiteral("lost.gif");
+    s.NFLPageLeftTitleGraphic = QStringLiteral("lost.gif");
+    s.PoolPageTableGraphic = QStringLiteral("  ");
+    s.PoolPageTableGraphicOn = 1;
+    open();
+    QComboBox* background = find<QComboBox>(QStringLiteral("cboPageBG"));
+    QComboBox* title = find<QComboBox>(QStringLiteral("cboTitleGraphic"));
+    EXPECT_EQ(background->currentText(), QStringLiteral("NFL Team Logos"));
+    EXPECT_EQ(s.PoolPageBackgroundGraphic, QStringLiteral("nflback.jpg"));
+    EXPECT_EQ(title->currentText(), QStringLiteral("Mid-Air Reception"));
+    EXPECT_EQ(s.PoolPageLeftTitleGraphic, QStringLiteral("mid-air.gif"));
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboTableGraphic"))->currentIndex(), 0);
+    EXPECT_EQ(s.PoolPageTableGraphicOn, 0);
+
+    find<QRadioButton>(QStringLiteral("opPageType(1)"))->click();
+    EXPECT_EQ(background->currentText(), QStringLiteral("Blue Grid"));
+    EXPECT_EQ(s.NFLPageBackgroundGraphic, QStringLiteral("bluegrid.gif"));
+    EXPECT_EQ(title->currentText(), QStringLiteral("NFL-Transparent"));
+}
+
+TEST_F(Manager, UserChoiceEnablesSetAndStoresTheFileBox)
+{
+    s.PoolPageBackgroundFile = QStringLiteral("mine.jpg");
+    open();
+    QComboBox* background = find<QComboBox>(QStringLiteral("cboPageBG"));
+    QPushButton* set = find<QPushButton>(QStringLiteral("cmdSetFilename(0)"));
+    EXPECT_FALSE(set->isEnabled());
+    background->activated(1);
+    EXPECT_TRUE(set->isEnabled());
+    EXPECT_EQ(s.PoolPageBackgroundGraphic, QStringLiteral("mine.jpg"));
+    EXPECT_EQ(s.PoolPageCustomBackground, 1);
+    background->activated(3);
+    EXPECT_FALSE(set->isEnabled());
+    EXPECT_EQ(s.PoolPageBackgroundGraphic, QStringLiteral("bluegrid.gif"));
+    EXPECT_EQ(s.PoolPageCustomBackground, 0);
+}
+
+TEST_F(Manager, SettingsChangedInTheWindowAreKeptWhenItIsOpenedAgain)
+{
+    open();
+    find<QCheckBox>(QStringLiteral("ckPool(4)"))->setChecked(true);
+    find<QCheckBox>(QStringLiteral("ckNFL(7)"))->setChecked(false);
+    platform::QueueColorAnswer(0x0000FF00u);
+    find<QPushButton>(QStringLiteral("cmdColor(2)"))->click();
+    find<QLineEdit>(QStringLiteral("txtEMail"))->setText(QStringLiteral("boss@example.com"));
+    find<QPushButton>(QStringLiteral("cmdOK"))->click();
+    w.reset();
+
+    AppState again;
+    folder.prepare(again);
+    frmWebManager reopened(again, site, table);
+    EXPECT_TRUE(reopened.findChild<QCheckBox*>(QStringLiteral("ckPool(4)"))->isChecked());
+    EXPECT_FALSE(reopened.findChild<QCheckBox*>(QStringLiteral("ckNFL(7)"))->isChecked());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("txtEMail"))->text(), QStringLiteral("boss@example.com"));
+    EXPECT_EQ(reopened.Design().Colors[PoolTableColor], 0x00FF00);
+}
+
+TEST_F(Manager, RestoreDefaultSettingsAsksFirstAndShowsTheDefaults)
+{
+    open();
+    find<QCheckBox>(QStringLiteral("ckPool(4)"))->setChecked(false);
+    platform::QueueMsgBoxAnswer(platform::No);
+    find<QPushButton>(QStringLiteral("cmdDefault"))->click();
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("ckPool(4)"))->isChecked());
+    EXPECT_EQ(platform::ShownDialogs().last().title, QStringLiteral("Restore Original Program Designs"));
+
+    platform::QueueMsgBoxAnswer(platform::Yes);
+    find<QPushButton>(QStringLiteral("cmdDefault"))->click();
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("ckPool(4)"))->isChecked());
+    EXPECT_EQ(platform::ShownDialogs().last().prompt,
+              QStringLiteral("All Web Page Designs Have Been Reset To Original Settings."));
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboPageBG"))->currentIndex(), 7);   // "Linen" for pool pages
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboTitleGraphic"))->currentIndex(), 7);
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboScrollSpeed"))->currentText(), QStringLiteral("1.1"));
+}
