@@ -408,9 +408,11 @@ void frmWebManager::paint(QLabel* label, bool exists)
 {
     if (!label)
         return;
-    label->setProperty("pageExists", exists);
-    label->setStyleSheet(QStringLiteral("background-color: %1;")
-                             .arg(exists ? QStringLiteral("#00C000") : QStringLiteral("#FF0000")));
+    // By palette, as the matchups window marks its page here too.
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, exists ? kPageExistsColor : kPageMissingColor);
+    label->setAutoFillBackground(true);
+    label->setPalette(p);
 }
 
 void frmWebManager::ScanExistingPages()

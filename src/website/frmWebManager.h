@@ -122,5 +122,5 @@ public:
 };
 
 // The colours of the status labels.
-inline constexpr unsigned kPageExistsColor = 0x00C000;    // green
-inline constexpr unsigned kPageMissingColor = 0xFF0000;   // red
+inline constexpr Qt::GlobalColor kPageExistsColor = Qt::green;
+inline constexpr Qt::GlobalColor kPageMissingColor = Qt::red;

@@ -67,8 +67,11 @@ struct Manager : ::testing::Test {
         EXPECT_NE(c, nullptr) << name.toStdString();
         return c;
     }
-    bool green(const QString& label) const { return find<QLabel>(label)->property("pageExists").toBool(); }
-    bool painted(const QString& label) const { return find<QLabel>(label)->property("pageExists").isValid(); }
+    bool green(const QString& label) const
+    {
+        return find<QLabel>(label)->palette().color(QPalette::Window) == QColor(kPageExistsColor);
+    }
+    bool painted(const QString& label) const { return find<QLabel>(label)->autoFillBackground(); }
 };
 
 } // namespace
