@@ -34,14 +34,11 @@
 #include "sidepools/survivor/SurvivorPage.h"
 #include "sidepools/survivor/frmNewSurvivor.h"
 #include "webpicksheet/frmInternet.h"
+#include "website/DesignSettings.h"
+#include "website/MondayNightPage.h"
+#include "website/SiteBuildState.h"
 
 namespace {
-
-std::function<StoreResult(AppState&)>& MondayNightWriter()
-{
-    static std::function<StoreResult(AppState&)> writer;
-    return writer;
-}
 
 StoreResult Written(bool ok, const QString& file)
 {
@@ -263,9 +260,11 @@ SitePageTable StandardSitePages()
     rows << Row(S::NFL, {QStringLiteral("power.htm")}, Modal<frmPower>(),
                 [](AppState& s) { return frmPower::BuildWebPage(s); });
     rows << Row(S::NFL, {kMondayNightPageFile}, nullptr, [](AppState& s) {
-        if (!MondayNightWriter())
-            return Written(false, kMondayNightPageFile);
-        return MondayNightWriter()(s);
+        // The page's transition and picture are design settings of the site.
+        DesignSettings design;
+        SiteBuildState scratch;
+        LoadDesignSettings(s.IniPath, s, design, scratch);
+        return WriteMondayNightPage(s, design.MNFTrans, design.MNGraphic);
     });
     return SitePageTable(std::move(rows));
 }
@@ -274,9 +273,4 @@ SitePageTable& ProgramSitePages()
 {
     static SitePageTable table = StandardSitePages();
     return table;
-}
-
-void SetMondayNightPageWriter(std::function<StoreResult(AppState&)> writer)
-{
-    MondayNightWriter() = std::move(writer);
 }

@@ -70,10 +70,5 @@ SitePageTable StandardSitePages();
 // The table the running program uses (StandardSitePages() until replaced).
 SitePageTable& ProgramSitePages();
 
-// The writer of the Monday-night page "mnf.htm", written by the web page
-// manager itself. Installed by the Monday-night page's module; until then the
-// row's writer reports that the page cannot be written yet.
-void SetMondayNightPageWriter(std::function<StoreResult(AppState&)> writer);
-
 inline const QString kMondayNightPageFile = QStringLiteral("mnf.htm");
 inline const QString kConsensusPageFile = QStringLiteral("consensus.htm");

@@ -14,6 +14,7 @@
 #include "website/frmHex.h"
 #include "website/frmLinkColors.h"
 #include "website/SitePages.h"
+#include "website/SitePieces.h"
 #include "website/TestDesignPages.h"
 
 #include <QApplication>
@@ -107,8 +108,7 @@ frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& p
     // Load: the membership flags and the week variables, the pool title, the
     // lists, the design settings, the mobile places, the page scan, the place
     // 375 twips above the centre, the pool look.
-    ComputeMembershipFlags(m_s.Players, int(m_s.Players.size()), m_site);
-    m_site.SetAllWeeks(m_s.CurrentWeek);
+    LoadSiteBuildState(m_s, m_site);
     txtTitle->setText(m_s.PoolTitle);
     txtTitleMobile->setText(m_s.PoolTitle);
     for (const StockGraphic& g : StockBackgroundGraphics) {

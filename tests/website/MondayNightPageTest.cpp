@@ -5,6 +5,8 @@
 #include "support/GoldenFile.h"
 #include "support/TestProgramFolder.h"
 #include "website/MondayNightPage.h"
+#include "website/SitePages.h"
+#include "platform/PrivateProfile.h"
 
 #include <QDir>
 
@@ -165,3 +167,22 @@ TEST(CardsPage, WrittenWholeWithItsApplet)
 }
 
 } // namespace
+
+// The site page table writes the page with the picture chosen in the design
+// settings, so the manager's button and the site build give the same page.
+TEST(MondayNightPageFile, SitePageTableUsesTheStoredPicture)
+{
+    TestProgramFolder pf;
+    AppState s;
+    pf.prepare(s);
+    QDir(pf.dir.path()).mkdir("Webpages");
+    s.Schedule = Fixture();
+    static_cast<TeamNameTables&>(s) = Teams();
+    for (const char* graphic : {"0", "1"}) {
+        SCOPED_TRACE(graphic);
+        platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNGraphic"),
+                                            QString::fromLatin1(graphic), s.IniPath);
+        ASSERT_TRUE(StandardSitePages().WriteSilently(kMondayNightPageFile, s).ok);
+        EXPECT_EQ(ReadWholeFile(pf.path("Webpages/mnf.htm")).contains("mnf_logo.gif"), graphic[0] == '0');
+    }
+}
