@@ -1,6 +1,7 @@
 #include "webpicksheet/PickPageScripts.h"
 
 #include "core/AppState.h"
+#include "core/CookieScripts.h"
 #include "core/TextHelpers.h"
 #include "platform/PrivateProfile.h"
 #include "webpicksheet/WebPicksheetState.h"
@@ -76,55 +77,15 @@ QStringList StatWindow(const WebPicksheetState& st)
             QStringLiteral("}")};
 }
 
-// The cookie helpers. A remembered name or address is the member's own
-// text: it is written into the page as text, never as markup.
+// The cookie helpers and the two boxes they fill.
 QStringList CookieHelpers()
 {
-    return {
-        QStringLiteral("var cookieName = \"\";"),
-        QStringLiteral("function FixCookieDate(date)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var skew = (new Date(0)).getTime();"),
-        QStringLiteral("    if (skew > 0) date.setTime(date.getTime() - skew);"),
-        QStringLiteral("}"),
-        QStringLiteral("function GetCookie(name)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var arg = name + \"=\";"),
-        QStringLiteral("    var parts = document.cookie.split(\"; \");"),
-        QStringLiteral("    for (var i = 0; i < parts.length; i++)"),
-        QStringLiteral("        if (parts[i].indexOf(arg) == 0) return unescape(parts[i].substring(arg.length));"),
-        QStringLiteral("    return \"\";"),
-        QStringLiteral("}"),
-        QStringLiteral("function HtmlText(text)"),
-        QStringLiteral("{"),
-        QStringLiteral("    return String(text).replace(/&/g, \"&amp;\").replace(/</g, \"&lt;\").replace(/>/g, \"&gt;\")"),
-        QStringLiteral("        .replace(/\"/g, \"&quot;\").replace(/'/g, \"&#39;\");"),
-        QStringLiteral("}"),
-        QStringLiteral("function CreateNameTextbox()"),
-        QStringLiteral("{"),
-        QStringLiteral("    document.write(\"<INPUT TYPE='text' NAME='Name' SIZE='30' MAXLENGTH='33' VALUE='\" + "
-                       "HtmlText(GetCookie('player')) + \"'>\");"),
-        QStringLiteral("}"),
-        QStringLiteral("function CreateEmailTextbox()"),
-        QStringLiteral("{"),
-        QStringLiteral("    document.write(\"<INPUT TYPE='text' NAME='from' SIZE='30' MAXLENGTH='40' VALUE='\" + "
-                       "HtmlText(GetCookie('my_email')) + \"'>\");"),
-        QStringLiteral("}"),
-        QStringLiteral("function StoreCookie(cvalue)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var expdate = new Date();"),
-        QStringLiteral("    FixCookieDate(expdate);"),
-        QStringLiteral("    expdate.setTime(expdate.getTime() + (24 * 60 * 60 * 1000 * 31));"),
-        QStringLiteral("    SetCookie(cookieName, cvalue, expdate);"),
-        QStringLiteral("}"),
-        QStringLiteral("function SetCookie(name, value, expires)"),
-        QStringLiteral("{"),
-        QStringLiteral("    if (!expires) expires = new Date();"),
-        QStringLiteral("    FixCookieDate(expires);"),
-        QStringLiteral("    document.cookie = name + \"=\" + escape(value) + \"; expires=\" + expires.toGMTString() + "
-                       "\"; path=/\";"),
-        QStringLiteral("}"),
-    };
+    return CookieReadingScript() +
+           TextboxWriterScript(QStringLiteral("CreateNameTextbox"), QStringLiteral("Name"), 30, 33,
+                               QStringLiteral("player")) +
+           TextboxWriterScript(QStringLiteral("CreateEmailTextbox"), QStringLiteral("from"), 30, 40,
+                               QStringLiteral("my_email")) +
+           CookieWritingScript();
 }
 
 QStringList ValidTextBoxes(const WebPicksheetState& st)

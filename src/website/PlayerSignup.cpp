@@ -1,5 +1,6 @@
 #include "website/PlayerSignup.h"
 
+#include "core/CookieScripts.h"
 #include "core/PageHelpers.h"
 #include "core/ReportOutput.h"
 #include "core/TextHelpers.h"
@@ -252,57 +253,6 @@ QStringList CheckPicksheet()
     };
 }
 
-// The cookie helpers. A remembered name or address is the member's own text:
-// the text boxes take it as a value, escaped, never as markup.
-QStringList CookieReading()
-{
-    return {
-        QStringLiteral("var cookieName = \"\";"),
-        QStringLiteral("function FixCookieDate(date)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var skew = (new Date(0)).getTime();"),
-        QStringLiteral("    if (skew > 0) date.setTime(date.getTime() - skew);"),
-        QStringLiteral("}"),
-        QStringLiteral("function GetCookie(name)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var arg = name + \"=\";"),
-        QStringLiteral("    var cookies = document.cookie;"),
-        QStringLiteral("    for (var at = 0; at + arg.length <= cookies.length; at++) {"),
-        QStringLiteral("        if ((at == 0 || cookies.charAt(at - 1) == \" \") && cookies.substring(at, at + "
-                       "arg.length) == arg) {"),
-        QStringLiteral("            var end = cookies.indexOf(\";\", at + arg.length);"),
-        QStringLiteral("            if (end < 0) end = cookies.length;"),
-        QStringLiteral("            return unescape(cookies.substring(at + arg.length, end));"),
-        QStringLiteral("        }"),
-        QStringLiteral("    }"),
-        QStringLiteral("    return \"\";"),
-        QStringLiteral("}"),
-        QStringLiteral("function HtmlText(text)"),
-        QStringLiteral("{"),
-        QStringLiteral("    return String(text).replace(/&/g, \"&amp;\").replace(/</g, \"&lt;\").replace(/>/g, \"&gt;\")"),
-        QStringLiteral("        .replace(/\"/g, \"&quot;\").replace(/'/g, \"&#39;\");"),
-        QStringLiteral("}"),
-    };
-}
-
-// function <name>() writing one text box; value: a script expression or empty.
-QStringList TextboxWriter(const QString& function, const QString& name, int size, int maxLength,
-                          const QString& cookie = QString())
-{
-    const QString input = QStringLiteral("<INPUT TYPE='text' NAME='%1' SIZE='%2' MAXLENGTH='%3'")
-                              .arg(name)
-                              .arg(size)
-                              .arg(maxLength);
-    const QString write =
-        cookie.isEmpty()
-            ? QStringLiteral("    document.write(") + Js(input + QStringLiteral(">")) + QStringLiteral(");")
-            : QStringLiteral("    document.write(") + Js(input + QStringLiteral(" VALUE='")) +
-                  QStringLiteral(" + HtmlText(GetCookie(") + Js(cookie) + QStringLiteral(")) + ") + Js(QStringLiteral("'>")) +
-                  QStringLiteral(");");
-    return {QStringLiteral("function ") + function + QStringLiteral("()"), QStringLiteral("{"), write,
-            QStringLiteral("}")};
-}
-
 // The fee as the tally adds it: the number the administrator typed.
 QString FeeNumber(const QString& fee)
 {
@@ -322,26 +272,6 @@ QStringList Tally(const PlayerSignupChoices& c)
     out << QStringLiteral("    document.PickForm.Total.value = \"$\" + Math.round(Cost * 100) / 100;")
         << QStringLiteral("}");
     return out;
-}
-
-QStringList CookieWriting()
-{
-    return {
-        QStringLiteral("function StoreCookie(cvalue)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var expdate = new Date();"),
-        QStringLiteral("    expdate.setTime(expdate.getTime() + (24 * 60 * 60 * 1000 * 31));"),
-        QStringLiteral("    FixCookieDate(expdate);"),
-        QStringLiteral("    SetCookie(cookieName, cvalue, expdate);"),
-        QStringLiteral("}"),
-        QStringLiteral("function SetCookie(name, value, expires)"),
-        QStringLiteral("{"),
-        QStringLiteral("    if (!expires) expires = new Date();"),
-        QStringLiteral("    FixCookieDate(expires);"),
-        QStringLiteral("    document.cookie = name + \"=\" + escape(value) + \"; expires=\" + expires.toGMTString() + "
-                       "\"; path=/\";"),
-        QStringLiteral("}"),
-    };
 }
 
 QStringList ValidTextBoxes(const PlayerSignupChoices& c)
@@ -392,22 +322,22 @@ QStringList PageScript(const PlayerSignupChoices& c)
     QStringList out = {QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\">"),
                        QStringLiteral("<!-- Signup page of Quillbrook 2017: checks the entries, remembers the "
                                       "playing name and e-mail address, and posts the signup to the pool host")};
-    out << AnyPoolsSelected() << AnyRequired(c) << CheckPicksheet() << CookieReading()
-        << TextboxWriter(QStringLiteral("CreateReferrTextbox"), QStringLiteral("Referred_By"), 30, 25)
-        << TextboxWriter(QStringLiteral("CreatePostalTextbox"), QStringLiteral("Address"), 40, 40);
+    out << AnyPoolsSelected() << AnyRequired(c) << CheckPicksheet() << CookieReadingScript()
+        << TextboxWriterScript(QStringLiteral("CreateReferrTextbox"), QStringLiteral("Referred_By"), 30, 25)
+        << TextboxWriterScript(QStringLiteral("CreatePostalTextbox"), QStringLiteral("Address"), 40, 40);
     if (FeesShown(c))
         out << Tally(c);
-    out << TextboxWriter(QStringLiteral("CreateNameTextbox"), QStringLiteral("Name"), 22, 17,
+    out << TextboxWriterScript(QStringLiteral("CreateNameTextbox"), QStringLiteral("Name"), 22, 17,
                          QStringLiteral("tipwright"));
     if (on(SignupRealName))
-        out << TextboxWriter(QStringLiteral("CreateRealNameTextbox"), QStringLiteral("Real_Name"), 30, 25);
+        out << TextboxWriterScript(QStringLiteral("CreateRealNameTextbox"), QStringLiteral("Real_Name"), 30, 25);
     if (on(SignupPhone))
-        out << TextboxWriter(QStringLiteral("CreatePhoneTextbox"), QStringLiteral("Phone"), 20, 15);
+        out << TextboxWriterScript(QStringLiteral("CreatePhoneTextbox"), QStringLiteral("Phone"), 20, 15);
     if (c.fields[SignupPassword] == SignupChoice::Required)
-        out << TextboxWriter(QStringLiteral("CreatePasswordTextbox"), QStringLiteral("Password"), 10, 10);
-    out << TextboxWriter(QStringLiteral("CreateEmailTextbox"), QStringLiteral("from"), 48, 48,
+        out << TextboxWriterScript(QStringLiteral("CreatePasswordTextbox"), QStringLiteral("Password"), 10, 10);
+    out << TextboxWriterScript(QStringLiteral("CreateEmailTextbox"), QStringLiteral("from"), 48, 48,
                          QStringLiteral("my_email"))
-        << CookieWriting() << ValidTextBoxes(c) << QStringLiteral("// --->") << QStringLiteral("</SCRIPT>");
+        << CookieWritingScript() << ValidTextBoxes(c) << QStringLiteral("// --->") << QStringLiteral("</SCRIPT>");
     return out;
 }
 
