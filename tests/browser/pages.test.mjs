@@ -76,6 +76,10 @@ const pages = [
   ...pickPairs.flatMap((p) => ['piksheet', 'survmargonly'].map((page) => ({
     file: `${p.name}-${page}.htm`, noTitle: true, ...(p.names === 'list' ? { names: 'option' } : {}),
   }))),
+  // The heading holds the pool name and "Player Signup 2017": signup.test.mjs checks it.
+  { file: 'signup2017.htm', noTitle: true },
+  { file: 'signup-required.htm', noTitle: true },
+  { file: 'signup-nothing.htm', noTitle: true },
 ];
 
 let site, server, browser;

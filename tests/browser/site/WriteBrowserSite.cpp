@@ -64,6 +64,9 @@
 #include "sidepools/bracket/BracketPage.h"
 #include "website/MondayNightPage.h"
 #include "website/TestDesignPages.h"
+#include "core/HostAddresses.h"
+#include "website/PlayerSignup.h"
+#include "website/SignupFixture.h"
 
 #include <cstdio>
 #include <functional>
@@ -386,6 +389,15 @@ QVector<SitePage> WithPickSitePairs(QVector<SitePage> pages)
     return pages;
 }
 
+// A signup page as its window writes it, posting to the maker's signup
+// script; the signup page of the site is the mixed one.
+bool WriteSignupPage(const AppState& s, PlayerSignupChoices (*choices)(const QString&), const QString& file)
+{
+    PageWriter page;
+    page.Lines(PlayerSignupPageLines(choices(HostScriptUrl(s.IniPath, QString::fromLatin1(kSignupScriptName)))));
+    return Saved(page.Save(WebPagePath(s, file)), file);
+}
+
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
@@ -524,6 +536,16 @@ const QVector<SitePage>& SitePages()
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-nfl.htm", true), "framed-nfl.htm"); }},
+        {QStringLiteral("signup2017.htm"),
+         [](AppState& s) { return WriteSignupPage(s, signup_fixture::Mixed, QStringLiteral("signup2017.htm")); }},
+        {QStringLiteral("signup-required.htm"),
+         [](AppState& s) {
+             return WriteSignupPage(s, signup_fixture::AllRequired, QStringLiteral("signup-required.htm"));
+         }},
+        {QStringLiteral("signup-nothing.htm"),
+         [](AppState& s) {
+             return WriteSignupPage(s, signup_fixture::NothingOffered, QStringLiteral("signup-nothing.htm"));
+         }},
     });
     return pages;
 }
