@@ -77,6 +77,8 @@ QStringList StatWindow(const WebPicksheetState& st)
             QStringLiteral("}")};
 }
 
+} // namespace
+
 // The cookie helpers and the two boxes they fill.
 QStringList CookieHelpers()
 {
@@ -87,6 +89,8 @@ QStringList CookieHelpers()
                                QStringLiteral("my_email")) +
            CookieWritingScript();
 }
+
+namespace {
 
 QStringList ValidTextBoxes(const WebPicksheetState& st)
 {
@@ -143,11 +147,11 @@ QStringList MyPicks(const AppState& s, const WebPicksheetState& st)
         QStringLiteral("        return false;"),
         QStringLiteral("    }"),
         QStringLiteral("    window.open(") + Js(host + QStringLiteral("/cgi-bin/mypicks2017.cgi?Password=")) +
-            QStringLiteral(" + escape(PForm.Password.value) + ") +
+            QStringLiteral(" + encodeURIComponent(PForm.Password.value) + ") +
             Js(QStringLiteral("&showmargin=") + yn(s.MarginActive) + QStringLiteral("&showsurv=") + yn(s.SurvivorActive) +
                QStringLiteral("&showsurv2=") + yn(s.Survivor2Active) + QStringLiteral("&Week=") +
                QString::number(st.SheetWeekSlot + 1) + QStringLiteral("&Name=")) +
-            QStringLiteral(" + escape(PForm.Name.value));"),
+            QStringLiteral(" + encodeURIComponent(PForm.Name.value));"),
         QStringLiteral("}"),
     };
 }
@@ -177,6 +181,33 @@ QStringList Tally(const AppState& s)
     };
 }
 
+// The scripts before the head script: jQuery, the reset that clears the
+// marking, and in a confidence pool the grey marking of a value chosen in
+// another list.
+QStringList MarkingScripts(const AppState& s)
+{
+    QStringList out = {
+        QStringLiteral("<script src=\"jquery-2.1.3.min.js\"></script>"),
+        QStringLiteral("<script>"),
+        QStringLiteral("$(function () {"),
+        QStringLiteral("    $(\"form\").on(\"reset\", function () {"),
+        QStringLiteral("        $(this).find(\"option\").removeAttr(\"style\").prop(\"disabled\", false);"),
+        QStringLiteral("    });"),
+        QStringLiteral("});"),
+        QStringLiteral("</script>"),
+    };
+    if (s.UsingConfidencePoints)
+        out << QStringLiteral("<script>")
+            << QStringLiteral("$(function () {")
+            << QStringLiteral("    $(\"select\").on(\"change\", function () {")
+            << QStringLiteral("        var list = this, value = $(this).val();")
+            << QStringLiteral("        $(\"option[value]\").filter(function () {")
+            << QStringLiteral("            return this.parentNode !== list && this.getAttribute(\"value\") === value;")
+            << QStringLiteral("        }).css(\"background-color\", \"#C0C0C0\");")
+            << QStringLiteral("    });") << QStringLiteral("});") << QStringLiteral("</script>");
+    return out;
+}
+
 const QStringList kScriptOpening = {QStringLiteral("<SCRIPT LANGUAGE=\"javascript\">"),
                                     QStringLiteral("<!-- Quillbrook 2017 pick page scripts"), QString()};
 
@@ -185,7 +216,7 @@ const QStringList kScriptOpening = {QStringLiteral("<SCRIPT LANGUAGE=\"javascrip
 PickPageScripts WritePickPageScripts(const AppState& s, const WebPicksheetState& st)
 {
     PickPageScripts out;
-    out.pick << kScriptOpening << MyPicks(s, st) << Tally(s) << Openers(s, st, true) << NflWindow() << StatWindow(st)
+    out.pick << MarkingScripts(s) << kScriptOpening << MyPicks(s, st) << Tally(s) << Openers(s, st, true) << NflWindow() << StatWindow(st)
              << CookieHelpers() << ValidTextBoxes(st)
              // The game rows call these on every change; the grey marking of
              // used points is done by its own handler.

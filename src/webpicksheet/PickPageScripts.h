@@ -14,3 +14,7 @@ struct PickPageScripts {
 };
 
 PickPageScripts WritePickPageScripts(const AppState& s, const WebPicksheetState& st);
+
+// The cookie helpers every pick page carries: cookieName, FixCookieDate,
+// GetCookie, CreateNameTextbox, CreateEmailTextbox, StoreCookie, SetCookie.
+QStringList CookieHelpers();

@@ -203,6 +203,24 @@ frmInternet::frmInternet(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
         QApplication::restoreOverrideCursor();
 }
 
+void frmInternet::ShowRunState()
+{
+    for (auto [box, text] : {std::pair{txtMailTo, m_state.Recipient}, std::pair{txtPath, m_state.URLPath}}) {
+        if (box->text() != text)
+            box->setText(text);
+    }
+    cboActivate->clear();
+    cboActivate->addItems(m_state.WeekTeamList);
+}
+
+void frmInternet::Unload()
+{
+    hide();
+    if (g_loaded == this)
+        g_loaded = nullptr;
+    deleteLater();
+}
+
 frmInternet::~frmInternet()
 {
     if (g_loaded == this)

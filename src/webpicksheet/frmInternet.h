@@ -41,6 +41,13 @@ public:
     using PageSetWriter = std::function<void(frmInternet& window)>;
     static void SetPageSetWriters(PageSetWriter create, PageSetWriter test);
 
+    // Shows what a page set run changed in the state: the trimmed recipient
+    // and address boxes and the week's team list.
+    void ShowRunState();
+    // Unloads the window (made with new): it is no longer Loaded() and is
+    // deleted once control returns to the event loop.
+    void Unload();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
