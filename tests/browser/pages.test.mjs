@@ -71,6 +71,11 @@ const pages = [
   { file: 'piksheet.htm', noTitle: true, names: 'option' },
   { file: 'survmargonly.htm', noTitle: true, names: 'option' },
   { file: 'straight-piksheet.htm', noTitle: true },
+  { file: 'scripts-piksheet.htm', noTitle: true, names: 'option' },
+  { file: 'mobpiksheet.htm', noTitle: true, names: 'option' },
+  { file: 'mobsurvmargonly.htm', noTitle: true, names: 'option' },
+  { file: 'smartpiksheet.htm', names: 'option' },
+  { file: 'cookie-smartpiksheet.htm' },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
   ...pickPairs.flatMap((p) => ['piksheet', 'survmargonly'].map((page) => ({

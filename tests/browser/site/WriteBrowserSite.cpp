@@ -49,8 +49,10 @@
 #include "season/NflResults.h"
 #include "season/TeamResults.h"
 #include "season/frmMatchup.h"
+#include "webpicksheet/CreatePicksheetPage.h"
 #include "webpicksheet/PickPages.h"
 #include "webpicksheet/SidePages.h"
+#include "webpicksheet/SmartPicksheet.h"
 #include "webpicksheet/WebPicksheetState.h"
 
 #include <QFile>
@@ -333,6 +335,25 @@ QJsonArray WritePickCheckPages(const AppState& pool)
     return out;
 }
 
+// The smart picksheet of the current week as the window's load gives it,
+// posting to the smart script's path on the serving host.
+bool WriteSmartPage(AppState& s, int namesOption, const QString& file)
+{
+    WebPicksheetState st = LoadWebPicksheetState(s);
+    ChooseWeek(st, s.Schedule, std::clamp<int>(s.CurrentWeek, 1, kSeasonWeeks) - 1);
+    st.PoolNamesOption = namesOption;
+    st.UsePasswords = true;
+    st.Recipient = QStringLiteral("admin@example.invalid");
+    return Saved(BuildSmartPicksheet(s, st, QStringLiteral("/cgi-bin/smartp2017.cgi")).Save(WebPagePath(s, file)), file);
+}
+
+// The phone copy of a page already written.
+bool WriteMobilePage(const AppState& s, const QString& from, const QString& to)
+{
+    PageSetResult r;
+    return WriteMobileCopy(s, from, to, r) || Saved(r.failure, r.failedPage);
+}
+
 struct SitePage {
     QString file;
     std::function<bool(AppState&)> write;
@@ -532,6 +553,26 @@ const QVector<SitePage>& SitePages()
              return WritePickPagesAs(s, PickVariant::Straight, 0, true, "straight-piksheet.htm",
                                      "straight-survmargonly.htm");
          }},
+        // A confidence page of a pool that plays High 5: the point marking
+        // and the High 5 counter.
+        {QStringLiteral("scripts-piksheet.htm"),
+         [](AppState& s) {
+             AppState points = s;
+             points.UsingConfidencePoints = true;
+             const QString high5 = platform::GetPrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"),
+                                                                     QStringLiteral("no"), 255, s.IniPath);
+             platform::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"),
+                                                 QStringLiteral("playing"), s.IniPath);
+             const bool ok = WritePickPagesAs(points, PickVariant::CPts, 1, false, "scripts-piksheet.htm",
+                                              "scripts-survmargonly.htm");
+             platform::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("High5"), high5, s.IniPath);
+             return ok;
+         }},
+        {kMobilePickPageName, [](AppState& s) { return WriteMobilePage(s, kPickPageName, kMobilePickPageName); }},
+        {kMobileSidePageName, [](AppState& s) { return WriteMobilePage(s, kSidePageName, kMobileSidePageName); }},
+        {kSmartPageName, [](AppState& s) { return WriteSmartPage(s, 1, kSmartPageName); }},
+        {QStringLiteral("cookie-smartpiksheet.htm"),
+         [](AppState& s) { return WriteSmartPage(s, 0, QStringLiteral("cookie-smartpiksheet.htm")); }},
         {QStringLiteral("framed-pool.htm"),
          [](AppState& s) { return Saved(WriteFramedPage(s, "framed-pool.htm", false), "framed-pool.htm"); }},
         {QStringLiteral("framed-nfl.htm"),
