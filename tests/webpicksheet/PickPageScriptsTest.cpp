@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {"function mypicks(NameIndex)",
                     "window.open(\"http://picks.example.invalid/cgi-bin/mypicks2017.cgi?Password=\" + "
-                    "escape(PForm.Password.value) + \"\\u0026showmargin=y\\u0026showsurv=n\\u0026showsurv2=n\\u0026Week=7\\u0026Name=\" + "
-                    "escape(PForm.Name.value));"},
+                    "encodeURIComponent(PForm.Password.value) + \"\\u0026showmargin=y\\u0026showsurv=n\\u0026showsurv2=n\\u0026Week=7\\u0026Name=\" + "
+                    "encodeURIComponent(PForm.Name.value));"},
                    {},
                    {},
                    {"mypicks"}},

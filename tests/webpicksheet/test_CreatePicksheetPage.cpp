@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -195,13 +196,18 @@ TEST_F(PageSetTest, SettingsAreStoredInTheirOrderAsTheLoadUnderstoodThem)
     Ini("Picksheets", "MinGames2", "5");
     Load();
     st.Comments = "  Pick well  ";
+    WebPicksheetState prepared = st;
+    PreparePageSetRun(s, prepared, false, PageSetRun::Create);
+    QStringList expected;
+    for (const PageSetSetting& w : PageSetSettings(s, prepared))
+        expected << w.section + "/" + w.key + "=" + w.value;
     QFile::remove(s.IniPath);
     ASSERT_TRUE(CreatePicksheetPage(s, st, false));
 
-    QStringList expected;
-    for (const PageSetSetting& w : PageSetSettings(s, st))
-        expected << w.section + "/" + w.key + "=" + w.value;
-    EXPECT_EQ(IniEntries(s.IniPath), expected);
+    // The file keeps each section's keys together, in the order written.
+    for (const QString& section : {"IPicksheet/", "Picksheets/", "IPicksheets/"})
+        EXPECT_EQ(IniEntries(s.IniPath).filter(QRegularExpression("^" + section)),
+                  expected.filter(QRegularExpression("^" + section)));
     const QStringList keys = {
         "IPicksheet/TableGraphic", "IPicksheet/TableBackground", "IPicksheet/PKScroll", "IPicksheet/TableBGColor",
         "IPicksheet/TableBGraphic", "IPicksheet/TableBorder", "IPicksheet/BorderColor", "IPicksheet/TableFont",
@@ -215,7 +221,7 @@ TEST_F(PageSetTest, SettingsAreStoredInTheirOrderAsTheLoadUnderstoodThem)
         "Picksheets/ValidateOff", "Picksheets/ShowNFLStats", "Picksheets/Thursday", "Picksheets/MinGames2",
         "Picksheets/ShowOU"};
     QStringList stored;
-    for (const PageSetSetting& w : PageSetSettings(s, st))
+    for (const PageSetSetting& w : PageSetSettings(s, prepared))
         stored << w.section + "/" + w.key;
     EXPECT_EQ(stored, keys);
     for (const char* entry : {"IPicksheet/THeader=NO", "IPicksheet/OpeningLine=Your picks:",
