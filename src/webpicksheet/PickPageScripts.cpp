@@ -121,12 +121,10 @@ QStringList ValidTextBoxes(const WebPicksheetState& st)
     return out;
 }
 
-QStringList MyPicks(const AppState& s, const WebPicksheetState& st)
+} // namespace
+
+QStringList MyPicksChecks()
 {
-    const QString host = MakerPicksHost(s.IniPath);
-    if (!st.UsePasswords || st.URLPath.trimmed().left(16) != host.left(16))
-        return {};
-    const auto yn = [](bool on) { return on ? QStringLiteral("y") : QStringLiteral("n"); };
     return {
         QStringLiteral("function mypicks(NameIndex)"),
         QStringLiteral("{"),
@@ -146,6 +144,18 @@ QStringList MyPicks(const AppState& s, const WebPicksheetState& st)
         QStringLiteral("        PForm.Name.focus();"),
         QStringLiteral("        return false;"),
         QStringLiteral("    }"),
+    };
+}
+
+namespace {
+
+QStringList MyPicks(const AppState& s, const WebPicksheetState& st)
+{
+    const QString host = MakerPicksHost(s.IniPath);
+    if (!st.UsePasswords || st.URLPath.trimmed().left(16) != host.left(16))
+        return {};
+    const auto yn = [](bool on) { return on ? QStringLiteral("y") : QStringLiteral("n"); };
+    return MyPicksChecks() + QStringList{
         QStringLiteral("    window.open(") + Js(host + QStringLiteral("/cgi-bin/mypicks2017.cgi?Password=")) +
             QStringLiteral(" + encodeURIComponent(PForm.Password.value) + ") +
             Js(QStringLiteral("&showmargin=") + yn(s.MarginActive) + QStringLiteral("&showsurv=") + yn(s.SurvivorActive) +

@@ -18,3 +18,7 @@ PickPageScripts WritePickPageScripts(const AppState& s, const WebPicksheetState&
 // The cookie helpers every pick page carries: cookieName, FixCookieDate,
 // GetCookie, CreateNameTextbox, CreateEmailTextbox, StoreCookie, SetCookie.
 QStringList CookieHelpers();
+// The opening of mypicks(NameIndex) up to its checks of the name and the
+// password, each alerting and returning false; the caller adds what a
+// passing check does and the closing brace.
+QStringList MyPicksChecks();

@@ -48,24 +48,9 @@ QStringList Scripts(const WebPicksheetState& st)
         QStringLiteral("<SCRIPT LANGUAGE=\"javascript\">"),
         QStringLiteral("<!-- Quillbrook 2017 smart picksheet"),
         QString(),
-        QStringLiteral("function mypicks(NameIndex)"),
-        QStringLiteral("{"),
-        QStringLiteral("    var PForm = document.PickForm;"),
-        QStringLiteral("    if (NameIndex <= 0) {"),
-        QStringLiteral("        alert(\"\\nYou need to select your name!\");"),
-        QStringLiteral("        PForm.Name.focus();"),
-        QStringLiteral("        return false;"),
-        QStringLiteral("    }"),
-        QStringLiteral("    if (PForm.Name.value == \"\") {"),
-        QStringLiteral("        alert(\"\\nYou need to enter your player name!\");"),
-        QStringLiteral("        PForm.Name.focus();"),
-        QStringLiteral("        return false;"),
-        QStringLiteral("    }"),
-        QStringLiteral("    if (PForm.Password.value == \"\") {"),
-        QStringLiteral("        alert(\"\\nYou need to enter your password!\");"),
-        QStringLiteral("        PForm.Name.focus();"),
-        QStringLiteral("        return false;"),
-        QStringLiteral("    }"),
+    };
+    out << MyPicksChecks();
+    out << QStringList{
         QStringLiteral("    PForm.submit();"),
         QStringLiteral("}"),
     };
