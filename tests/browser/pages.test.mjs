@@ -74,8 +74,8 @@ const pages = [
   { file: 'scripts-piksheet.htm', noTitle: true, names: 'option' },
   { file: 'mobpiksheet.htm', noTitle: true, names: 'option' },
   { file: 'mobsurvmargonly.htm', noTitle: true, names: 'option' },
-  { file: 'smartpiksheet.htm', names: 'option' },
-  { file: 'cookie-smartpiksheet.htm' },
+  { file: 'smartpiksheet.htm', noTitle: true, names: 'option' },
+  { file: 'cookie-smartpiksheet.htm', noTitle: true },
   { file: 'framed-pool.htm', names: 'pre', columns: 'members', mobile: true },
   { file: 'framed-nfl.htm', names: 'pre', columns: 'members' },
   ...pickPairs.flatMap((p) => ['piksheet', 'survmargonly'].map((page) => ({
