@@ -540,7 +540,8 @@ private:
             return QStringLiteral("<TH bgcolor='#000000' bordercolor='#C0C0C0'><FONT COLOR='#FF0000'>") + text +
                    QStringLiteral("</FONT></TH>");
         };
-        const auto list = [&](const QString& name, const QString& pool, const QString& button, const QString& opener) {
+        const auto list = [&](const QString& name, const QString& pool, const QString& button, const QString& opener,
+                              bool popup) {
             QString cell = QStringLiteral("<SELECT NAME=\"") + name + QStringLiteral("\" SIZE=1>");
             cell += QStringLiteral("<OPTION SELECTED VALUE=\"None\">I am not in the ") + pool + QStringLiteral(" Pool");
             cell += QStringLiteral("<OPTION>");
@@ -550,8 +551,14 @@ private:
                 const QString e = HtmlEscape(team);
                 cell += QStringLiteral("<OPTION VALUE=\"") + e + QStringLiteral("\">") + e;
             }
+            // The button is on the page even when the pool's pop-up is
+            // switched off; its script is not written then, so the click
+            // must not call a function the page lacks.
+            const QString call = opener + QStringLiteral("(this.form.Name.selectedIndex)");
+            const QString click =
+                popup ? call : QStringLiteral("if (typeof ") + opener + QStringLiteral(" == 'function') ") + call;
             return cell + QStringLiteral("</SELECT><BR><INPUT TYPE=\"button\" VALUE=\"") + button +
-                   QStringLiteral("\" OnClick=\"") + opener + QStringLiteral("(this.form.Name.selectedIndex)\">");
+                   QStringLiteral("\" OnClick=\"") + click + QStringLiteral("\">");
         };
         if (s.SurvivorActive || s.Survivor2Active) {
             t << open;
@@ -560,13 +567,14 @@ private:
             if (s.SurvivorActive) {
                 heads += headCell(QStringLiteral("SURVIVOR PICK"));
                 cells += QStringLiteral("<TD ALIGN=CENTER>") +
-                         list("Survivor", "Survivor", "Show Survivor Picks Available", "SurvivorWindow") +
+                         list("Survivor", "Survivor", "Show Survivor Picks Available", "SurvivorWindow", s.SurvivorUsePopup) +
                          QStringLiteral("</TD>");
             }
             if (s.Survivor2Active) {
                 heads += headCell(QStringLiteral("SURVIVOR II PICK"));
                 cells += QStringLiteral("<TD ALIGN=CENTER>") +
-                         list("SurvivorII", "Survivor II", "Show Survivor II Picks Available", "SurvivorWindow2") +
+                         list("SurvivorII", "Survivor II", "Show Survivor II Picks Available", "SurvivorWindow2",
+                              s.Survivor2UsePopup) +
                          QStringLiteral("</TD>");
             }
             t << heads + QStringLiteral("</TR>") << cells + QStringLiteral("</TR>") << QStringLiteral("</TABLE>");
@@ -574,7 +582,7 @@ private:
         if (s.MarginActive) {
             t << open << QStringLiteral("<TR bgcolor=#cfcfcf>") + headCell(QStringLiteral("Margin Pick")) + QStringLiteral("</TR>");
             t << QStringLiteral("<TR><TD ALIGN=CENTER><FONT COLOR='#000000'>") +
-                     list("Margin", "Margin", "Show Margin Picks Available", "MarginWindow") +
+                     list("Margin", "Margin", "Show Margin Picks Available", "MarginWindow", s.MarginUsePopup) +
                      QStringLiteral("</FONT></TD></TR>")
               << QStringLiteral("</TABLE>");
         }

@@ -306,6 +306,26 @@ TEST_F(PickPagesTest, SidePoolsAndTheSidePageHeading)
               (QStringList{"Survivor", "SurvivorII", "Margin"}));
 }
 
+// A pool whose pop-up is switched off still has its button, but the page
+// holds no opener for it: the click must not end in a script error.
+TEST_F(PickPagesTest, PicksAvailableButtonsCallOnlyOpenersThePageHas)
+{
+    st.WeekTeamList = {"Dallas", "Denver"};
+    s.SurvivorActive = s.Survivor2Active = s.MarginActive = true;
+    s.SurvivorUsePopup = 1;
+    s.Survivor2UsePopup = s.MarginUsePopup = 0;
+    for (const QString& page : {Pick(PickVariant::CPts), Side(PickVariant::CPts)}) {
+        EXPECT_TRUE(page.contains("function SurvivorWindow(NameIndex)"));
+        EXPECT_TRUE(page.contains("OnClick=\"SurvivorWindow(this.form.Name.selectedIndex)\""));
+        for (const QString opener : {QStringLiteral("SurvivorWindow2"), QStringLiteral("MarginWindow")}) {
+            SCOPED_TRACE(opener.toStdString());
+            EXPECT_FALSE(page.contains("function " + opener + "("));
+            EXPECT_TRUE(page.contains("OnClick=\"if (typeof " + opener + " == 'function') " + opener +
+                                      "(this.form.Name.selectedIndex)\""));
+        }
+    }
+}
+
 TEST_F(PickPagesTest, TiebreakerByRule)
 {
     s.UsingMondayTiebreaker = true;
