@@ -8,6 +8,7 @@ import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { promisify } from 'node:util';
 
 export const chromiumPath = process.env.QB_CHROMIUM || '/usr/bin/chromium';
@@ -140,4 +141,22 @@ export async function visit(context, server, file, { screenshot, viewport } = {}
   await page.goto(server.url(file), { waitUntil: 'load' });
   if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });
   return found;
+}
+
+// One written site, its server and a browser shared by every test of a spec
+// file: made before the first test, handed to ready, and taken down after the
+// last.
+export function sharedSite(ready) {
+  const shared = {};
+  before(async () => {
+    shared.site = await writeSite();
+    shared.server = await serveFolder(shared.site.webFolder);
+    shared.browser = await launchBrowser();
+    ready(shared);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+    if (shared.site) await rm(shared.site.root, { recursive: true, force: true });
+  });
 }

@@ -1,25 +1,14 @@
 // The pick page and the side-pool-only page: the controls of each game row
 // in form order (the page scripts find them by position), and the check of
 // the entrant fields on the side page before it posts.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
-import { launchBrowser, serveFolder, visit, writeSite } from './harness.mjs';
+import { visit, sharedSite } from './harness.mjs';
 import { pickPairs } from './pickpairs.mjs';
 
 let site, server, browser;
 
-before(async () => {
-  site = await writeSite();
-  server = await serveFolder(site.webFolder);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) await rm(site.root, { recursive: true, force: true });
-});
+sharedSite((shared) => ({ site, server, browser } = shared));
 
 // The form's game controls in order, grouped by row: a row starts at the
 // first control named Gamenn.

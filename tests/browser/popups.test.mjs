@@ -1,10 +1,9 @@
 // The pages that open beside the web picksheet: the survivor and margin
 // pop-ups build their table in the browser from the members' names and
 // picks; the schedule pop-up and the handicapper's page are plain tables.
-import { after, before, test } from 'node:test';
+import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
-import { launchBrowser, serveFolder, visit, writeSite } from './harness.mjs';
+import { visit, sharedSite } from './harness.mjs';
 
 // browser_site adds these two members after the fixture pool's own.
 const added = ['<b>x</b>', 'a"b\\c</script>'];
@@ -12,17 +11,7 @@ const added = ['<b>x</b>', 'a"b\\c</script>'];
 let site, server, browser;
 const opened = [];
 
-before(async () => {
-  site = await writeSite();
-  server = await serveFolder(site.webFolder);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) await rm(site.root, { recursive: true, force: true });
-});
+sharedSite((shared) => ({ site, server, browser } = shared));
 
 async function open(address) {
   const v = await visit(browser.context, server, address);

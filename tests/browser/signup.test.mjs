@@ -3,26 +3,15 @@
 // fields to the maker's signup script, and the playing name and e-mail
 // address come back from cookies. The page posts to the maker's host; here
 // those posts are carried to the loopback host stand-in, which records them.
-import { after, before, beforeEach, test } from 'node:test';
+import { before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
-import { launchBrowser, serveFolder, visit, writeSite } from './harness.mjs';
+import { visit, sharedSite } from './harness.mjs';
 
 const makerScript = 'http://www.quillbrook.invalid/cgi-bin/VaskSignup2017.cgi';
 
 let site, server, browser;
 
-before(async () => {
-  site = await writeSite();
-  server = await serveFolder(site.webFolder);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) await rm(site.root, { recursive: true, force: true });
-});
+sharedSite((shared) => ({ site, server, browser } = shared));
 
 beforeEach(async () => {
   await browser.context.clearCookies();

@@ -1,24 +1,13 @@
 // The smart picksheet's form, the phone copies and the head scripts of a
 // confidence page: the grey marking of used point values, its reset, and the
 // High 5 counter.
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
-import { launchBrowser, serveFolder, visit, writeSite } from './harness.mjs';
+import { visit, sharedSite } from './harness.mjs';
 
 let site, server, browser;
 
-before(async () => {
-  site = await writeSite();
-  server = await serveFolder(site.webFolder);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-  if (site) await rm(site.root, { recursive: true, force: true });
-});
+sharedSite((shared) => ({ site, server, browser } = shared));
 
 function noErrors(v) {
   assert.deepEqual([...v.pageErrors, ...v.consoleErrors, ...v.outside, ...v.failedLoads], []);
