@@ -33,6 +33,7 @@
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/survivor/SurvivorPage.h"
 #include "sidepools/survivor/frmNewSurvivor.h"
+#include "webpicksheet/CreatePicksheetPage.h"
 #include "webpicksheet/frmInternet.h"
 #include "website/DesignSettings.h"
 #include "website/MondayNightPage.h"
@@ -94,23 +95,19 @@ void ShowInternetPicksheetModal(AppState& s, QWidget* parent)
     w.exec();
 }
 
-// The picksheet writer: the window is loaded without being shown. With no
-// recipient it says so and stays loaded (hidden), and the build goes on.
-// Otherwise the picksheet's page set writes the pages (installed with
-// SitePageTable::SetWriter by the page set); without one nothing can be
-// written and the failure is returned.
+// The picksheet writer: the window is loaded without being shown and its
+// page set writes the pages. With no recipient the page set says so and the
+// window stays loaded (hidden); the build goes on.
 StoreResult WritePicksheetSilently(AppState& s)
 {
     if (frmInternet* loaded = frmInternet::Loaded(); loaded && !loaded->isVisible())
         delete loaded;
     auto* w = new frmInternet(s);
-    if (w->state().Recipient.trimmed().isEmpty()) {
-        platform::MsgBox(QStringLiteral("You Have Not Set The Email Recipient in your Pick Sheet (Managers Email)"),
-                         platform::OKOnly);
+    const bool recipient = !w->state().Recipient.trimmed().isEmpty();
+    const bool written = CreatePicksheetPage(*w, false);
+    if (!recipient)
         return {};
-    }
-    delete w;
-    return Written(false, QStringLiteral("piksheet.htm"));
+    return Written(written, QStringLiteral("piksheet.htm"));
 }
 
 SiteReportPage Row(SiteSection section, QStringList files, std::function<void(AppState&, QWidget*)> window,

@@ -3,6 +3,19 @@
 #include "website/SinglePages.h"
 
 #include "core/AppState.h"
+#include "core/ReportOutput.h"
+#include "core/TeamNames.h"
+#include "platform/Dialogs.h"
+#include "platform/PrivateProfile.h"
+#include "support/TestProgramFolder.h"
+#include "webpicksheet/CreatePicksheetPage.h"
+#include "webpicksheet/GameFixture.h"
+#include "webpicksheet/frmInternet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -56,4 +69,37 @@ TEST(SitePages, SubstitutedWritersAreCalledAndAMissingRowIsAFailure)
     EXPECT_TRUE(table.WriteSilently(QStringLiteral("weekly.htm"), s).ok);
     EXPECT_EQ(calls, QStringList{QStringLiteral("weekly")});
     EXPECT_FALSE(table.WriteSilently(QStringLiteral("nosuchpage.htm"), s).ok);
+}
+
+// The site build writes the picksheet through its page set on a hidden
+// window; without a recipient it says so, writes nothing and goes on.
+TEST(SitePages, PicksheetRowWritesThePageSetOrSaysTheRecipientIsMissing)
+{
+    TestProgramFolder folder;
+    AppState s;
+    folder.prepare(s);
+    QDir(folder.path("")).mkpath("Webpages");
+    LoadTeamLocations(s.IniPath, s);
+    s.CurrentWeek = 8;
+    for (int slot = 0; slot < 16; ++slot)
+        SetGame(s, 8, slot, slot + 1, slot + 17);
+    const auto recipient = [&s](const QString& to) {
+        platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"), to, s.IniPath);
+    };
+    const QString page = WebPagePath(s, QStringLiteral("piksheet.htm"));
+
+    recipient(QStringLiteral("admin@example.invalid"));
+    EXPECT_TRUE(StandardSitePages().WriteSilently(QStringLiteral("piksheet.htm"), s).ok);
+    EXPECT_TRUE(QFileInfo::exists(page));
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    EXPECT_EQ(frmInternet::Loaded(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    ASSERT_TRUE(QFile::remove(page));
+    recipient(QString());
+    EXPECT_TRUE(StandardSitePages().WriteSilently(QStringLiteral("piksheet.htm"), s).ok);
+    EXPECT_FALSE(QFileInfo::exists(page));
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs().first().prompt, kMissingRecipientText);
+    delete frmInternet::Loaded();
 }
