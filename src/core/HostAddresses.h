@@ -15,7 +15,7 @@ inline constexpr char kSquaresHostKey[] = "SquaresHost";
 inline constexpr char kLeagueSiteKey[] = "LeagueSite";
 inline constexpr char kOddsSiteKey[] = "OddsSite";
 inline constexpr char kNewsSiteKeyPrefix[] = "NewsSite"; // "NewsSite1" .. "NewsSite4"
-inline constexpr int kNewsSiteCount = 4;                 // three news pages and the fan site
+inline constexpr int kNewsSiteCount = 6;                 // three news pages, the fan site and two more football pages
 
 // The addresses, each a base without a trailing "/". An empty or missing
 // setting is its default.
