@@ -67,7 +67,11 @@
 #include "website/MondayNightPage.h"
 #include "website/TestDesignPages.h"
 #include "core/HostAddresses.h"
+#include "website/DesignSettings.h"
 #include "website/PlayerSignup.h"
+#include "website/SiteBuildState.h"
+#include "website/TopMenu.h"
+#include "website/TreeMenu.h"
 #include "website/SignupFixture.h"
 
 #include <cstdio>
@@ -639,6 +643,34 @@ int main(int argc, char** argv)
             Fail(p.file + QStringLiteral(": asked \"") + d.title + QStringLiteral("\": ") + d.prompt);
         platform::ClearShownDialogs();
         written.append(p.file);
+    }
+
+    // The drop-down menu data and the tree data over the pages written above
+    // (their writers are not run again).
+    {
+        SitePageTable noRewrite;
+        QVector<SiteReportPage> rows;
+        for (const SectionRow& r : SectionRows())
+            if (*r.writer)
+                rows.append({QString::fromLatin1(r.writer), {QString::fromLatin1(r.writer)}, r.section, {},
+                             [](AppState&) { return StoreResult{}; }});
+        noRewrite = SitePageTable(rows);
+        DesignSettings design;
+        SiteBuildState site;
+        site.SetAllWeeks(s.CurrentWeek);
+        site.CustomMenu.NFLInfo = 0;
+        site.CustomMenu.NFLLinks = 0;
+        for (int i : {1, 2, 3, 5, 6, 7})
+            design.PoolPages[i] = true;
+        for (int i : {0, 1, 2, 9, 11})
+            design.NFLPages[i] = true;
+        SectionProgress progress;
+        const SectionBuild build{s, site, design, noRewrite, progress};
+        for (const StoreResult& r : {WriteTopMenuFile(build, QStringLiteral("weekly.htm")),
+                                     WriteTreeMenuData(build, QStringLiteral("weekly.htm"))})
+            if (!r.ok)
+                Fail(r.error);
+        platform::ClearShownDialogs();
     }
 
     QJsonArray members;
