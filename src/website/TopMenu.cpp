@@ -118,18 +118,10 @@ const char* PoolCaption(SectionPage page)
     case P::PAnalyst: return "Player Analysts";
     case P::Experts: return "Pool Experts";
     case P::StatPack: return "Player Statpacks";
-    case P::NflResults: return "Weekly Results";
-    case P::NflTeams: return "Team Results";
-    case P::ThisWeek: return "This Weeks Matchups";
-    case P::NflConf: return "Conference Standings";
-    case P::League: return "League Standings";
-    case P::Super: return "Super Standings";
+    // NFL pages as the tree names them, but for these two.
     case P::FavUnd: return "Fav/Und Standings";
-    case P::NflRank: return "NFL Rankings";
     case P::Points: return "NFL PF/PA";
-    case P::Power: return "Power Ratings";
-    case P::MondayNight: return "Mon. Nite Football";
-    default: return "";
+    default: return TreeMenuCaption(page);
     }
 }
 

@@ -28,7 +28,9 @@ QString DocLine(int kind, const QString& caption, const QString& address)
            Quoted(address) + QStringLiteral("))");
 }
 
-const char* TreeCaption(SectionPage page)
+} // namespace
+
+const char* TreeMenuCaption(SectionPage page)
 {
     switch (page) {
     case P::Rules: return "Pool Rules";
@@ -67,8 +69,6 @@ const char* TreeCaption(SectionPage page)
     }
 }
 
-} // namespace
-
 QVector<OutsideLink> LeagueInfoLinks(const QString& iniPath)
 {
     const QString league = ReadHostAddresses(iniPath).leagueSite;
@@ -105,7 +105,7 @@ StoreResult WriteTreeMenuData(const SectionBuild& b, const QString& homePage)
         P::Margin, P::Conference, P::Restore, P::Digit, P::PAnalyst, P::Experts, P::Restore, P::StatPack,
         P::Squares1, P::Squares2, P::Squares34};
     StoreResult r = WalkSectionPages(b, pool, [&](const SectionRow& row) {
-        const QString caption = QString::fromLatin1(TreeCaption(row.page));
+        const QString caption = QString::fromLatin1(TreeMenuCaption(row.page));
         switch (row.page) {
         case P::Conference: js.Line(DocLine(0, caption, ConferencePageFile(b.app, b.design))); break;
         case P::Squares1:
@@ -133,7 +133,7 @@ StoreResult WriteTreeMenuData(const SectionBuild& b, const QString& homePage)
                                       P::Super, P::FavUnd, P::NflRank, P::Points, P::Power, P::Interrogator,
                                       P::MondayNight};
     r = WalkSectionPages(b, nfl, [&](const SectionRow& row) {
-        js.Line(DocLine(0, QString::fromLatin1(TreeCaption(row.page)), QString::fromLatin1(row.file)));
+        js.Line(DocLine(0, QString::fromLatin1(TreeMenuCaption(row.page)), QString::fromLatin1(row.file)));
         b.progress.SetValue(b.progress.Value() + 1);
     });
     if (!r.ok)

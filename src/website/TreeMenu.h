@@ -16,6 +16,9 @@ struct OutsideLink {
 QVector<OutsideLink> LeagueInfoLinks(const QString& iniPath);
 QVector<OutsideLink> FootballNewsLinks(const QString& iniPath, int count);
 
+// A page's document caption in the tree ("" for pages the tree leaves out).
+const char* TreeMenuCaption(SectionPage page);
+
 // Builds the pages and writes "oplinks.js" whole into the web folder.
 // homePage is the home page's file, which the tree does not link.
 StoreResult WriteTreeMenuData(const SectionBuild& b, const QString& homePage);
