@@ -17,6 +17,7 @@ import { pickPairs } from './pickpairs.mjs';
 // links:    links the page must hold (each must also lead somewhere).
 // jump:     a list and button that jump to a section of the page.
 // mobile:   small screens are sent to the mobile home page.
+// outside:  addresses on other sites the page may link (not followed here).
 // noTitle: the page heads with the side pool's own name, not the pool title.
 const pages = [
   { file: 'weekly.htm', names: 'pre', columns: 'members' },
@@ -85,6 +86,9 @@ const pages = [
   { file: 'signup2017.htm', noTitle: true },
   { file: 'signup-required.htm', noTitle: true },
   { file: 'signup-nothing.htm', noTitle: true },
+  // The password gate: the title in shadowed divisions, the applet credit
+  // outside (gate.test.mjs tries the password button).
+  { file: 'index.htm', noTitle: true, outside: ['http://www.anfyteam.com/'] },
 ];
 
 let site, server, browser;
@@ -230,6 +234,7 @@ test('links lead to pages and anchors that exist', async () => {
     for (const l of found) {
       const url = new URL(l.href);
       if (!['http:', 'https:', 'file:'].includes(url.protocol)) continue;   // mailto:, javascript: and the like
+      if ((row.outside ?? []).includes(l.raw)) continue;
       const here = new URL(v.page.url());
       if (url.origin === here.origin && url.pathname === here.pathname) {
         const target = decodeURIComponent(url.hash.slice(1));

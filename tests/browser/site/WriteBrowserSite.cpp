@@ -64,7 +64,9 @@
 #include <QJsonObject>
 
 #include "sidepools/bracket/BracketPage.h"
+#include "website/GateAttractions.h"
 #include "website/MondayNightPage.h"
+#include "website/PasswordGate.h"
 #include "website/TestDesignPages.h"
 #include "core/HostAddresses.h"
 #include "website/DesignSettings.h"
@@ -590,6 +592,17 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("signup-nothing.htm"),
          [](AppState& s) {
              return WriteSignupPage(s, signup_fixture::NothingOffered, QStringLiteral("signup-nothing.htm"));
+         }},
+        // The password gate in its animated look; the site password is the
+        // gate spec's.
+        {QStringLiteral("index.htm"),
+         [](AppState& s) {
+             PasswordGateInputs in;
+             in.look = kGateAnimation;
+             in.animation = kPageFlips;
+             in.contact = QStringLiteral("keeper\"><b>@pool.test");
+             in.poolTitle = s.PoolTitle;
+             return Saved(WritePasswordGate(WebPageFolder(s), QStringLiteral("tundra"), in), "index.htm");
          }},
     });
     return pages;
