@@ -30,7 +30,10 @@ async function tryAnswer(answer) {
     else await d.accept(answer);
   });
   await page.goto(server.url('index.htm'), { waitUntil: 'load' });
-  const moved = page.waitForNavigation({ timeout: 1500 }).catch(() => null);
+  // A non-empty answer leaves the gate; the others are given a moment to.
+  const moved = answer
+    ? page.waitForNavigation({ timeout: 15000 }).catch(() => null)
+    : page.waitForNavigation({ timeout: 1000 }).catch(() => null);
   await page.click('input[name=gatekeeperbutton]');
   const response = await moved;
   const where = new URL(page.url()).pathname;

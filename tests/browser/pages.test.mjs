@@ -89,6 +89,11 @@ const pages = [
   // The password gate: the title in shadowed divisions, the applet credit
   // outside (gate.test.mjs tries the password button).
   { file: 'index.htm', noTitle: true, outside: ['http://www.anfyteam.com/'] },
+  // The mobile pages show the title in a table cell.
+  { file: 'mobindex.htm', noTitle: true, links: ['mobNFL.htm', 'mobPool.htm', 'weekly.htm', 'bracket5.htm'] },
+  { file: 'mobNFL.htm', noTitle: true, links: ['nflrank.htm', 'mnf.htm'],
+    outside: ['http://league.quillbrook.invalid/injuries', 'http://odds.quillbrook.invalid/nfl/odds/las-vegas/'] },
+  { file: 'mobPool.htm', noTitle: true, links: ['margin.htm', 'survivorII.htm', 'sportsbox.htm', 'bracket5.htm'] },
 ];
 
 let site, server, browser;

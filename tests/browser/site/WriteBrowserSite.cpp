@@ -65,6 +65,7 @@
 
 #include "sidepools/bracket/BracketPage.h"
 #include "website/GateAttractions.h"
+#include "website/MobileSite.h"
 #include "website/MondayNightPage.h"
 #include "website/PasswordGate.h"
 #include "website/TestDesignPages.h"
@@ -428,6 +429,20 @@ bool WriteSignupPage(const AppState& s, PlayerSignupChoices (*choices)(const QSt
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
+// The three mobile pages, with a hostile choice among the chosen buttons.
+bool WriteBrowserMobileSite(AppState& s)
+{
+    MobileSiteInputs in = MobileSiteInputsFrom(s);
+    in.choices = {QStringLiteral("Weekly"),   QStringLiteral("Season"),       QStringLiteral("<b>x</b> & \"y\""),
+                  QStringLiteral("Combined"), QStringLiteral("Pool Experts"), QStringLiteral("TBA"),
+                  QStringLiteral("High 5"),   QStringLiteral("NFL Rankings"), QStringLiteral("Pool Room"),
+                  QStringLiteral("Margin"),   QStringLiteral("Bracket 5"),    QStringLiteral("Home"),
+                  QStringLiteral("TBA")};
+    in.sportsBox = true;
+    in.digitPool = true;
+    return Saved(WriteMobileSite(in), "mobile pages");
+}
+
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = WithPickSitePairs({
@@ -604,6 +619,11 @@ const QVector<SitePage>& SitePages()
              in.poolTitle = s.PoolTitle;
              return Saved(WritePasswordGate(WebPageFolder(s), QStringLiteral("tundra"), in), "index.htm");
          }},
+        // The mobile pages, written last as the build does: the pool page's
+        // buttons follow the pages already in the web folder.
+        {QStringLiteral("mobindex.htm"), WriteBrowserMobileSite},
+        {QStringLiteral("mobNFL.htm"), WriteBrowserMobileSite},
+        {QStringLiteral("mobPool.htm"), WriteBrowserMobileSite},
     });
     return pages;
 }
