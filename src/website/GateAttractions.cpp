@@ -69,13 +69,6 @@ void Slides(PageWriter& page, const QString& title)
 
 }  // namespace
 
-QStringList GateAnimationCaptions()
-{
-    return {QStringLiteral("Tunnel-Inside"), QStringLiteral("Tunnel-Outside"), QStringLiteral("Solid Maze"),
-            QStringLiteral("Dominoe Maze"),  QStringLiteral("Roller Coaster"), QStringLiteral("Page Flips"),
-            QStringLiteral("Mosaic")};
-}
-
 void WriteAnimationPageTop(PageWriter& page, const QString& poolTitle)
 {
     page.Line(QStringLiteral("<STYLE>"));

@@ -19,9 +19,6 @@ enum GateAnimation {
 };
 constexpr int kGateAnimations = 7;
 
-// The list captions, by index.
-QStringList GateAnimationCaptions();
-
 // The style block, the end of the head, the body tag and the title drawn
 // twice (escaped).
 void WriteAnimationPageTop(PageWriter& page, const QString& poolTitle);

@@ -378,6 +378,32 @@ QWidget* frmWebManager::buildMobileTab()
     return page;
 }
 
+PasswordGateInputs frmWebManager::GateInputs() const
+{
+    PasswordGateInputs in;
+    for (int i = 0; i < 3; ++i)
+        if (opPoolGraphic[i]->isChecked())
+            in.look = i;
+    in.animation = cboAnfy->currentIndex();
+    in.transition = m_design.PWTrans;
+    in.contact = txtEMail->text();
+    in.poolTitle = m_s.PoolTitle;
+    return in;
+}
+
+MobileSiteInputs frmWebManager::MobileInputs() const
+{
+    constexpr int kSportsBoxPage = 7, kDigitPoolPage = 8;
+    MobileSiteInputs in = MobileSiteInputsFrom(m_s);
+    for (int i = 0; i < kMobileChoices; ++i)
+        in.choices[i] = phone1[i]->currentText();
+    in.title = txtTitleMobile->text();
+    in.sportsBox = ckPool[kSportsBoxPage]->isChecked();
+    in.digitPool = ckPool[kDigitPoolPage]->isChecked();
+    in.buttons = m_site.MobileButtons;
+    return in;
+}
+
 QStringList frmWebManager::MobilePlaces(const QString& webFolder)
 {
     QStringList places;

@@ -6,6 +6,8 @@
 // mobile layout. Opened modeless from the Internet menu; closing it in any way
 // removes the ticker and test pages from the web folder.
 #include "website/DesignSettings.h"
+#include "website/MobileSite.h"
+#include "website/PasswordGate.h"
 #include "website/SinglePages.h"
 
 #include <QDialog>
@@ -41,6 +43,11 @@ public:
     // The mobile place lists: "Bracket N" for each bracket page of the web
     // folder (1..64), then the fixed places.
     static QStringList MobilePlaces(const QString& webFolder);
+
+    // What the password gate and the mobile pages take from the controls as
+    // they stand (an edited mobile title lasts until the window closes).
+    PasswordGateInputs GateInputs() const;
+    MobileSiteInputs MobileInputs() const;
 
 public slots:
     void cmdView_Click();

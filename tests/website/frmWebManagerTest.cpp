@@ -7,6 +7,7 @@
 #include "support/TestProgramFolder.h"
 #include "website/SiteBuildState.h"
 #include "website/SitePages.h"
+#include "website/SitePieces.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -242,6 +243,34 @@ TEST_F(Manager, MobilePlacesOfferTheExistingBracketPagesFirst)
     EXPECT_EQ(first, (QStringList{QStringLiteral("Bracket 2"), QStringLiteral("Bracket 5"), QStringLiteral("Bracket 9"),
                                   QStringLiteral("Bracket 12"), QStringLiteral("Combined")}));
     EXPECT_EQ(place->itemText(place->count() - 1), QStringLiteral("Vegas Lines"));
+}
+
+TEST_F(Manager, GateAndMobilePagesTakeTheControlsAsTheyStand)
+{
+    s.PoolTitle = QStringLiteral("Tundra Pool");
+    s.MarginActive = true;
+    open();
+    find<QRadioButton>(QStringLiteral("opPoolGraphic(0)"))->setChecked(true);
+    find<QComboBox>(QStringLiteral("cboAnfy"))->setCurrentIndex(4);
+    find<QLineEdit>(QStringLiteral("txtEMail"))->setText(QStringLiteral("keeper@pool.test"));
+    const PasswordGateInputs gate = w->GateInputs();
+    EXPECT_EQ(gate.look, kGatePoolLady);
+    EXPECT_EQ(gate.animation, 4);
+    EXPECT_EQ(gate.contact, QStringLiteral("keeper@pool.test"));
+
+    QLineEdit* title = find<QLineEdit>(QStringLiteral("txtTitleMobile"));
+    EXPECT_EQ(title->text(), QStringLiteral("Tundra Pool"));
+    title->setText(QStringLiteral("Pocket Pool"));
+    find<QComboBox>(QStringLiteral("phone1(1)"))->setCurrentText(QStringLiteral("Season"));
+    find<QCheckBox>(QStringLiteral("ckPool(7)"))->setChecked(true);
+    find<QCheckBox>(QStringLiteral("ckPool(8)"))->setChecked(false);
+    const MobileSiteInputs mobile = w->MobileInputs();
+    EXPECT_EQ(mobile.title, QStringLiteral("Pocket Pool"));
+    EXPECT_EQ(mobile.choices[1], QStringLiteral("Season"));
+    EXPECT_TRUE(mobile.sportsBox);
+    EXPECT_FALSE(mobile.digitPool);
+    EXPECT_TRUE(mobile.sidePoolActive);
+    EXPECT_GE(FindMobileButton(mobile.buttons, QStringLiteral("Season")), 0);
 }
 
 TEST_F(Manager, TheSitePasswordIsMaskedExceptWhileBeingEdited)
