@@ -56,6 +56,21 @@ void AppletEnd(PageWriter& page)
     page.Line(QStringLiteral("</applet>"));
 }
 
+// The common tail and the applet's end, as the roller coaster, the page
+// flips and the mosaic close.
+void CommonTailAndEnd(PageWriter& page)
+{
+    OverImage(page);
+    TailEnd(page);
+    AppletEnd(page);
+}
+
+// A black background behind the page flips and the mosaic.
+void BlackBack(PageWriter& page)
+{
+    Params(page, {{"backr", "0"}, {"backg", "0"}, {"backb", "0"}});
+}
+
 // The five pictures, links and status texts of the page flips and the mosaic.
 void Slides(PageWriter& page, const QString& title)
 {
@@ -197,9 +212,7 @@ void WriteRollerCoasterApplet(PageWriter& page)
                   {"mirrorheight", "20"},
                   {"fontindex", "bar2font.aft"},
                   {"bgcolor", "000000"}});
-    OverImage(page);
-    TailEnd(page);
-    AppletEnd(page);
+    CommonTailAndEnd(page);
 }
 
 void WritePageFlipsApplet(PageWriter& page, const QString& poolTitle)
@@ -219,13 +232,9 @@ void WritePageFlipsApplet(PageWriter& page, const QString& poolTitle)
                   {"pause", "1000"},
                   {"extrah", "80"},
                   {"flipcurve", "2"},
-                  {"shading", "0"},
-                  {"backr", "0"},
-                  {"backg", "0"},
-                  {"backb", "0"}});
-    OverImage(page);
-    TailEnd(page);
-    AppletEnd(page);
+                  {"shading", "0"}});
+    BlackBack(page);
+    CommonTailAndEnd(page);
 }
 
 void WriteMosaicApplet(PageWriter& page, const QString& poolTitle)
@@ -238,13 +247,9 @@ void WriteMosaicApplet(PageWriter& page, const QString& poolTitle)
                   {"tileswidth", "8"},
                   {"tilesheight", "10"},
                   {"tilesteps", "24"},
-                  {"backimage", "NO"},
-                  {"backr", "0"},
-                  {"backg", "0"},
-                  {"backb", "0"}});
-    OverImage(page);
-    TailEnd(page);
-    AppletEnd(page);
+                  {"backimage", "NO"}});
+    BlackBack(page);
+    CommonTailAndEnd(page);
 }
 
 void WriteGateApplet(PageWriter& page, int animation, const QString& poolTitle)
