@@ -143,7 +143,7 @@ export async function visit(context, server, file, { screenshot, viewport } = {}
   return found;
 }
 
-// One written site, its server and a browser shared by every test of a spec
+// One written site, its server and a browser shared by every test of a test
 // file: made before the first test, handed to ready, and taken down after the
 // last.
 export function sharedSite(ready) {

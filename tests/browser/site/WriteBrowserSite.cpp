@@ -609,7 +609,7 @@ const QVector<SitePage>& SitePages()
              return WriteSignupPage(s, signup_fixture::NothingOffered, QStringLiteral("signup-nothing.htm"));
          }},
         // The password gate in its animated look; the site password is the
-        // gate spec's.
+        // one gate.test.mjs answers with.
         {QStringLiteral("index.htm"),
          [](AppState& s) {
              PasswordGateInputs in;
