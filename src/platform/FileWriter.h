@@ -16,6 +16,10 @@ namespace platform {
 struct FileResult {
     bool ok = true;
     QString error;
+    // The error number shown beside the reason where a caller shows one
+    // (the site build's error box); 0 means a file that could not be
+    // written or read, shown as 75.
+    int number = 0;
     explicit operator bool() const { return ok; }
 };
 

@@ -31,6 +31,7 @@ public:
     virtual int Value() const { return 0; }
     virtual void SetNotify(const QString&) {}   // lblNotify, repainted at once
     virtual void MarkMade(SiteSection, int) {}  // marker of lblPCreated / lblCreated turns green
+    virtual void MarkHomePage() {}              // both "Pool Home Page" markers turn green
 };
 
 // The pages of the list. Restore is a row that brings CurrentWeek back to

@@ -16,6 +16,7 @@
 
 struct AppState;
 struct SiteBuildState;
+class SectionProgress;
 class SitePageTable;
 class QCheckBox;
 class QComboBox;
@@ -39,6 +40,15 @@ public:
     // -1 while the pool look is shown, 0 for the NFL look.
     int DesignTypeIsPool() const { return m_designTypeIsPool; }
     const DesignSettings& Design() const { return m_design; }
+    // The build dialog edits the design variables and the week variables.
+    DesignSettings& Design() { return m_design; }
+    SiteBuildState& SiteState() { return m_site; }
+
+    // Builds the whole site from the controls as they stand. dialog receives
+    // the status text and the progress bar; the page markers of this window
+    // turn green as pages are made. A failure is shown in the build's error
+    // box and the call returns normally.
+    void BuildPoolWebSite(SectionProgress& dialog);
 
     // The mobile place lists: "Bracket N" for each bracket page of the web
     // folder (1..64), then the fixed places.
