@@ -19,6 +19,10 @@ import { pickPairs } from './pickpairs.mjs';
 // mobile:   small screens are sent to the mobile home page.
 // outside:  addresses on other sites the page may link (not followed here).
 // noTitle: the page heads with the side pool's own name, not the pool title.
+// titleIn:  where the pool title shows when not in an H1 (a line of its own
+//           in the elements the selector names).
+// The home pages' link to the picks received on the pool host.
+const picksIn = 'http://www.quillbrook.invalid/users2017/NFLVask//picksin.php';
 const pages = [
   { file: 'weekly.htm', names: 'pre', columns: 'members' },
   { file: 'weeklywinners.htm', names: 'pre', members: [0, 1, 4], columns: 'members' },
@@ -94,6 +98,12 @@ const pages = [
   { file: 'mobNFL.htm', noTitle: true, links: ['nflrank.htm', 'mnf.htm'],
     outside: ['http://league.quillbrook.invalid/injuries', 'http://odds.quillbrook.invalid/nfl/odds/las-vegas/'] },
   { file: 'mobPool.htm', noTitle: true, links: ['margin.htm', 'survivorII.htm', 'sportsbox.htm', 'bracket5.htm'] },
+  // The home pages of the designs with link lists (the gate names them).
+  { file: 'home-design4.htm', titleIn: 'font', outside: [picksIn] },
+  { file: 'home-design5.htm', titleIn: 'font', outside: [picksIn] },
+  { file: 'home-design6.htm', outside: [picksIn] },
+  { file: 'home-design7.htm', titleIn: 'h3', mobile: true, outside: [picksIn] },
+  { file: 'home-design8.htm', titleIn: 'h3', mobile: true, outside: [picksIn] },
 ];
 
 let site, server, browser;
@@ -109,7 +119,7 @@ before(async () => {
     await Promise.all(pages.slice(i, i + 8).map(async (row) => {
       const v = await visit(browser.context, server, row.file,
         { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
-      v.shown = await v.page.evaluate(shownText, row.names ?? null);
+      v.shown = await v.page.evaluate(shownText, { namesSelector: row.names ?? null, titleSelector: row.titleIn ?? 'h1' });
       visits.set(row.file, v);
     }));
   }
@@ -118,13 +128,13 @@ before(async () => {
 // What the page shows, as rendered text: the H1 lines, the elements that hold
 // names, the preformatted blocks' lines, and the links; and the encoding the
 // page declares and the one the browser read it in.
-function shownText(namesSelector) {
+function shownText({ namesSelector, titleSelector }) {
   const texts = (selector) => [...document.querySelectorAll(selector)].map((e) => e.innerText);
   const contentType = document.querySelector('meta[http-equiv="Content-Type" i]')?.content ?? '';
   return {
     declared: document.querySelector('meta[charset]')?.getAttribute('charset') ?? /charset=([^;\s]+)/i.exec(contentType)?.[1],
     read: document.characterSet,
-    titles: texts('h1'),
+    titles: texts(titleSelector).flatMap((t) => t.split('\n')),
     names: namesSelector ? texts(namesSelector) : [],
     preLines: texts('pre').join('\n').split('\n'),
     links: [...document.querySelectorAll('a[href], area[href]')].map((a) => ({ raw: a.getAttribute('href'), href: a.href })),

@@ -71,6 +71,7 @@
 #include "website/TestDesignPages.h"
 #include "core/HostAddresses.h"
 #include "website/DesignSettings.h"
+#include "website/HomePages.h"
 #include "website/PlayerSignup.h"
 #include "website/SiteBuildState.h"
 #include "website/TopMenu.h"
@@ -443,6 +444,40 @@ bool WriteBrowserMobileSite(AppState& s)
     return Saved(WriteMobileSite(in), "mobile pages");
 }
 
+// A home page of the designs with link lists, over the report pages written
+// before it (their writers are not run again). The gate's password names the
+// page, as a site with the gate on does; the scheme designs scroll and send
+// small screens to the mobile home page.
+bool WriteListHomePage(AppState& s, int design)
+{
+    QVector<SiteReportPage> rows;
+    for (const SectionRow& r : SectionRows())
+        if (*r.writer)
+            rows.append({QString::fromLatin1(r.writer), {QString::fromLatin1(r.writer)}, r.section, {},
+                         [](AppState&) { return StoreResult{}; }});
+    const SitePageTable noRewrite(rows);
+    DesignSettings d;
+    SiteBuildState site;
+    site.SetAllWeeks(s.CurrentWeek);
+    site.TickerInclude = QStringLiteral("1");
+    for (int i : {1, 2, 3, 5, 6, 7})
+        d.PoolPages[i] = true;
+    for (int i : {0, 1, 2, 9, 11})
+        d.NFLPages[i] = true;
+    d.UsePassword = true;
+    d.Password = QStringLiteral("home-design%1").arg(design);
+    d.HPTitle = 6;
+    d.SuperTFile = QStringLiteral("hptitle2.gif");
+    d.CreateMobilePages = design >= kPoolSchemeDesign ? QStringLiteral("y") : QStringLiteral("n");
+    AppState look = s;
+    look.PoolPageScrolling = look.NFLPageScrolling = design >= kPoolSchemeDesign ? 1 : 0;
+    look.PoolPageTableGraphicOn = 1;
+    look.PoolPageTableGraphic = QStringLiteral("linen.jpg");
+    SectionProgress progress;
+    const SectionBuild build{look, site, d, noRewrite, progress};
+    return Saved(WriteHomePageDesign(build, design), d.Password + QStringLiteral(".htm"));
+}
+
 const QVector<SitePage>& SitePages()
 {
     static const QVector<SitePage> pages = WithPickSitePairs({
@@ -619,6 +654,12 @@ const QVector<SitePage>& SitePages()
              in.poolTitle = s.PoolTitle;
              return Saved(WritePasswordGate(WebPageFolder(s), QStringLiteral("tundra"), in), "index.htm");
          }},
+        // The home pages of the designs with link lists.
+        {QStringLiteral("home-design4.htm"), [](AppState& s) { return WriteListHomePage(s, kExecutiveDesign); }},
+        {QStringLiteral("home-design5.htm"), [](AppState& s) { return WriteListHomePage(s, kWoodgrainDesign); }},
+        {QStringLiteral("home-design6.htm"), [](AppState& s) { return WriteListHomePage(s, kGrassDesign); }},
+        {QStringLiteral("home-design7.htm"), [](AppState& s) { return WriteListHomePage(s, kPoolSchemeDesign); }},
+        {QStringLiteral("home-design8.htm"), [](AppState& s) { return WriteListHomePage(s, kNFLSchemeDesign); }},
         // The mobile pages, written last as the build does: the pool page's
         // buttons follow the pages already in the web folder.
         {QStringLiteral("mobindex.htm"), WriteBrowserMobileSite},
