@@ -444,26 +444,40 @@ bool WriteBrowserMobileSite(AppState& s)
     return Saved(WriteMobileSite(in), "mobile pages");
 }
 
-// A home page of the designs with link lists, over the report pages written
-// before it (their writers are not run again). The gate's password names the
-// page, as a site with the gate on does; the scheme designs scroll and send
-// small screens to the mobile home page.
-bool WriteListHomePage(AppState& s, int design)
+// The site page table over the pages written already: its writers do not
+// write them again.
+SitePageTable PagesWrittenAlready()
 {
     QVector<SiteReportPage> rows;
     for (const SectionRow& r : SectionRows())
         if (*r.writer)
             rows.append({QString::fromLatin1(r.writer), {QString::fromLatin1(r.writer)}, r.section, {},
                          [](AppState&) { return StoreResult{}; }});
-    const SitePageTable noRewrite(rows);
-    DesignSettings d;
-    SiteBuildState site;
-    site.SetAllWeeks(s.CurrentWeek);
-    site.TickerInclude = QStringLiteral("1");
+    return SitePageTable(rows);
+}
+
+// The pages the menus and link lists of the site take ("Include on Pool
+// Home Page").
+void SelectLinkedPages(DesignSettings& d)
+{
     for (int i : {1, 2, 3, 5, 6, 7})
         d.PoolPages[i] = true;
     for (int i : {0, 1, 2, 9, 11})
         d.NFLPages[i] = true;
+}
+
+// A home page of the designs with link lists, over the report pages written
+// before it (their writers are not run again). The gate's password names the
+// page, as a site with the gate on does; the scheme designs scroll and send
+// small screens to the mobile home page.
+bool WriteListHomePage(AppState& s, int design)
+{
+    const SitePageTable noRewrite = PagesWrittenAlready();
+    DesignSettings d;
+    SiteBuildState site;
+    site.SetAllWeeks(s.CurrentWeek);
+    site.TickerInclude = QStringLiteral("1");
+    SelectLinkedPages(d);
     d.UsePassword = true;
     d.Password = QStringLiteral("home-design%1").arg(design);
     d.HPTitle = 6;
@@ -722,22 +736,13 @@ int main(int argc, char** argv)
     // The drop-down menu data and the tree data over the pages written above
     // (their writers are not run again).
     {
-        SitePageTable noRewrite;
-        QVector<SiteReportPage> rows;
-        for (const SectionRow& r : SectionRows())
-            if (*r.writer)
-                rows.append({QString::fromLatin1(r.writer), {QString::fromLatin1(r.writer)}, r.section, {},
-                             [](AppState&) { return StoreResult{}; }});
-        noRewrite = SitePageTable(rows);
+        const SitePageTable noRewrite = PagesWrittenAlready();
         DesignSettings design;
         SiteBuildState site;
         site.SetAllWeeks(s.CurrentWeek);
         site.CustomMenu.NFLInfo = 0;
         site.CustomMenu.NFLLinks = 0;
-        for (int i : {1, 2, 3, 5, 6, 7})
-            design.PoolPages[i] = true;
-        for (int i : {0, 1, 2, 9, 11})
-            design.NFLPages[i] = true;
+        SelectLinkedPages(design);
         SectionProgress progress;
         const SectionBuild build{s, site, design, noRewrite, progress};
         for (const StoreResult& r : {WriteTopMenuFile(build, QStringLiteral("weekly.htm")),
