@@ -48,14 +48,20 @@ void makeFolderWhenMissing(const QString& programFolder, const QString& name)
 }
 } // namespace
 
-QList<QPair<QString, QString>> WebAssetList(int cardLayout)
+QList<QPair<QString, QString>> CardImageList(int cardLayout)
 {
     QList<QPair<QString, QString>> list;
-    auto same = [&list](const QString& n) { list.append({n, n}); };
     for (const char* suit : {"club", "diamond", "heart", "spade"}) {
         const QString target = QString::fromLatin1(suit) + QStringLiteral(".jpg");
         list.append({cardLayout == 1 ? QString::fromLatin1(suit) + QStringLiteral("2.jpg") : target, target});
     }
+    return list;
+}
+
+QList<QPair<QString, QString>> WebAssetList(int cardLayout)
+{
+    QList<QPair<QString, QString>> list = CardImageList(cardLayout);
+    auto same = [&list](const QString& n) { list.append({n, n}); };
     for (int n = 1; n <= 34; ++n) {
         same(QString::number(n) + QStringLiteral(".gif"));
         same(QString::number(n) + QStringLiteral("h.gif"));

@@ -21,6 +21,10 @@ void MainLoadSettings(AppState& s, double displayColorCount);
 // "TxtFiles" (and "Data" again) when missing.
 void PrepareProgramFolders(AppState& s);
 
+// The four card images of the home page's card room, as (source name, name
+// in the web folder): layout 1 takes the second set ("club2.jpg" for
+// "club.jpg"), any other layout the images under their own names.
+QList<QPair<QString, QString>> CardImageList(int homePageCardLayout);
 // Every web asset the start-up copies, as (source name, name in the web folder).
 QList<QPair<QString, QString>> WebAssetList(int homePageCardLayout);
 // Copies each asset found in the program folder into the web folder unless a

@@ -11,6 +11,7 @@
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
 #include "website/SiteBuildState.h"
+#include "website/frmBuildWebsite.h"
 #include "website/frmHex.h"
 #include "website/frmLinkColors.h"
 #include "website/SitePages.h"
@@ -89,7 +90,6 @@ frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& p
 
     cmdStartNewWeek = named(new QPushButton(QStringLiteral("&Start New Week")), QStringLiteral("cmdStartNewWeek"));
     cmdCreate = named(new QPushButton(QStringLiteral("&Create Pool Web Site")), QStringLiteral("cmdCreate"));
-    cmdCreate->setEnabled(false);   // the build dialog is not there yet
     cmdView = named(new QPushButton(QStringLiteral("&View Pool Web Pages")), QStringLiteral("cmdView"));
     cmdHelp = named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelp"));
     cmdOK = named(new QPushButton(QStringLiteral("&OK")), QStringLiteral("cmdOK"));
@@ -101,6 +101,10 @@ frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& p
     layout->addLayout(buttons);
 
     connect(cmdStartNewWeek, &QPushButton::clicked, this, &frmWebManager::cmdStartNewWeek_Click);
+    connect(cmdCreate, &QPushButton::clicked, this, [this] {
+        frmBuildWebsite dialog(m_s, *this, this);
+        dialog.exec();
+    });
     connect(cmdView, &QPushButton::clicked, this, &frmWebManager::cmdView_Click);
     connect(cmdHelp, &QPushButton::clicked, this, [] { platform::ShowHelpContext(1046); });
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);

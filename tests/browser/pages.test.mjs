@@ -46,6 +46,7 @@ const pages = [
   { file: 'league.htm' },
   { file: 'nflconf.htm' },
   { file: 'mnf.htm', noTitle: true },
+  { file: 'rules.htm' },
   { file: 'favund.htm' },
   { file: 'power.htm' },
   { file: 'points.htm' },

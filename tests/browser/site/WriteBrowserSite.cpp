@@ -68,6 +68,7 @@
 #include "website/MobileSite.h"
 #include "website/MondayNightPage.h"
 #include "website/PasswordGate.h"
+#include "website/RulesPage.h"
 #include "website/TestDesignPages.h"
 #include "core/HostAddresses.h"
 #include "website/DesignSettings.h"
@@ -536,6 +537,9 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("nflconf.htm"),
          [](AppState& s) { return Saved(ConferenceStandings().BuildWebPage(s), "nflconf.htm"); }},
         {QStringLiteral("mnf.htm"), [](AppState& s) { return Saved(WriteMondayNightPage(s, 1, 0), "mnf.htm"); }},
+        // The build dialog's default rules page, with a reveal transition.
+        {QStringLiteral("rules.htm"),
+         [](AppState& s) { return Saved(WriteDefaultRulesPage(WebPageFolder(s), s.PoolTitle, 5), "rules.htm"); }},
         {QStringLiteral("favund.htm"),
          [](AppState& s) { return Saved(FavUndStandings().BuildWebPage(s), "favund.htm"); }},
         {QStringLiteral("power.htm"), [](AppState& s) { return Saved(BuildPowerWebPage(s), "power.htm"); }},
