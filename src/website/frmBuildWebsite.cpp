@@ -1,6 +1,7 @@
 #include "website/frmBuildWebsite.h"
 
 #include "core/AppState.h"
+#include "core/ControlNames.h"
 #include "core/SettingsWrites.h"
 #include "core/Startup.h"
 #include "core/WindowHelpers.h"
@@ -41,18 +42,6 @@ quint8 frmBuildWebsite::FavouriteTeam = 0;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-template <class T>
-T* named(T* w, const QString& name)
-{
-    w->setObjectName(name);
-    return w;
-}
-
-QString indexed(const char* base, int i)
-{
-    return QString::fromLatin1(base) + QLatin1Char('(') + QString::number(i) + QLatin1Char(')');
-}
 
 // "Monday Night Football", drawn twice: the dark-shadow copy one pixel left
 // of and above the highlight copy.
@@ -128,7 +117,7 @@ frmBuildWebsite::frmBuildWebsite(AppState& s, frmWebManager& manager, QWidget* p
     setWindowTitle(QStringLiteral("Build a Pool Website"));
     setModal(true);
 
-    TabStrip1 = named(new QTabWidget, QStringLiteral("TabStrip1"));
+    TabStrip1 = Named(new QTabWidget, QStringLiteral("TabStrip1"));
     TabStrip1->addTab(buildWeeksTab(), QStringLiteral("Weeks"));
     TabStrip1->addTab(buildHomePageTab(), QStringLiteral("Home Page"));
     TabStrip1->addTab(buildRulesTab(), QStringLiteral("Rules Page"));
@@ -139,17 +128,17 @@ frmBuildWebsite::frmBuildWebsite(AppState& s, frmWebManager& manager, QWidget* p
     for (int i = 0; i < 5; ++i)
         TabStrip1->setTabToolTip(i, QString::fromLatin1(tips[i]));
 
-    lblNotify = named(new QLabel(QStringLiteral("After Setting Options, Click the Build Button")),
+    lblNotify = Named(new QLabel(QStringLiteral("After Setting Options, Click the Build Button")),
                       QStringLiteral("lblNotify"));
     lblNotify->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = named(new QProgressBar, QStringLiteral("ProgressBar1"));
+    ProgressBar1 = Named(new QProgressBar, QStringLiteral("ProgressBar1"));
     ProgressBar1->setMinimum(0);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    cmdHint = named(new QPushButton(QStringLiteral("&HINT")), QStringLiteral("cmdHint"));
-    cmdView = named(new QPushButton(QStringLiteral("&View")), QStringLiteral("cmdView"));
-    cmdExit = named(new QPushButton(QStringLiteral("&Exit")), QStringLiteral("cmdExit"));
-    cmdBuild = named(new QPushButton(QStringLiteral("&Build Pool Website")), QStringLiteral("cmdBuild"));
+    cmdHint = Named(new QPushButton(QStringLiteral("&HINT")), QStringLiteral("cmdHint"));
+    cmdView = Named(new QPushButton(QStringLiteral("&View")), QStringLiteral("cmdView"));
+    cmdExit = Named(new QPushButton(QStringLiteral("&Exit")), QStringLiteral("cmdExit"));
+    cmdBuild = Named(new QPushButton(QStringLiteral("&Build Pool Website")), QStringLiteral("cmdBuild"));
     for (QPushButton* b : {cmdHint, cmdView, cmdExit, cmdBuild})
         b->setAutoDefault(false);
 
@@ -185,15 +174,15 @@ QWidget* frmBuildWebsite::buildWeeksTab()
     auto* frame = new QGroupBox(QStringLiteral("Set Viewing Weeks for Webpages"));
     auto* grid = new QGridLayout(frame);
     for (int k = 0; k < 6; ++k) {
-        cboWeek[k] = named(new QComboBox, indexed("cboWeek", k));
+        cboWeek[k] = Named(new QComboBox, IndexedName("cboWeek", k));
         grid->addWidget(new QLabel(QString::fromLatin1(kWeekLabels[k])), k, 0);
         grid->addWidget(cboWeek[k], k, 1);
     }
-    cmdHelpWeeks = named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelpWeeks"));
+    cmdHelpWeeks = Named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelpWeeks"));
     cmdHelpWeeks->setAutoDefault(false);
     grid->addWidget(cmdHelpWeeks, 6, 1);
 
-    cboTeam = named(new QComboBox, QStringLiteral("cboTeam"));
+    cboTeam = Named(new QComboBox, QStringLiteral("cboTeam"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addWidget(new QLabel(QStringLiteral("Select Your Favorite Team To Be Used In The\nNFL Interrogator")));
@@ -228,7 +217,7 @@ QWidget* frmBuildWebsite::buildHomePageTab()
 
     auto* designFrame = new QGroupBox(QStringLiteral("Select a Home Page"));
     auto* designLayout = new QVBoxLayout(designFrame);
-    cboDesign = named(new QComboBox, QStringLiteral("cboDesign"));
+    cboDesign = Named(new QComboBox, QStringLiteral("cboDesign"));
     designLayout->addWidget(cboDesign);
     layout->addWidget(designFrame);
 
@@ -236,13 +225,13 @@ QWidget* frmBuildWebsite::buildHomePageTab()
     auto* titleGrid = new QGridLayout(titleFrame);
     auto* titleGroup = new QButtonGroup(this);
     for (int i = 0; i < 8; ++i) {
-        opTitle[i] = named(new QRadioButton(QString::fromLatin1(kTitleOptions[i])), indexed("opTitle", i));
+        opTitle[i] = Named(new QRadioButton(QString::fromLatin1(kTitleOptions[i])), IndexedName("opTitle", i));
         titleGroup->addButton(opTitle[i], i);
         titleGrid->addWidget(opTitle[i], i / 2, i % 2);
     }
-    txtSuperTFile = named(new QLineEdit, QStringLiteral("txtSuperTFile"));
+    txtSuperTFile = Named(new QLineEdit, QStringLiteral("txtSuperTFile"));
     txtSuperTFile->setReadOnly(true);
-    cmdSet = named(new QPushButton(QStringLiteral("Set")), QStringLiteral("cmdSet"));
+    cmdSet = Named(new QPushButton(QStringLiteral("Set")), QStringLiteral("cmdSet"));
     cmdSet->setAutoDefault(false);
     cmdSet->setToolTip(QStringLiteral(" Make sure your file is in the Webpages Directory "));
     txtSuperTFile->setToolTip(cmdSet->toolTip());
@@ -256,9 +245,9 @@ QWidget* frmBuildWebsite::buildHomePageTab()
     titleGrid->addWidget(note, 5, 0, 1, 2);
     layout->addWidget(titleFrame);
 
-    ckTopMenu = named(new QCheckBox(QStringLiteral("Use Menu On All Pages")), QStringLiteral("ckTopMenu"));
-    cmdTopMenu = named(new QPushButton(QStringLiteral("&Add/Edit Top Menu")), QStringLiteral("cmdTopMenu"));
-    cmdHomeMessage = named(new QPushButton(QStringLiteral("&Home Page Message")), QStringLiteral("cmdHomeMessage"));
+    ckTopMenu = Named(new QCheckBox(QStringLiteral("Use Menu On All Pages")), QStringLiteral("ckTopMenu"));
+    cmdTopMenu = Named(new QPushButton(QStringLiteral("&Add/Edit Top Menu")), QStringLiteral("cmdTopMenu"));
+    cmdHomeMessage = Named(new QPushButton(QStringLiteral("&Home Page Message")), QStringLiteral("cmdHomeMessage"));
     for (QWidget* w : {static_cast<QWidget*>(ckTopMenu), static_cast<QWidget*>(cmdTopMenu),
                        static_cast<QWidget*>(cmdHomeMessage)})
         KeepPlaceWhenHidden(w);
@@ -297,11 +286,11 @@ QWidget* frmBuildWebsite::buildRulesTab()
     auto* page = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Pool Rules Page"));
     auto* grid = new QGridLayout(frame);
-    ckRules = named(new QCheckBox(QStringLiteral("Include A Pool Rules Page")), QStringLiteral("ckRules"));
-    cmdCreateRules = named(new QPushButton(QStringLiteral("Create A Default Page")), QStringLiteral("cmdCreateRules"));
-    cmdEditRules = named(new QPushButton(QStringLiteral("Edit The Rules Page")), QStringLiteral("cmdEditRules"));
-    cmdViewRules = named(new QPushButton(QStringLiteral("View The Rules Page")), QStringLiteral("cmdViewRules"));
-    lblRules = named(new QLabel, QStringLiteral("lblRules"));
+    ckRules = Named(new QCheckBox(QStringLiteral("Include A Pool Rules Page")), QStringLiteral("ckRules"));
+    cmdCreateRules = Named(new QPushButton(QStringLiteral("Create A Default Page")), QStringLiteral("cmdCreateRules"));
+    cmdEditRules = Named(new QPushButton(QStringLiteral("Edit The Rules Page")), QStringLiteral("cmdEditRules"));
+    cmdViewRules = Named(new QPushButton(QStringLiteral("View The Rules Page")), QStringLiteral("cmdViewRules"));
+    lblRules = Named(new QLabel, QStringLiteral("lblRules"));
     lblRules->setMinimumSize(16, 16);
     grid->addWidget(ckRules, 0, 0, 1, 2);
     grid->addWidget(cmdCreateRules, 1, 0);
@@ -329,7 +318,7 @@ QWidget* frmBuildWebsite::buildEffectsTab()
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     for (int k = 0; k < 8; ++k) {
-        cboTrans[k] = named(new QComboBox, indexed("cboTrans", k));
+        cboTrans[k] = Named(new QComboBox, IndexedName("cboTrans", k));
         cboTrans[k]->addItems(TransitionCaptions());
         grid->addWidget(new QLabel(QString::fromLatin1(kTransitionLabels[k])), (k % 4) * 2, k / 4);
         grid->addWidget(cboTrans[k], (k % 4) * 2 + 1, k / 4);
@@ -340,7 +329,7 @@ QWidget* frmBuildWebsite::buildEffectsTab()
             Dirty = -1;
         });
     }
-    cmdHelpEffects = named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelpEffects"));
+    cmdHelpEffects = Named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelpEffects"));
     cmdHelpEffects->setAutoDefault(false);
     grid->addWidget(cmdHelpEffects, 8, 1);
     grid->setRowStretch(9, 1);
@@ -365,12 +354,12 @@ QWidget* frmBuildWebsite::buildMondayTab()
     auto* group = new QButtonGroup(this);
     const char* const options[] = {"Use Java Animation", "Use TV Screen"};
     for (int i = 0; i < 2; ++i) {
-        opMNGraphic[i] = named(new QRadioButton(QString::fromLatin1(options[i])), indexed("opMNGraphic", i));
+        opMNGraphic[i] = Named(new QRadioButton(QString::fromLatin1(options[i])), IndexedName("opMNGraphic", i));
         group->addButton(opMNGraphic[i], i);
         frameLayout->addWidget(opMNGraphic[i]);
     }
-    ckMNSong = named(new QCheckBox(QStringLiteral("Use MNF Theme Song (uses Real Player)")), QStringLiteral("ckMNSong"));
-    lblMNFHeading = named(new ShadowHeading(QStringLiteral("Monday Night Football")), QStringLiteral("lblMNFHeading"));
+    ckMNSong = Named(new QCheckBox(QStringLiteral("Use MNF Theme Song (uses Real Player)")), QStringLiteral("ckMNSong"));
+    lblMNFHeading = Named(new ShadowHeading(QStringLiteral("Monday Night Football")), QStringLiteral("lblMNFHeading"));
     layout->addWidget(lblMNFHeading);
     layout->addWidget(frame);
     layout->addWidget(ckMNSong);
