@@ -20,11 +20,13 @@ struct RecordingProgress : SectionProgress {
     QVector<int> values;
     QString notify;
     QSet<int> poolMarkers, nflMarkers;
+    bool homePage = false;
     void SetMaximum(int m) override { maximum = m; }
     void SetValue(int v) override { value = v; values << v; }
     int Value() const override { return value; }
     void SetNotify(const QString& t) override { notify = t; }
     void MarkMade(SiteSection s, int m) override { (s == SiteSection::Pool ? poolMarkers : nflMarkers) << m; }
+    void MarkHomePage() override { homePage = true; }
 };
 
 struct SectionFixture {
@@ -36,6 +38,7 @@ struct SectionFixture {
     RecordingProgress progress;
     QStringList calls;          // "file@week" in call order
     QString failingWriter;      // a writer that fails when called
+    int failingNumber = 0;      // the number of its failure
 
     SectionFixture()
     {
@@ -51,21 +54,29 @@ struct SectionFixture {
         site.ThisWeeksMatches = 10;
         QVector<SiteReportPage> rows;
         QSet<QString> seen;
-        for (const SectionRow& r : SectionRows()) {
-            const QString w = QString::fromLatin1(r.writer);
+        // The section rows' writers, and the consensus page the site build
+        // writes first.
+        QVector<QPair<QString, SiteSection>> writers;
+        for (const SectionRow& r : SectionRows())
+            writers.append({QString::fromLatin1(r.writer), r.section});
+        writers.append({kConsensusPageFile, SiteSection::Pool});
+        for (const auto& entry : writers) {
+            const QString w = entry.first;
+            const SiteSection section = entry.second;
             if (w.isEmpty() || seen.contains(w))
                 continue;
             seen << w;
             SiteReportPage p;
             p.file = w;
             p.files = {w};
-            p.section = r.section;
+            p.section = section;
             p.writeSilently = [this, w](AppState& s) {
                 calls << QStringLiteral("%1@%2").arg(w).arg(s.CurrentWeek);
                 StoreResult res;
                 if (w == failingWriter) {
                     res.ok = false;
                     res.error = QStringLiteral("The page ") + w + QStringLiteral(" was not written.");
+                    res.number = failingNumber;
                 }
                 return res;
             };
