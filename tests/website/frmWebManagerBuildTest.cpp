@@ -94,6 +94,10 @@ TEST_F(ManagerBuild, FailureShowsTheErrorBoxWithItsThreeLines)
 TEST_F(ManagerBuild, MarkersTurnGreenAsPagesAreMade)
 {
     s.HomePageDesign = kExecutiveDesign;
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        w->ckPool[i]->setChecked(false);
+        w->ckNFL[i]->setChecked(false);
+    }
     w->ckPool[2]->setChecked(true);
     w->ckNFL[0]->setChecked(true);
     w->BuildPoolWebSite(dialog);
