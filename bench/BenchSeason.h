@@ -1,6 +1,7 @@
 #pragma once
 // A full season of scores, spreads and over/under results for the benchmarks:
 // sixteen games a week, every team code 1..32 in each week.
+#include "core/AppState.h"
 #include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
 
@@ -57,3 +58,18 @@ inline QVector<PlayerRecord> BenchPool(int members, QRandomGenerator& rng)
 }
 
 inline double Millis(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
+
+// The scoring rules the benchmarks play by: spreads, ties, total Monday
+// points, weekly standings by points with the Monday game and wins breaking
+// ties.
+inline void BenchRules(AppState& s)
+{
+    s.SpreadsInUse = "Yes";
+    s.TieRule = "Tie";
+    s.MondayPointsRule = "TotalPoints";
+    s.WeeklySortOrder = "Points";
+    s.WeeklyFirstTiebreaker = "MonGame";
+    s.WeeklySecondTiebreaker = "Wins";
+    s.MondayBustIfOver = "Yes";
+    s.UsingMondayTiebreaker = true;
+}

@@ -60,14 +60,7 @@ int main()
         }
         s.Schedule = FullSeason(rng);
         Pool(s, members, rng);
-        s.SpreadsInUse = "Yes";
-        s.TieRule = "Tie";
-        s.MondayPointsRule = "TotalPoints";
-        s.WeeklySortOrder = "Points";
-        s.WeeklyFirstTiebreaker = "MonGame";
-        s.WeeklySecondTiebreaker = "Wins";
-        s.MondayBustIfOver = "Yes";
-        s.UsingMondayTiebreaker = true;
+        BenchRules(s);
         AllPicksChoices choices;
         choices.StandingsOrder = true;
         choices.ActiveOnly = false;

@@ -68,13 +68,7 @@ void PreparePool(AppState& s, int members, QRandomGenerator& rng)
     s.PlayerCount = qint16(members);
     RecountMembers(s);
     s.CurrentWeek = kSeasonWeeks;
-    s.SpreadsInUse = "Yes";
-    s.TieRule = "Tie";
-    s.MondayPointsRule = "TotalPoints";
-    s.WeeklySortOrder = "Points";
-    s.WeeklyFirstTiebreaker = "MonGame";
-    s.WeeklySecondTiebreaker = "Wins";
-    s.UsingMondayTiebreaker = true;
+    BenchRules(s);
     s.SurvivorActive = s.Survivor2Active = s.MarginActive = s.ConferenceActive = true;
     s.PoolTitle = QStringLiteral("The Bench Pool");
     s.PoolAccountKey = QStringLiteral("BNCH");

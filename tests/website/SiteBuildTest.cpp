@@ -41,6 +41,13 @@ struct Build : SectionFixture {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // An earlier gated build under the password "kickoff".
+    void publishedGate()
+    {
+        site.PasswordPageName = QStringLiteral("kickoff");
+        writeWebFile(QStringLiteral("kickoff.htm"), "home");
+        writeWebFile(QStringLiteral("index.htm"), "old gate");
+    }
 };
 
 struct CountCase {
@@ -151,9 +158,7 @@ TEST(SiteBuild, PasswordDifferingOnlyInCaseDeletesNothing)
 TEST(SiteBuild, ChangedPasswordDeletesTheOldPageAndRewritesTheGate)
 {
     Build f;
-    f.site.PasswordPageName = QStringLiteral("kickoff");
-    f.writeWebFile(QStringLiteral("kickoff.htm"), "home");
-    f.writeWebFile(QStringLiteral("index.htm"), "old gate");
+    f.publishedGate();
     f.design.Password = QStringLiteral(" tailgate ");
     ASSERT_TRUE(f.run().ok);
     EXPECT_FALSE(f.exists(QStringLiteral("kickoff.htm")));
@@ -202,9 +207,7 @@ TEST(SiteBuild, RememberedNameOutsideTheWebFolderDeletesNothing)
 TEST(SiteBuild, PasswordThatCannotNameAPageKeepsThePublishedGate)
 {
     Build f;
-    f.site.PasswordPageName = QStringLiteral("kickoff");
-    f.writeWebFile(QStringLiteral("kickoff.htm"), "home");
-    f.writeWebFile(QStringLiteral("index.htm"), "old gate");
+    f.publishedGate();
     f.design.Password = QStringLiteral("half/time");
     const StoreResult r = f.run();
     EXPECT_FALSE(r.ok);

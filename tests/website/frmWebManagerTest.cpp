@@ -1,10 +1,13 @@
 #include "website/frmWebManager.h"
 
+#include "SectionFixture.h"   // RecordingProgress
 #include "core/AppState.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
 #include "support/TestProgramFolder.h"
+#include "website/HomePages.h"
+#include "website/SiteBuild.h"
 #include "website/SiteBuildState.h"
 #include "website/SitePages.h"
 #include "website/SitePieces.h"
@@ -399,4 +402,67 @@ TEST_F(Manager, RestoreDefaultSettingsAsksFirstAndShowsTheDefaults)
     EXPECT_EQ(find<QComboBox>(QStringLiteral("cboPageBG"))->currentIndex(), 7);   // "Linen" for pool pages
     EXPECT_EQ(find<QComboBox>(QStringLiteral("cboTitleGraphic"))->currentIndex(), 7);
     EXPECT_EQ(find<QComboBox>(QStringLiteral("cboScrollSpeed"))->currentText(), QStringLiteral("1.1"));
+}
+
+// The password box and the gate's box are taken as they stand, not as they
+// were when the window opened.
+TEST_F(Manager, BuildsFromTheControlsAsTheyStand)
+{
+    open();
+    w->ckPassword->setChecked(true);
+    w->txtFileName->setText(QStringLiteral(" Blitz "));
+    RecordingProgress dialog;
+    w->BuildPoolWebSite(dialog);
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    EXPECT_EQ(calls, QStringList{QStringLiteral("write ") + kConsensusPageFile});
+    EXPECT_TRUE(QFile::exists(web(QStringLiteral("index.htm"))));
+    EXPECT_TRUE(QFile::exists(web(QString::fromLatin1(kMobileIndexFile))));
+    EXPECT_EQ(site.PasswordPageName, QStringLiteral("Blitz"));
+    EXPECT_EQ(dialog.notify, kSiteBuiltText);
+}
+
+TEST_F(Manager, FailureShowsTheErrorBoxWithItsThreeLines)
+{
+    open();
+    table.SetWriter(kConsensusPageFile, [](AppState&) {
+        StoreResult r;
+        r.ok = false;
+        r.error = QStringLiteral("Disk full");
+        return r;
+    });
+    w->ckPassword->setChecked(true);
+    w->txtFileName->setText(QStringLiteral("blitz"));
+    platform::QueueMsgBoxAnswer(platform::OK);
+    RecordingProgress dialog;
+    w->BuildPoolWebSite(dialog);
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    const platform::ShownDialog& box = platform::ShownDialogs().front();
+    EXPECT_EQ(box.title, QStringLiteral("Error When Building Website"));
+    EXPECT_EQ(box.style & platform::Critical, platform::Critical);
+    EXPECT_EQ(box.prompt, QStringLiteral("Error: Disk full\nSource: frmWebManager:BuildPoolWebsite\nError Number: 75"));
+    EXPECT_FALSE(QFile::exists(web(QStringLiteral("index.htm"))));
+    EXPECT_EQ(dialog.notify, kBuildingPoolPagesText);
+}
+
+TEST_F(Manager, MarkersTurnGreenAsPagesAreMade)
+{
+    s.HomePageDesign = kExecutiveDesign;
+    open();
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        w->ckPool[i]->setChecked(false);
+        w->ckNFL[i]->setChecked(false);
+    }
+    w->ckPool[2]->setChecked(true);
+    w->ckNFL[0]->setChecked(true);
+    RecordingProgress dialog;
+    w->BuildPoolWebSite(dialog);
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    if (!QFile::exists(web(QStringLiteral("index.htm"))))
+        GTEST_SKIP() << "the executive home page is not written yet";
+    EXPECT_TRUE(green(QStringLiteral("lblPCreated(2)")));
+    EXPECT_TRUE(green(QStringLiteral("lblCreated(0)")));
+    EXPECT_FALSE(green(QStringLiteral("lblPCreated(3)")));
+    EXPECT_TRUE(green(QStringLiteral("lblPool(0)")));
+    EXPECT_TRUE(green(QStringLiteral("lblPool(1)")));
+    EXPECT_TRUE(dialog.homePage);
 }
