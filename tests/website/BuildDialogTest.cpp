@@ -416,6 +416,9 @@ TEST_F(BuildDialog, AnEmptyPoolIsRefusedBeforeAnythingChanges)
 
 TEST_F(BuildDialog, TheBuildCopiesEachWeekListIntoItsVariable)
 {
+    // A design that builds report pages: the build leaves CurrentWeek at the
+    // pages' week only once they are made.
+    s.HomePageDesign = 4;
     open();
     const int chosen[] = {6, 7, 2, 9, 11, 8};   // weeks, in the lists' order
     for (int k = 0; k < 6; ++k)
