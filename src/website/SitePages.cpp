@@ -30,6 +30,7 @@
 #include "sidepools/highfive/frmHigh5.h"
 #include "sidepools/lowposition/frmnewlowman.h"
 #include "sidepools/margin/frmMarginStandings.h"
+#include "sidepools/sportsbox/SportsBoxOutputs.h"
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/survivor/SurvivorPage.h"
 #include "sidepools/survivor/frmNewSurvivor.h"
@@ -199,11 +200,7 @@ SitePageTable StandardSitePages()
                 HiddenBool<frmPoolStat>(QStringLiteral("poolstat.htm")));
     rows << Row(S::Pool, {QStringLiteral("sportsbox.htm")},
                 [](AppState& s, QWidget* parent) { frmSportsBox w(s, parent); w.exec(); },
-                [](AppState& s) {
-                    frmSportsBox w(s);
-                    w.OutputWeb(0);
-                    return StoreResult{};
-                });
+                [](AppState& s) { return WriteSportsBoxPage(s); });
     rows << Row(S::Pool, {QStringLiteral("lowposition.htm")}, Modal<frmnewlowman>(),
                 HiddenBool<frmnewlowman>(QStringLiteral("lowposition.htm")));
     rows << Row(S::Pool, {QStringLiteral("high5.htm")}, Modal<frmHigh5>(),

@@ -103,3 +103,23 @@ TEST(SitePages, PicksheetRowWritesThePageSetOrSaysTheRecipientIsMissing)
     EXPECT_EQ(platform::ShownDialogs().first().prompt, kMissingRecipientText);
     delete frmInternet::Loaded();
 }
+
+TEST(SitePages, SportsBoxRowReportsAPageItCouldNotWriteWithoutAMessage)
+{
+    TestProgramFolder folder;
+    AppState s;
+    folder.prepare(s);
+    QDir(folder.path("")).mkpath("Webpages");
+    s.CurrentWeek = 4;
+    platform::ClearShownDialogs();
+
+    EXPECT_TRUE(StandardSitePages().WriteSilently(QStringLiteral("sportsbox.htm"), s).ok);
+    const QString page = WebPagePath(s, QStringLiteral("sportsbox.htm"));
+    EXPECT_TRUE(QFileInfo(page).isFile());
+
+    // A folder in the page's place: the page cannot be written.
+    ASSERT_TRUE(QFile::remove(page));
+    ASSERT_TRUE(QDir().mkpath(page));
+    EXPECT_FALSE(StandardSitePages().WriteSilently(QStringLiteral("sportsbox.htm"), s).ok);
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
