@@ -16,15 +16,27 @@ export const chromiumPath = process.env.QB_CHROMIUM || '/usr/bin/chromium';
 // Writes every page into a fresh folder. Returns the site description the
 // writer leaves beside the pages (site.json) with `root`, the folder to remove.
 export async function writeSite() {
-  const writer = process.env.QB_BROWSER_SITE;
-  if (!writer) throw new Error('QB_BROWSER_SITE does not name the browser_site program (run the tests through ctest)');
+  return runSiteWriter('QB_BROWSER_SITE', 'browser_site', 'site.json');
+}
+
+// Builds the whole site in three home-page designs with the program's own
+// site build (the browser_fullsite program). Returns its description
+// (fullsite.json) with `root`, the folder to remove.
+export async function writeFullSite() {
+  return runSiteWriter('QB_BROWSER_FULLSITE', 'browser_fullsite', 'fullsite.json');
+}
+
+async function runSiteWriter(variable, program, description) {
+  const writer = process.env[variable];
+  if (!writer) throw new Error(`${variable} does not name the ${program} program (run the tests through ctest)`);
   const root = await mkdtemp(path.join(tmpdir(), 'qb-site-'));
   try {
     await promisify(execFile)(writer, [root], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
   } catch (e) {
-    throw new Error(`browser_site failed: ${e.stderr || e.message}`);
+    await rm(root, { recursive: true, force: true });
+    throw new Error(`${program} failed: ${e.stderr || e.message}`);
   }
-  const site = JSON.parse(await readFile(path.join(root, 'site.json'), 'utf8'));
+  const site = JSON.parse(await readFile(path.join(root, description), 'utf8'));
   return { ...site, root };
 }
 

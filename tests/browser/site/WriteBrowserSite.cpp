@@ -40,7 +40,7 @@
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/margin/MarginPool.h"
 #include "sidepools/survivor/SurvivorPage.h"
-#include "pool/ThreeWeekPool.h"
+#include "support/NamedPool.h"
 #include "pool/frmPCombined.h"
 #include "pool/frmPSeason.h"
 #include "pool/frmPWeekly.h"
@@ -107,16 +107,8 @@ void Fail(const QString& what)
 // weekly and season parts, named with the hostile names.
 void LoadFixturePool(AppState& s)
 {
-    using namespace three_week_pool;
-    PoolFixture pool = Make();
-    for (int m = Ann; m <= Eve; ++m) {
-        pool.players[m].PlayingName = FixedText(kTypedNames[m], kPlayingNameWidth);
-        pool.players[m].PoolKind = 0;
-    }
-    LoadInto(s, pool);
-    UseSettings(s);
+    named_pool::LoadNamedPool(s, kTypedNames, kPoolTitle);
     s.MondayBustIfOver = QStringLiteral("No");   // three different weekly winners
-    s.PoolTitle = kPoolTitle;
     // The title as text in the H1 line, not the stock title pictures that carry a title of their own.
     s.PoolPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
     s.NFLPageLeftTitleGraphic = QStringLiteral("hptitle.gif");
@@ -711,18 +703,10 @@ int main(int argc, char** argv)
     platform::ForceInternetConnected(0);
 
     AppState s;
-    s.IniPath = QDir(folder).filePath(QStringLiteral("Quillbrook2017.ini"));
-    MainLoadSettings(s, 1 << 24);
-    PrepareProgramFolders(s);
-    CopyWebAssets(QStringLiteral(QB_SOURCE_DIR "/assets/"), s.WebPagesPath, s.HomePageCardLayout);
+    named_pool::StartIn(s, folder);
     LoadFixturePool(s);
     // Every member plays the side pools too, so their pages show the names.
-    for (PlayerRecord& p : s.Players) {
-        p.SurvivorMember = 1;
-        p.Survivor2Member = 1;
-        p.MarginMember = 1;
-        p.High5Member = 1;
-    }
+    named_pool::JoinSidePools(s);
 
     QJsonArray written;
     for (const SitePage& p : SitePages()) {
