@@ -49,8 +49,11 @@ struct SiteBuildEndToEnd : ::testing::Test {
 TEST_F(SiteBuildEndToEnd, ExecutiveDesignBuildsTheHomePageWithTheTickedPagesAndViewOpensIt)
 {
     frmWebManager w(s, site, pages);
-    for (QCheckBox* box : {w.ckPool[2], w.ckPool[3], w.ckNFL[0]})
-        box->setChecked(true);
+    // Weekly and season standings and the NFL weekly results ticked, nothing else.
+    for (int i = 0; i < kSinglePageCount; ++i) {
+        w.ckPool[i]->setChecked(i == 2 || i == 3);
+        w.ckNFL[i]->setChecked(i == 0);
+    }
     s.HomePageDesign = kExecutiveDesign;
     // The build dialog's "&Build Pool Website" with the weeks as it shows
     // them: every week the pool's current one.
