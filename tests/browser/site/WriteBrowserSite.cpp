@@ -40,6 +40,7 @@
 #include "sidepools/sportsbox/frmSportsBox.h"
 #include "sidepools/margin/MarginPool.h"
 #include "sidepools/survivor/SurvivorPage.h"
+#include "browser/site/SiteWriter.h"
 #include "support/NamedPool.h"
 #include "pool/frmPCombined.h"
 #include "pool/frmPSeason.h"
@@ -683,14 +684,11 @@ const QVector<SitePage>& SitePages()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: browser_site <folder>\n");
+    const QString folder = FolderArgument(argc, argv, "browser_site");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QString folder = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     if (!QDir().mkpath(folder)) {
         Fail(QStringLiteral("cannot create ") + folder);
         return 1;

@@ -22,6 +22,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
 #include "platform/UserSettings.h"
+#include "browser/site/SiteWriter.h"
 #include "support/NamedPool.h"
 #include "website/DesignSettings.h"
 #include "website/HomePages.h"
@@ -177,14 +178,12 @@ QJsonObject BuildSite(const QString& programFolder, const SiteChoice& c)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatform();
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: browser_fullsite <folder>\n");
+    const QString folder = FolderArgument(argc, argv, "browser_fullsite");
+    if (folder.isEmpty())
         return 2;
-    }
-    const QDir root(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
+    const QDir root(folder);
     platform::ScriptDialogs(true);
     platform::RecordShellOpens(true);
     platform::ForceInternetConnected(0);
