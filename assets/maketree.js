@@ -91,6 +91,11 @@
 
   window.initializeDocument = function () {
     if (typeof window.foldersTree === 'undefined' || document.getElementById('qb-tree')) return;
+    // Called from the head, the tree is drawn once the body is there.
+    if (!document.body) {
+      document.addEventListener('DOMContentLoaded', window.initializeDocument);
+      return;
+    }
     var tree = document.createElement('div');
     tree.id = 'qb-tree';
     tree.appendChild(drawFolder(window.foldersTree, true));

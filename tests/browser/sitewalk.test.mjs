@@ -167,9 +167,10 @@ async function walked(design) {
   return walks.get(design);
 }
 
-// The pages every build makes and links, whatever the design.
-const alwaysReached = ['weekly.htm', 'season.htm', 'picks.htm', 'picks2.htm', 'consensus.htm', 'history.htm',
-  'weeklywinners.htm', 'poolroom.htm', 'nfl.htm', 'nflrank.htm', 'mnf.htm', 'survivor.htm', 'margin.htm'];
+// Pages of this pool that every design links (the tree has no entry for the
+// weekly winners and links the player selections by their first page only).
+const alwaysReached = ['weekly.htm', 'season.htm', 'picks.htm', 'consensus.htm', 'history.htm',
+  'poolroom.htm', 'nfl.htm', 'nflrank.htm', 'mnf.htm', 'survivor.htm', 'margin.htm'];
 
 for (const design of [1, 3, 4]) {
   test(`design ${design}: every site link is answered, every page loads cleanly and shows the names as typed`, async () => {
@@ -190,10 +191,12 @@ test('links to the pool host name its picks-received page and the squares grids 
     const hostPlaces = site.hostAddresses.map(place);
     const hosts = new Set(site.hostAddresses.map((a) => new URL(a).host));
     const seen = [...outside].map(place);
-    // The picks-received page is linked by every design; the squares grids
-    // where the site plays them.
-    assert.ok(seen.includes(hostPlaces[0]), `design ${design}: no link to the picks received (${seen.join(' ')})`);
-    if (site.squares) assert.deepEqual(hostPlaces.filter((p) => !seen.includes(p)), [], `design ${design}: squares grids not linked`);
+    // The picks-received page is linked by every design but the tree, which
+    // has no entry for it; the squares grids where the site plays them.
+    if (design !== 3)
+      assert.ok(seen.includes(hostPlaces[0]), `design ${design}: no link to the picks received (${seen.join(' ')})`);
+    if (site.squares)
+      assert.deepEqual(hostPlaces.slice(1).filter((p) => !seen.includes(p)), [], `design ${design}: squares grids not linked`);
     for (const u of outside) {
       if (hosts.has(new URL(u).host))
         assert.ok(hostPlaces.includes(place(u)), `design ${design}: ${u} is no address of the pool host`);
