@@ -53,6 +53,16 @@ HostAddresses ReadHostAddresses(const QString& iniPath)
     return a;
 }
 
+QString PointSpreadsUrl(const QString& iniPath)
+{
+    return ReadHostAddresses(iniPath).oddsSite + QStringLiteral("/nfl/odds/");
+}
+
+QString InjuryReportUrl(const QString& iniPath)
+{
+    return ReadHostAddresses(iniPath).newsSites.value(0) + QStringLiteral("/nfl/injuries");
+}
+
 QString MakerHostBase(const QString& iniPath)
 {
     return address(iniPath, kMakerHostKey, QStringLiteral("http://") + MakerHostName());

@@ -29,6 +29,11 @@ struct HostAddresses {
 HostAddresses ReadHostAddresses(const QString& iniPath);
 QString MakerHostBase(const QString& iniPath);
 
+// The outside pages of the tables home page's "Web Links": the odds site's
+// NFL point spreads and the first news site's NFL injury report.
+QString PointSpreadsUrl(const QString& iniPath);
+QString InjuryReportUrl(const QString& iniPath);
+
 // [Options] "Host" as the pool options write it (at most 49 characters).
 QString ReadPoolHost(const QString& iniPath);
 // True when the pool's files are on the maker's host: the "Host" setting is

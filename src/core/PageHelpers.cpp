@@ -285,8 +285,12 @@ void WriteScrollingBackgroundScript(PageWriter& page, const StartupSettings& s)
 
 void WriteTopMenuScripts(PageWriter& page, const StartupSettings& s)
 {
-    if (s.TopMenuOnAllPages != 1)
-        return;
+    if (s.TopMenuOnAllPages == 1)
+        WriteMenuScripts(page);
+}
+
+void WriteMenuScripts(PageWriter& page)
+{
     page.Line(QStringLiteral("<script type='text/javascript'>"));
     page.Line(QStringLiteral("function Go(){return}"));
     page.Line(QStringLiteral("// Drop-down menu script: top_menu.js holds the menu, menu_com.js draws it."));

@@ -102,6 +102,9 @@ void WriteNFLTableStart(PageWriter& page, const StartupSettings& s);
 void WriteScrollingBackgroundScript(PageWriter& page, const StartupSettings& s);
 // The drop-down top-menu scripts; nothing unless TopMenuOnAllPages is 1.
 void WriteTopMenuScripts(PageWriter& page, const StartupSettings& s);
+// The same scripts, always (the top-menu home pages carry them whatever
+// TopMenuOnAllPages says).
+void WriteMenuScripts(PageWriter& page);
 // Sends browsers with screens at most 800 pixels wide to "mobindex.htm".
 void WriteMobileRedirectScript(PageWriter& page);
 

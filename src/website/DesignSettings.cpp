@@ -176,6 +176,11 @@ int HexDigitValue(QChar c)
     return -1;
 }
 
+bool CreatesMobilePages(const DesignSettings& d)
+{
+    return d.CreateMobilePages.trimmed().compare(QLatin1String("y"), Qt::CaseInsensitive) == 0;
+}
+
 int ScrollingSpeedIndexOf(float speed)
 {
     const double steps = (double(speed) - 1.0) * 10.0;

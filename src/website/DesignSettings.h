@@ -77,6 +77,10 @@ struct DesignSettings {
     QString WhatDisplay;
 };
 
+// True when [Mobile] "Create" is "y" (any case): the home pages then send
+// small screens to the mobile site.
+bool CreatesMobilePages(const DesignSettings& d);
+
 // The speed list entry that shows a scrolling speed, brought into 0..10.
 int ScrollingSpeedIndexOf(float speed);
 

@@ -68,6 +68,13 @@ QStringList ShadowTitleStyle(const QString& headingColor, const QString& highlig
     };
 }
 
+QStringList HomeTitleStyle(int hpTitle)
+{
+    if (hpTitle == 4 || hpTitle == 5)
+        return ShadowTitleStyle(QStringLiteral("red"), QStringLiteral("darkred"), QStringLiteral("-38px"));
+    return ShadowTitleStyle(QStringLiteral("black"), QStringLiteral("#D4AF00"), QStringLiteral("-42px"));
+}
+
 QStringList ShadowTitleLines(const QString& title)
 {
     const QString t = HtmlEscape(title);

@@ -34,6 +34,9 @@ void WriteSiteHeadStart(PageWriter& page, int transition, const QString& title);
 // highlight's negative top margin as written (e.g. "-43px").
 QStringList ShadowTitleStyle(const QString& headingColor, const QString& highlightColor,
                              const QString& topMargin);
+// The home pages' pair: red over dark red, -38px, for the stock titles
+// HPTitle 4 and 5; otherwise black over #D4AF00, -42px.
+QStringList HomeTitleStyle(int hpTitle);
 // The title in the two divisions of those classes (text escaped here).
 QStringList ShadowTitleLines(const QString& title);
 

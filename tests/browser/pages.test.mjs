@@ -94,6 +94,17 @@ const pages = [
   // The password gate: the title in shadowed divisions, the applet credit
   // outside (gate.test.mjs tries the password button).
   { file: 'index.htm', noTitle: true, outside: ['http://www.anfyteam.com/'] },
+  // The home page designs 1, 2 and 3, each under its own name; the framed
+  // one is the frameset of the main page and the tree page.
+  { file: 'home-topmenu.htm', titleIn: '.heading, .headinghl', mobile: true,
+    links: ['piksheet.htm', 'smartpiksheet.htm', 'picks.htm', 'weekly.htm', 'season.htm'] },
+  { file: 'home-tables.htm', titleIn: 'font[face=Georgia] > b',
+    links: ['signup2017.htm', 'survmargonly.htm', 'bracket5.htm', 'survivorII.htm', 'super.htm', 'poolroom.htm'],
+    outside: ['http://league.quillbrook.invalid', 'http://odds.quillbrook.invalid/nfl/odds/',
+      'http://news1.quillbrook.invalid/nfl/injuries'] },
+  { file: 'home-framed.htm', noTitle: true },
+  { file: 'wp-main.htm', titleIn: '.heading, .headinghl' },
+  { file: 'wp-toc.htm', titleIn: 'title', mobile: true },
   // The mobile pages show the title in a table cell.
   { file: 'mobindex.htm', noTitle: true, links: ['mobNFL.htm', 'mobPool.htm', 'weekly.htm', 'bracket5.htm'] },
   { file: 'mobNFL.htm', noTitle: true, links: ['nflrank.htm', 'mnf.htm'],
@@ -186,7 +197,7 @@ test('the pool title and the members names show literally where the page puts th
   await eachPage(() => true, async (row, v) => {
     const problems = [];
     const titles = v.shown.titles;
-    if (!row.noTitle && !titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in h1: ${JSON.stringify(titles)}`);
+    if (!row.noTitle && !titles.some((t) => t.trim() === site.poolTitle)) problems.push(`title not in ${row.titleIn ?? 'h1'}: ${JSON.stringify(titles)}`);
     if (row.names) {
       const texts = v.shown.names;
       for (const m of (row.members ?? site.members.map((_, i) => i)).map((i) => site.members[i])) {

@@ -66,6 +66,7 @@
 
 #include "sidepools/bracket/BracketPage.h"
 #include "website/GateAttractions.h"
+#include "website/HomeMessage.h"
 #include "website/MobileSite.h"
 #include "website/MondayNightPage.h"
 #include "website/PasswordGate.h"
@@ -421,6 +422,45 @@ bool WriteSignupPage(const AppState& s, PlayerSignupChoices (*choices)(const QSt
     return Saved(page.Save(WebPagePath(s, file)), file);
 }
 
+// A home page design over the pages written before it. The gate is ticked
+// with the page's own name as the password, so each design keeps its own
+// home page beside the gate's "index.htm". Every report page is selected,
+// the side pools have members, the ticker and (but for design 2) the mobile
+// pages are on, and the home message holds a comma, a quoted line and markup.
+bool WriteBrowserHomeDesign(AppState& s, int design, const char* name)
+{
+    const SitePageTable table = PagesWrittenAlready();
+    DesignSettings d;
+    d.PoolPages.fill(true);
+    d.NFLPages.fill(true);
+    d.UsePassword = true;
+    d.Password = QString::fromLatin1(name);
+    d.HPTitle = design == kTopMenuDesign ? 4 : 0;
+    d.CreateMobilePages = design == kTablesDesign ? QStringLiteral("n") : QStringLiteral("y");
+    SiteBuildState site;
+    site.SetAllWeeks(s.CurrentWeek);
+    site.UseSmartPicksheet = 1;
+    site.HasSurvivorMembers = site.HasSurvivor2Members = site.HasMarginMembers = -1;
+    site.CustomMenu.NFLInfo = 0;
+    site.CustomMenu.NFLLinks = 0;
+    const QString folder = platform::ProgramFolder();
+    const StoreResult message = SaveHomeMessage(folder, s.IniPath,
+                                                QStringLiteral("Dues by week 3, see <b>Ann</b> & \"Bo\"\n"
+                                                               "\"Picks close Sunday, 1 pm\""),
+                                                QStringLiteral("keeper@pool.test"))
+                                        .file;
+    // The picksheet is ticked: its recipient must be set, or the menu asks.
+    const QString recipient = platform::GetPrivateProfileString(QStringLiteral("Picksheets"),
+                                                                QStringLiteral("Recipient"), QString(), 255, s.IniPath);
+    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"),
+                                        QStringLiteral("picks@pool.test"), s.IniPath);
+    SectionProgress progress;
+    const StoreResult r = WriteHomePageDesign(SectionBuild{s, site, d, table, progress}, design);
+    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"), recipient,
+                                        s.IniPath);
+    return Saved(message, "homemsg.txt") && Saved(r, QString::fromLatin1(name));
+}
+
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
@@ -671,6 +711,16 @@ const QVector<SitePage>& SitePages()
         {QStringLiteral("home-design6.htm"), [](AppState& s) { return WriteListHomePage(s, kGrassDesign); }},
         {QStringLiteral("home-design7.htm"), [](AppState& s) { return WriteListHomePage(s, kPoolSchemeDesign); }},
         {QStringLiteral("home-design8.htm"), [](AppState& s) { return WriteListHomePage(s, kNFLSchemeDesign); }},
+        // The home page designs 1, 2 and 3 (the frameset and its two pages),
+        // each under its own name.
+        {QStringLiteral("home-topmenu.htm"),
+         [](AppState& s) { return WriteBrowserHomeDesign(s, kTopMenuDesign, "home-topmenu"); }},
+        {QStringLiteral("home-tables.htm"),
+         [](AppState& s) { return WriteBrowserHomeDesign(s, kTablesDesign, "home-tables"); }},
+        {QStringLiteral("home-framed.htm"),
+         [](AppState& s) { return WriteBrowserHomeDesign(s, kFramesDesign, "home-framed"); }},
+        {kFramedMainPage, [](AppState& s) { return WriteBrowserHomeDesign(s, kFramesDesign, "home-framed"); }},
+        {kFramedTreePage, [](AppState& s) { return WriteBrowserHomeDesign(s, kFramesDesign, "home-framed"); }},
         // The mobile pages, written last as the build does: the pool page's
         // buttons follow the pages already in the web folder.
         {QStringLiteral("mobindex.htm"), WriteBrowserMobileSite},
