@@ -59,13 +59,7 @@ void WriteSuperHomePage(const SectionBuild& b, bool tickerOn, PageWriter& page)
     page.Line(QStringLiteral("<BODY BGCOLOR=\"BLACK\"TEXT=\"SILVER\">"));
     page.Line();
     page.Line(QStringLiteral("<CENTER>"));
-    page.Lines(ShadowTitleLines(b.app.PoolTitle));
-    page.Line();
-    page.Line(QStringLiteral("<BR>"));
-    const QString graphic = TitleGraphicTag(b.design.HPTitle, b.design.SuperTFile);
-    if (!graphic.isEmpty())
-        page.Line(graphic);
-    page.Line(QStringLiteral("<BR><BR>"));
+    page.Lines(HomeTitleLines(b.app.PoolTitle, b.design.HPTitle, b.design.SuperTFile));
     // The ticker slot writes nothing; without the ticker the bar stands there.
     if (!tickerOn)
         page.Line(QStringLiteral("<img src=\"hpbar.gif\">"));

@@ -72,13 +72,7 @@ void WriteTopMenuHomeLines(const SectionBuild& b, PageWriter& page)
     page.Line(QStringLiteral("<body background=\"bluegrid.gif\"  bgcolor=\"000033\" text=gold>"));
     WriteMenuScripts(page);
     page.Line(QStringLiteral("<CENTER><P>&nbsp;<P>"));
-    page.Lines(ShadowTitleLines(b.app.PoolTitle));
-    page.Line();
-    page.Line(QStringLiteral("<BR>"));
-    const QString graphic = TitleGraphicTag(b.design.HPTitle, b.design.SuperTFile);
-    if (!graphic.isEmpty())
-        page.Line(graphic);
-    page.Line(QStringLiteral("<BR><BR>"));
+    page.Lines(HomeTitleLines(b.app.PoolTitle, b.design.HPTitle, b.design.SuperTFile));
 
     // The picture links stand whatever the page selection says.
     page.Line(QStringLiteral("<table border=1 bordercolor=blue>"));

@@ -82,6 +82,17 @@ QStringList ShadowTitleLines(const QString& title)
             QStringLiteral("<div class=\"headinghl\">") + t + QStringLiteral("</div>")};
 }
 
+QStringList HomeTitleLines(const QString& title, int hpTitle, const QString& superTFile)
+{
+    QStringList lines = ShadowTitleLines(title);
+    lines << QString() << QStringLiteral("<BR>");
+    const QString graphic = TitleGraphicTag(hpTitle, superTFile);
+    if (!graphic.isEmpty())
+        lines << graphic;
+    lines << QStringLiteral("<BR><BR>");
+    return lines;
+}
+
 QString EnterWebFolder(const AppState& s)
 {
     return WebPageFolder(s);

@@ -39,6 +39,9 @@ QStringList ShadowTitleStyle(const QString& headingColor, const QString& highlig
 QStringList HomeTitleStyle(int hpTitle);
 // The title in the two divisions of those classes (text escaped here).
 QStringList ShadowTitleLines(const QString& title);
+// The home pages' title: the two divisions, an empty line, "<BR>", the
+// picture of hpTitle (when there is one) and "<BR><BR>".
+QStringList HomeTitleLines(const QString& title, int hpTitle, const QString& superTFile);
 
 // The folder every page of the site is written to (ends in a separator):
 // the program folder's "Webpages", or the program folder when it is missing.

@@ -75,3 +75,14 @@ test('the tree shows four folders; a folder opens and a document opens in the ri
   assert.deepEqual(v.pageErrors, []);
   await v.page.close();
 });
+
+test('the framed home page draws its tree in the left frame beside the main page', async () => {
+  const { server, browser } = shared;
+  const v = await visit(browser.context, server, 'home-framed.htm',
+    { screenshot: shots() && path.join(shots(), 'home-framed-tree.png'), viewport: { width: 1000, height: 700 } });
+  const tree = v.page.frame({ name: 'treeframe' });
+  await tree.waitForSelector('#qb-tree', { timeout: 5000 });
+  assert.ok(v.page.frame({ name: 'basefrm' }).url().endsWith('/wp-main.htm'));
+  assert.deepEqual([...v.pageErrors, ...v.consoleErrors, ...v.failedLoads], []);
+  await v.page.close();
+});

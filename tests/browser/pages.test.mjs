@@ -99,7 +99,7 @@ const pages = [
   { file: 'home-topmenu.htm', titleIn: '.heading, .headinghl', mobile: true,
     links: ['piksheet.htm', 'smartpiksheet.htm', 'picks.htm', 'weekly.htm', 'season.htm'] },
   { file: 'home-tables.htm', titleIn: 'font[face=Georgia] > b',
-    links: ['signup2017.htm', 'survmargonly.htm', 'bracket5.htm', 'survivorII.htm', 'super.htm', 'poolroom.htm'],
+    links: ['signup2017.htm', 'bracket5.htm', 'survivorII.htm', 'super.htm', 'poolroom.htm'],
     outside: ['http://league.quillbrook.invalid', 'http://odds.quillbrook.invalid/nfl/odds/',
       'http://news1.quillbrook.invalid/nfl/injuries'] },
   { file: 'home-framed.htm', noTitle: true },

@@ -422,45 +422,6 @@ bool WriteSignupPage(const AppState& s, PlayerSignupChoices (*choices)(const QSt
     return Saved(page.Save(WebPagePath(s, file)), file);
 }
 
-// A home page design over the pages written before it. The gate is ticked
-// with the page's own name as the password, so each design keeps its own
-// home page beside the gate's "index.htm". Every report page is selected,
-// the side pools have members, the ticker and (but for design 2) the mobile
-// pages are on, and the home message holds a comma, a quoted line and markup.
-bool WriteBrowserHomeDesign(AppState& s, int design, const char* name)
-{
-    const SitePageTable table = PagesWrittenAlready();
-    DesignSettings d;
-    d.PoolPages.fill(true);
-    d.NFLPages.fill(true);
-    d.UsePassword = true;
-    d.Password = QString::fromLatin1(name);
-    d.HPTitle = design == kTopMenuDesign ? 4 : 0;
-    d.CreateMobilePages = design == kTablesDesign ? QStringLiteral("n") : QStringLiteral("y");
-    SiteBuildState site;
-    site.SetAllWeeks(s.CurrentWeek);
-    site.UseSmartPicksheet = 1;
-    site.HasSurvivorMembers = site.HasSurvivor2Members = site.HasMarginMembers = -1;
-    site.CustomMenu.NFLInfo = 0;
-    site.CustomMenu.NFLLinks = 0;
-    const QString folder = platform::ProgramFolder();
-    const StoreResult message = SaveHomeMessage(folder, s.IniPath,
-                                                QStringLiteral("Dues by week 3, see <b>Ann</b> & \"Bo\"\n"
-                                                               "\"Picks close Sunday, 1 pm\""),
-                                                QStringLiteral("keeper@pool.test"))
-                                        .file;
-    // The picksheet is ticked: its recipient must be set, or the menu asks.
-    const QString recipient = platform::GetPrivateProfileString(QStringLiteral("Picksheets"),
-                                                                QStringLiteral("Recipient"), QString(), 255, s.IniPath);
-    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"),
-                                        QStringLiteral("picks@pool.test"), s.IniPath);
-    SectionProgress progress;
-    const StoreResult r = WriteHomePageDesign(SectionBuild{s, site, d, table, progress}, design);
-    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"), recipient,
-                                        s.IniPath);
-    return Saved(message, "homemsg.txt") && Saved(r, QString::fromLatin1(name));
-}
-
 // Every page, with the call that writes it as the site build does: pool pages
 // through their windows loaded without showing them, NFL pages through their
 // page builders.
@@ -524,6 +485,45 @@ bool WriteListHomePage(AppState& s, int design)
     SectionProgress progress;
     const SectionBuild build{look, site, d, noRewrite, progress};
     return Saved(WriteHomePageDesign(build, design), d.Password + QStringLiteral(".htm"));
+}
+
+// A home page design over the pages written before it. The gate is ticked
+// with the page's own name as the password, so each design keeps its own
+// home page beside the gate's "index.htm". Every report page is selected,
+// the side pools have members, the ticker and (but for design 2) the mobile
+// pages are on, and the home message holds a comma, a quoted line and markup.
+bool WriteBrowserHomeDesign(AppState& s, int design, const char* name)
+{
+    const SitePageTable table = PagesWrittenAlready();
+    DesignSettings d;
+    d.PoolPages.fill(true);
+    d.NFLPages.fill(true);
+    d.UsePassword = true;
+    d.Password = QString::fromLatin1(name);
+    d.HPTitle = design == kTopMenuDesign ? 4 : 0;
+    d.CreateMobilePages = design == kTablesDesign ? QStringLiteral("n") : QStringLiteral("y");
+    SiteBuildState site;
+    site.SetAllWeeks(s.CurrentWeek);
+    site.UseSmartPicksheet = 1;
+    site.HasSurvivorMembers = site.HasSurvivor2Members = site.HasMarginMembers = -1;
+    site.CustomMenu.NFLInfo = 0;
+    site.CustomMenu.NFLLinks = 0;
+    const QString folder = platform::ProgramFolder();
+    const StoreResult message = SaveHomeMessage(folder, s.IniPath,
+                                                QStringLiteral("Dues by week 3, see <b>Ann</b> & \"Bo\"\n"
+                                                               "\"Picks close Sunday, 1 pm\""),
+                                                QStringLiteral("keeper@pool.test"))
+                                        .file;
+    // The picksheet is ticked: its recipient must be set, or the menu asks.
+    const QString recipient = platform::GetPrivateProfileString(QStringLiteral("Picksheets"),
+                                                                QStringLiteral("Recipient"), QString(), 255, s.IniPath);
+    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"),
+                                        QStringLiteral("picks@pool.test"), s.IniPath);
+    SectionProgress progress;
+    const StoreResult r = WriteHomePageDesign(SectionBuild{s, site, d, table, progress}, design);
+    platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"), recipient,
+                                        s.IniPath);
+    return Saved(message, "homemsg.txt") && Saved(r, QString::fromLatin1(name));
 }
 
 const QVector<SitePage>& SitePages()
