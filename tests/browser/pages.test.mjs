@@ -104,7 +104,10 @@ const pages = [
       'http://news1.quillbrook.invalid/nfl/injuries'] },
   { file: 'home-framed.htm', noTitle: true },
   { file: 'wp-main.htm', titleIn: '.heading, .headinghl' },
-  { file: 'wp-toc.htm', titleIn: 'title', mobile: true },
+  { file: 'wp-toc.htm', titleIn: 'title', mobile: true,
+    outside: ['http://league.quillbrook.invalid', 'http://league.quillbrook.invalid/scores',
+      'http://league.quillbrook.invalid/stats', 'http://news1.quillbrook.invalid', 'http://news2.quillbrook.invalid',
+      'http://news3.quillbrook.invalid', 'http://news4.quillbrook.invalid'] },
   // The mobile pages show the title in a table cell.
   { file: 'mobindex.htm', noTitle: true, links: ['mobNFL.htm', 'mobPool.htm', 'weekly.htm', 'bracket5.htm'] },
   { file: 'mobNFL.htm', noTitle: true, links: ['nflrank.htm', 'mnf.htm'],
