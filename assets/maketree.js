@@ -89,13 +89,7 @@
     return box;
   }
 
-  // The tree page calls this from its head, before the body exists: the
-  // tree is then drawn once the page has been read.
   window.initializeDocument = function () {
-    if (!document.body) {
-      document.addEventListener('DOMContentLoaded', window.initializeDocument);
-      return;
-    }
     if (typeof window.foldersTree === 'undefined' || document.getElementById('qb-tree')) return;
     // Called from the head, the tree is drawn once the body is there.
     if (!document.body) {
