@@ -235,6 +235,8 @@ bool frmPAnalyze::OutputWeb(bool showMessage)
     // Each member's records are computed for the page alone; the lists show
     // the last member once all pages are written.
     const AnalystSettings settings = AnalystSettingsOf(m_s);
+    const platform::FolderNoCase folder(WebPageFolder(m_s));
+    how.folder = &folder;
     for (int i = 0; i < CboPlayer->count(); ++i) {
         const int player = CboPlayer->itemData(i).toInt();
         const PlayerAnalystView view = BuildPlayerAnalystView(m_s.Schedule, m_s, m_s.Players[player],
@@ -250,6 +252,7 @@ bool frmPAnalyze::OutputWeb(bool showMessage)
         links.append({how.pageName, CboPlayer->itemText(i).trimmed()});
     }
     how.pageName = kAnalystLinkPageName;
+    how.folder = nullptr;
     how.enterProgramFolder = true;
     how.offer = showMessage;
     how.createdText = QStringLiteral("A Player Analyst Link Page named panalyst.htm was created\r\nThere were ")

@@ -7,6 +7,7 @@
 #include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/ProgramFolder.h"
 #include "pool/PoolWidgets.h"
 #include "pool/PicksModel.h"
 #include "pool/StandingsWindowHelpers.h"
@@ -196,6 +197,8 @@ bool frmPStatPak::OutputWeb(bool showMessage)
     how.reportFailure = showMessage;
     how.offer = false;
     QStringList names;
+    const platform::FolderNoCase folder(WebPageFolder(m_s));
+    how.folder = &folder;
     for (int item = 0; item < Combo1->count(); ++item) {
         selectMember(item);
         how.pageName = StatPakMemberPageName(item + 1);
@@ -204,6 +207,7 @@ bool frmPStatPak::OutputWeb(bool showMessage)
         names << m_member.Name;
     }
     how.pageName = kStatPakLinkPageName;
+    how.folder = nullptr;
     if (!SavePoolPage(m_s, BuildStatPakLinkPage(m_s, names), how, this))
         return false;
     if (showMessage)

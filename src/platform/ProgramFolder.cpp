@@ -48,6 +48,27 @@ QString FindFileNoCase(const QString& folder, const QString& name)
     return dir + name;
 }
 
+FolderNoCase::FolderNoCase(const QString& folder) : m_dir(folder)
+{
+    if (!m_dir.endsWith(QLatin1Char('/')))
+        m_dir += QLatin1Char('/');
+    const QStringList entries = QDir(m_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    m_entries.reserve(entries.size());
+    for (const QString& e : entries) {
+        const QString folded = e.toCaseFolded();
+        if (!m_entries.contains(folded))
+            m_entries.insert(folded, e);
+    }
+}
+
+QString FolderNoCase::Path(const QString& name) const
+{
+    if (QFileInfo::exists(m_dir + name))
+        return m_dir + name;
+    const auto it = m_entries.constFind(name.toCaseFolded());
+    return it == m_entries.cend() ? m_dir + name : m_dir + it.value();
+}
+
 QString ProgramFile(const QString& name)
 {
     return FindFileNoCase(ProgramFolder(), name);

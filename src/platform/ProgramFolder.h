@@ -3,6 +3,7 @@
 // files. Set once at start-up (tests point it at a temporary folder). Data
 // files are named with different capitals in different places, so a lookup
 // finds an existing file whatever the case of its name.
+#include <QHash>
 #include <QString>
 
 namespace platform {
@@ -17,5 +18,21 @@ void EnterProgramFolder();
 QString ProgramFile(const QString& name);
 // Same lookup in any folder.
 QString FindFileNoCase(const QString& folder, const QString& name);
+
+// The same lookup for many names in one folder, the folder listed once: for
+// writers that put hundreds of pages into one folder, where listing it again
+// for every new page costs more than the pages. Path(name) answers as
+// FindFileNoCase would, provided the names looked up differ from each other
+// in more than capitals (a file written meanwhile under one of them is then
+// no other name's match).
+class FolderNoCase {
+public:
+    explicit FolderNoCase(const QString& folder);
+    QString Path(const QString& name) const;
+
+private:
+    QString m_dir;
+    QHash<QString, QString> m_entries;   // case-folded name -> the first entry of the listing with it
+};
 
 } // namespace platform

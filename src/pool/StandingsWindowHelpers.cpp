@@ -205,7 +205,7 @@ ReportJob StandingsReportJob(const QStringList& rules, const QString& heading, c
 
 bool SavePoolPage(const AppState& s, const PageWriter& page, const PoolPageSave& how, QWidget* parent)
 {
-    const QString path = WebPagePath(s, how.pageName);
+    const QString path = how.folder != nullptr ? how.folder->Path(how.pageName) : WebPagePath(s, how.pageName);
     const StoreResult r = page.Save(path);
     if (how.enterProgramFolder)
         platform::EnterProgramFolder();

@@ -24,6 +24,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
+namespace platform {
+class FolderNoCase;
+}
 
 // The text file and clipboard parts of a standings report: the rule lines,
 // the heading and the list lines, with the "Player Standings" messages.
@@ -38,6 +41,9 @@ struct PoolPageSave {
     bool reportFailure = true;     // "Cannot write ", the path and the reason
     bool offer = true;             // offer to view the written page
     bool enterProgramFolder = false;   // the program folder current again once saved
+    // When set, the page name is looked up in this listing of the Webpages
+    // folder (one listing for a run of pages) instead of the folder itself.
+    const platform::FolderNoCase* folder = nullptr;
 };
 // Saves page as how says. Returns whether it was written.
 bool SavePoolPage(const AppState& s, const PageWriter& page, const PoolPageSave& how, QWidget* parent);

@@ -26,6 +26,27 @@ TEST(ProgramFolder, LookupIgnoresTheCaseOfNames)
     EXPECT_EQ(ProgramFile("2017.nfl"), dir.filePath("2017.nfl")); // not there: the name as given
 }
 
+// One listing of a folder answers as the lookup itself does: the exact name,
+// another capitals' entry (the same one when two differ only in capitals),
+// a file written after the listing, and an absent name as given.
+TEST(ProgramFolder, OneListingFindsWhatTheLookupFinds)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"STATPACK2.HTM", "statpack3.htm", "Statpack3.HTM", "panalyst1.htm"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const FolderNoCase folder(dir.path());
+    QFile later(dir.filePath("statpack4.htm"));
+    ASSERT_TRUE(later.open(QIODevice::WriteOnly));
+    later.close();
+    for (const char* name : {"statpack1.htm", "statpack2.htm", "STATPACK3.htm", "statpack3.htm", "statpack4.htm",
+                             "PANALYST1.HTM", "statpack5.htm"})
+        EXPECT_EQ(folder.Path(name), FindFileNoCase(dir.path(), name)) << name;
+    EXPECT_EQ(folder.Path("statpack2.htm"), dir.filePath("STATPACK2.HTM"));
+    EXPECT_EQ(folder.Path("statpack5.htm"), dir.filePath("statpack5.htm"));
+}
+
 TEST(Dialogs, ScriptedAnswersAreTakenInOrderAndRecorded)
 {
     ScriptDialogs(true);
