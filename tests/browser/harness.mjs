@@ -6,7 +6,7 @@ import { chromium } from 'playwright-core';
 import { execFile } from 'node:child_process';
 import { mkdtemp, readFile, rm, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
+import { availableParallelism, tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
 import { promisify } from 'node:util';
@@ -153,6 +153,22 @@ export async function visit(context, server, file, { screenshot, viewport } = {}
   await page.goto(server.url(file), { waitUntil: 'load' });
   if (screenshot) await page.screenshot({ path: screenshot, fullPage: true });
   return found;
+}
+
+// Runs fn over every item with at most `limit` at once (as many as the
+// machine has cores by default), keeping the results in the items' order.
+// Pages of one browser opened side by side this way share its start-up.
+export async function inParallel(items, fn, limit = Math.max(2, availableParallelism())) {
+  const results = new Array(items.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < items.length) {
+      const i = next++;
+      results[i] = await fn(items[i], i);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(limit, items.length) }, worker));
+  return results;
 }
 
 // One written site, its server and a browser shared by every test of a test
