@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+namespace experts_window_test_unit {
+
 namespace {
 
 using namespace experts_fixture;
@@ -193,3 +195,5 @@ TEST_F(ExpertsWindow, KeepsItsPlace)
 }
 
 } // namespace
+
+} // namespace experts_window_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace player_analyst_test_unit {
+
 namespace {
 
 enum Table { Summary, TeamsInvolving, TeamsOn, TeamsAgainst, DivisionsInvolving, DivisionsOn, DivisionsAgainst };
@@ -129,3 +131,5 @@ TEST(PlayerAnalyst, TeamsWithOneLocationPairTheirOwnViews)
 }
 
 } // namespace
+
+} // namespace player_analyst_test_unit

@@ -22,6 +22,8 @@
 
 void RegisterAnalysesWindows();
 
+namespace player_analyst_window_test_unit {
+
 namespace {
 
 class PlayerAnalystWindow : public ::testing::Test {
@@ -242,3 +244,5 @@ TEST_F(PlayerAnalystWindow, MenuCommandIsRegisteredAndTheWindowKeepsItsPlace)
 }
 
 } // namespace
+
+} // namespace player_analyst_window_test_unit

@@ -10,6 +10,8 @@
 #include <functional>
 #include <ostream>
 
+namespace player_stat_pak_test_unit {
+
 namespace {
 
 StatPakSettings settingsAt(const ScoringOptions& o, int week)
@@ -389,3 +391,5 @@ TEST(StatPakLines, PostSeasonDividerOnlyFromWeekEighteen)
 }
 
 } // namespace
+
+} // namespace player_stat_pak_test_unit

@@ -26,6 +26,8 @@
 
 void RegisterAnalysesWindows();
 
+namespace player_stat_pak_window_test_unit {
+
 namespace {
 
 using namespace pool_room_fixture;
@@ -247,3 +249,5 @@ TEST_F(PlayerStatPakWindow, OutputsThatCannotBeWrittenAreReportedNotAnnounced)
 }
 
 } // namespace
+
+} // namespace player_stat_pak_window_test_unit

@@ -9,6 +9,8 @@
 #include <functional>
 #include <ostream>
 
+namespace pool_analyst_test_unit {
+
 namespace {
 
 using namespace pool_analyst_fixture;
@@ -126,3 +128,5 @@ TEST(PoolAnalystList, SidePoolMembersLeftOutAndThePointsColumn)
 }
 
 } // namespace
+
+} // namespace pool_analyst_test_unit

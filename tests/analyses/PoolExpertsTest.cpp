@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_experts_test_unit {
+
 namespace {
 
 using namespace experts_fixture;
@@ -172,3 +174,5 @@ TEST(PoolExperts, ThePrintoutHoldsTheSameGameAndSummaryLines)
 }
 
 } // namespace
+
+} // namespace pool_experts_test_unit

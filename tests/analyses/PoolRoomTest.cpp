@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_room_test_unit {
+
 namespace {
 
 using namespace pool_room_fixture;
@@ -297,3 +299,5 @@ TEST_F(PoolRoomOutputs, PrintoutTitleFontsAndTopLines)
 }
 
 } // namespace
+
+} // namespace pool_room_test_unit

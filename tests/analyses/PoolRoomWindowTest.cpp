@@ -27,6 +27,8 @@
 
 void RegisterAnalysesWindows();
 
+namespace pool_room_window_test_unit {
+
 namespace {
 
 using namespace pool_room_fixture;
@@ -231,3 +233,5 @@ TEST_F(PoolRoomWindow, MenuRefusesWithoutARegularMember)
 }
 
 } // namespace
+
+} // namespace pool_room_window_test_unit

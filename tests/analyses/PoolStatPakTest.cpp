@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_stat_pak_test_unit {
+
 namespace {
 
 PoolStatSettings at(int week, bool points = false)
@@ -104,3 +106,5 @@ TEST(PoolStatPakTotals, PostSeasonDividerOnlyFromWeekEighteen)
 }
 
 } // namespace
+
+} // namespace pool_stat_pak_test_unit

@@ -30,6 +30,8 @@
 
 void RegisterAnalysesWindows();
 
+namespace pool_stat_windows_test_unit {
+
 namespace {
 
 QStringList listLines(const QListWidget* list)
@@ -268,3 +270,5 @@ TEST_F(PoolWindows, MenuCommandsAreRegistered)
 }
 
 } // namespace
+
+} // namespace pool_stat_windows_test_unit

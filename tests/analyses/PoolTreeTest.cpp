@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_tree_test_unit {
+
 namespace {
 
 // One member's week 1: a won pick of 10 points, a level game picked for 7, a
@@ -135,3 +137,5 @@ TEST(PoolTree, ListsTheRegularPoolOnlyWithKeysIntoTheRoster)
 }
 
 } // namespace
+
+} // namespace pool_tree_test_unit

@@ -16,6 +16,8 @@
 
 void RegisterAnalysesWindows();
 
+namespace pool_tree_window_test_unit {
+
 namespace {
 
 class PoolTreeWindow : public ::testing::Test {
@@ -134,3 +136,5 @@ TEST_F(PoolTreeWindow, MenuCommandIsRegisteredAndTheWindowKeepsItsPlace)
 }
 
 } // namespace
+
+} // namespace pool_tree_window_test_unit

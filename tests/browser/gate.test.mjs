@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { sharedSite } from './harness.mjs';
+import { settle, sharedSite } from './harness.mjs';
 
 let shared;
 sharedSite(async (s) => {
@@ -30,12 +30,13 @@ async function tryAnswer(answer) {
     else await d.accept(answer);
   });
   await page.goto(server.url('index.htm'), { waitUntil: 'load' });
-  // A non-empty answer leaves the gate; the others are given a moment to.
-  const moved = answer
-    ? page.waitForNavigation({ timeout: 15000 }).catch(() => null)
-    : page.waitForNavigation({ timeout: 1000 }).catch(() => null);
+  // The page the answer leads to, if any: the click waits for a navigation
+  // it starts, and the wait below for that page's load.
+  let response = null;
+  page.on('response', (r) => { if (r.request().isNavigationRequest() && r.frame() === page.mainFrame()) response = r; });
   await page.click('input[name=gatekeeperbutton]');
-  const response = await moved;
+  await settle(page);
+  await page.waitForLoadState('load');
   const where = new URL(page.url()).pathname;
   await page.close();
   return { where, status: response?.status() ?? null, asked, errors };

@@ -155,6 +155,24 @@ export async function visit(context, server, file, { screenshot, viewport } = {}
   return found;
 }
 
+// Waits until condition() (which may be async) holds, checking every 20 ms;
+// fails naming `what` after `limit` ms. The limit is generous: a busy
+// machine may be slow, and the wait ends as soon as the condition holds.
+export async function until(condition, what, limit = 20000) {
+  const end = Date.now() + limit;
+  while (!(await condition())) {
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// Lets the page run what its last action queued (a turn of its event loop),
+// so that an alert raised late by that action has been recorded. A page that
+// navigated away meanwhile has nothing left to run.
+export async function settle(page) {
+  await page.evaluate(() => new Promise((r) => setTimeout(() => setTimeout(r, 0), 0))).catch(() => {});
+}
+
 // Runs fn over every item with at most `limit` at once (as many as the
 // machine has cores by default), keeping the results in the items' order.
 // Pages of one browser opened side by side this way share its start-up.

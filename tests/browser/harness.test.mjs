@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launchBrowser, serveFolder, visit } from './harness.mjs';
+import { launchBrowser, serveFolder, until, visit } from './harness.mjs';
 
 const page = `<HTML><HEAD><TITLE>Harness</TITLE></HEAD><BODY>
 <IMG SRC="http://example.invalid/logo.gif"><IMG SRC="missing.gif">
@@ -44,7 +44,7 @@ test('dialogs keep their line breaks, pop-ups and script errors are collected', 
   await v.page.click('#warn');
   await v.page.click('#open');
   await v.page.click('#fail');
-  await v.page.waitForTimeout(200);
+  await until(() => v.dialogs.length && v.popups.length && v.pageErrors.length, 'the alert, the pop-up and the script error');
   assert.deepEqual(v.dialogs, [{ type: 'alert', message: 'Pick every game.\nThen send.' }]);
   assert.equal(v.popups.length, 1);
   await v.popups[0].waitForLoadState();

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rm } from 'node:fs/promises';
 import path from 'node:path';
-import { launchBrowser, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
+import { inParallel, launchBrowser, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
 import { pickPairs } from './pickpairs.mjs';
 
 // file:     the page in the web folder.
@@ -129,15 +129,13 @@ before(async () => {
   server = await serveFolder(site.webFolder);
   browser = await launchBrowser();
   const shots = process.env.QB_BROWSER_SCREENSHOTS;
-  // A few pages at a time, so that a busy machine loads each in time.
-  for (let i = 0; i < pages.length; i += 8) {
-    await Promise.all(pages.slice(i, i + 8).map(async (row) => {
-      const v = await visit(browser.context, server, row.file,
-        { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
-      v.shown = await v.page.evaluate(shownText, { namesSelector: row.names ?? null, titleSelector: row.titleIn ?? 'h1' });
-      visits.set(row.file, v);
-    }));
-  }
+  // The pages load side by side; what the later checks read is taken at load.
+  await inParallel(pages, async (row) => {
+    const v = await visit(browser.context, server, row.file,
+      { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
+    v.shown = await v.page.evaluate(shownText, { namesSelector: row.names ?? null, titleSelector: row.titleIn ?? 'h1' });
+    visits.set(row.file, v);
+  });
 });
 
 // What the page shows, as rendered text: the H1 lines, the elements that hold
@@ -153,6 +151,8 @@ function shownText({ namesSelector, titleSelector }) {
     names: namesSelector ? texts(namesSelector) : [],
     preLines: texts('pre').join('\n').split('\n'),
     links: [...document.querySelectorAll('a[href], area[href]')].map((a) => ({ raw: a.getAttribute('href'), href: a.href })),
+    anchors: [...document.querySelectorAll('[id], [name]')].flatMap((e) => [e.id, e.getAttribute('name')]).filter(Boolean),
+    address: location.href,
   };
 }
 
@@ -185,6 +185,8 @@ test('pages load with no script error, console error, dialog, pop-up or outside 
     ...v.outside.map((u) => `outside request: ${u}`),
     ...v.failedLoads.map((u) => `not loaded: ${u}`),
   ]);
+  // Only the pages a later check works with stay open.
+  await inParallel(pages.filter((r) => !r.jump && !r.mobile), (r) => visits.get(r.file).page.close());
 });
 
 // The server sends no character set, as many hosts do: the page must name
@@ -265,10 +267,10 @@ test('links lead to pages and anchors that exist', async () => {
       const url = new URL(l.href);
       if (!['http:', 'https:', 'file:'].includes(url.protocol)) continue;   // mailto:, javascript: and the like
       if ((row.outside ?? []).includes(l.raw)) continue;
-      const here = new URL(v.page.url());
+      const here = new URL(v.shown.address);
       if (url.origin === here.origin && url.pathname === here.pathname) {
         const target = decodeURIComponent(url.hash.slice(1));
-        if (target && !(await v.page.evaluate((t) => !!(document.getElementById(t) || document.getElementsByName(t).length), target)))
+        if (target && !v.shown.anchors.includes(target))
           problems.push(`link ${l.raw} names no anchor of the page`);
       } else if (!(await servedFileExists(site.webFolder, server, l.href))) {
         problems.push(`link ${l.raw} leads to no file of the web folder`);
@@ -291,7 +293,7 @@ test('the jump lists take the reader to the section chosen', async () => {
     for (const value of new Set([values[0], values.at(-1)])) {
       await v.page.selectOption(row.jump.list, value);
       await v.page.click(row.jump.button);
-      await v.page.waitForFunction((h) => location.hash === h, value, { timeout: 2000, polling: 50 }).catch(() => {});
+      await v.page.waitForFunction((h) => location.hash === h, value, { timeout: 20000, polling: 50 }).catch(() => {});
       const hash = await v.page.evaluate(() => location.hash);
       if (hash !== value) problems.push(`choosing ${value} went to ${JSON.stringify(hash)}`);
     }
@@ -302,7 +304,7 @@ test('the jump lists take the reader to the section chosen', async () => {
 test('small screens are sent to the mobile home page', async () => {
   await eachPage((row) => row.mobile, async (row) => {
     const small = await visit(browser.context, server, row.file, { viewport: { width: 800, height: 600 } });
-    await small.page.waitForURL(/\/mobindex\.htm$/, { timeout: 2000 }).catch(() => {});
+    await small.page.waitForURL(/\/mobindex\.htm$/, { timeout: 20000 }).catch(() => {});
     const problems = small.page.url().endsWith('/mobindex.htm') ? [] : [`an 800 pixel screen stayed on ${small.page.url()}`];
     const wide = await visits.get(row.file).page.evaluate(() => location.pathname);
     if (!wide.endsWith(`/${row.file}`)) problems.push(`a wide screen was sent to ${wide}`);

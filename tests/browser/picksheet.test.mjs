@@ -3,7 +3,7 @@
 // the entrant fields on the side page before it posts.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { visit, sharedSite } from './harness.mjs';
+import { settle, visit, sharedSite } from './harness.mjs';
 import { pickPairs } from './pickpairs.mjs';
 
 let site, server, browser;
@@ -67,7 +67,7 @@ test('the side page has no pick button, no partial box, and posts once the entra
   const submit = async () => {
     const before = v.dialogs.length;
     await v.page.click('input[value="Submit Picks"]');
-    await v.page.waitForTimeout(200);
+    await settle(v.page);
     return v.dialogs.slice(before).map((d) => d.message);
   };
   assert.deepEqual(await submit(), ['\nWHOOPS!!\nThe Quillbrook might need your name!']);

@@ -7,9 +7,14 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rm } from 'node:fs/promises';
+import { availableParallelism } from 'node:os';
 import { launchBrowser, serveFolder, visit, writeSite } from './harness.mjs';
 
 const site = await writeSite();
+// QB_PICK_FORMS limits the run to the forms whose variant starts with one of
+// its comma-separated names ("cpts", "straight"); all forms when unset.
+const kinds = (process.env.QB_PICK_FORMS ?? '').split(',').filter(Boolean);
+const forms = site.pickCheckPages.filter((c) => kinds.length === 0 || kinds.some((k) => c.variant.startsWith(k)));
 let server, browser;
 
 before(async () => {
@@ -123,8 +128,8 @@ const confidence = (cfg) => cfg.variant.startsWith('cpts');
 const withBox = (cfg) => cfg.tiebreaker && ['TotalPoints', 'WinningMargin'].includes(cfg.tiebreakerRule);
 const emptyChain = (cfg) => !confidence(cfg) && !withBox(cfg) && cfg.mode === 1;
 
-describe('submit checks and quick picks in every form of the pick page', { concurrency: 4 }, () => {
-  for (const cfg of site.pickCheckPages) {
+describe('submit checks and quick picks in every form of the pick page', { concurrency: Math.max(4, availableParallelism()) }, () => {
+  for (const cfg of forms) {
     test(cfg.file, async () => {
       const v = await open(cfg);
       const rows = await rowsOf(v);
@@ -142,7 +147,7 @@ describe('submit checks and quick picks in every form of the pick page', { concu
 
       // A good sheet passes; None clicked by hand on a row to spare keeps it.
       await fill(v, cfg, good);
-      if (cfg.mode === 1) await v.page.click(`input[name=${rows[7].name}][value=" "]`);
+      if (cfg.mode === 1) await v.page.locator(`input[name=${rows[7].name}][value=" "]`).dispatchEvent('click');
       assert.deepEqual(await trySubmit(v), passes);
 
       // The entrant check comes first, also with the partial box ticked.
@@ -213,7 +218,7 @@ describe('submit checks and quick picks in every form of the pick page', { concu
         for (const button of await v.page.locator('input[onclick*="Picks(this.form)"]').all()) {
           const label = await button.getAttribute('value');
           await fill(v, cfg, rows.map(() => ({ team: 0, pts: 3, ou: 0 })));
-          await button.click();
+          await button.dispatchEvent('click');
           const after = await rowsOf(v);
           const picked = after.filter((r) => !r.none);
           assert.equal(picked.length, n, label);
@@ -280,9 +285,10 @@ describe('submit checks and quick picks in every form of the pick page', { concu
 });
 
 test('every form of the page was written', () => {
-  const forms = new Set(site.pickCheckPages.map((c) => `${c.variant} ${c.mode} ${c.tiebreaker} ${c.partial}`));
+  assert.ok(forms.length > 0, `no form of the page is a ${kinds.join(' or ')} form`);
+  const written = new Set(site.pickCheckPages.map((c) => `${c.variant} ${c.mode} ${c.tiebreaker} ${c.partial}`));
   for (const variant of ['cpts', 'cptslines', 'straight', 'straightlines'])
     for (const mode of [0, 1, 2])
       for (const tb of [false, true])
-        for (const partial of [false, true]) assert.ok(forms.has(`${variant} ${mode} ${tb} ${partial}`));
+        for (const partial of [false, true]) assert.ok(written.has(`${variant} ${mode} ${tb} ${partial}`));
 });

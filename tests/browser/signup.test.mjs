@@ -5,7 +5,7 @@
 // those posts are carried to the loopback host stand-in, which records them.
 import { before, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { visit, sharedSite } from './harness.mjs';
+import { visit, sharedSite, until } from './harness.mjs';
 
 const makerScript = 'http://www.quillbrook.invalid/cgi-bin/VaskSignup2017.cgi';
 
@@ -27,19 +27,12 @@ async function open(file) {
   return v;
 }
 
-async function waitFor(condition, what) {
-  const end = Date.now() + 5000;
-  while (!condition()) {
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await new Promise((r) => setTimeout(r, 20));
-  }
-}
 
 // Presses "Submit Signup" and returns the alert it raised.
 async function alertOnSubmit(v) {
   const before = v.dialogs.length;
   await v.page.click('input[value="Submit Signup"]');
-  await waitFor(() => v.dialogs.length > before, 'an alert');
+  await until(() => v.dialogs.length > before, 'an alert');
   assert.equal(v.dialogs.length, before + 1);
   assert.equal(v.dialogs.at(-1).type, 'alert');
   return v.dialogs.at(-1).message;
@@ -50,7 +43,7 @@ async function postOnSubmit(v) {
   const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 });
   await v.page.click('input[value="Submit Signup"]');
   const request = await posted;
-  await waitFor(() => server.posts.length > 0, 'the stand-in to receive the post');
+  await until(() => server.posts.length > 0, 'the stand-in to receive the post');
   return request;
 }
 

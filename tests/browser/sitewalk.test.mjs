@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rm } from 'node:fs/promises';
 import vm from 'node:vm';
-import { launchBrowser, serveFolder, visit, writeFullSite } from './harness.mjs';
+import { inParallel, launchBrowser, serveFolder, visit, writeFullSite } from './harness.mjs';
 
 // The links that may lead to no file of the served folder. Everything else
 // the site links on its own host must be answered with 200.
@@ -117,41 +117,48 @@ async function walk(site) {
   const outside = new Set();
   // The gate does not link the home page (the password names it), and small
   // screens reach the mobile pages through a redirect script.
-  const queue = [site.homePage, 'index.htm', ...(site.mobile ? ['mobindex.htm'] : [])];
+  let queue = [site.homePage, 'index.htm', ...(site.mobile ? ['mobindex.htm'] : [])];
   try {
+    // Breadth first: the pages found so far are opened side by side, then
+    // their links make the next round.
     while (queue.length) {
-      const file = queue.shift();
-      if (visited.has(file)) continue;
-      visited.add(file);
-      const v = await visit(browser.context, server, file);
-      const allowedLoad = (u) => mayBeMissing.some((m) => m.when(site) && u.endsWith(`/${m.file}`));
-      problems.push(...v.pageErrors.map((e) => `${file}: script error: ${e}`),
-        ...v.dialogs.map((d) => `${file}: ${d.type} dialog: ${d.message}`),
-        ...v.failedLoads.filter((u) => !allowedLoad(u)).map((u) => `${file}: not loaded: ${u}`));
-      const page = await readPage(v, server);
-      await v.page.close();
-      problems.push(...page.markup.map((m) => `${file}: ${m}`));
-      if (listsEveryMember.includes(file)) {
-        for (const m of full.members)
-          if (!page.shown.includes(m.stored)) problems.push(`${file}: ${JSON.stringify(m.stored)} not shown as typed`);
-      }
-      for (const link of page.links) {
-        let href = link.href;
-        if (href.startsWith('javascript:')) href = openedAddress(href) && new URL(openedAddress(href), server.url(file)).href;
-        if (!href) continue;
-        const url = new URL(href);
-        if (!['http:', 'https:'].includes(url.protocol)) continue;   // mailto: and the like
-        if (url.origin !== server.origin) {
-          outside.add(url.href);
-          continue;
+      const round = [...new Set(queue)].filter((file) => !visited.has(file));
+      queue = [];
+      round.forEach((file) => visited.add(file));
+      const read = await inParallel(round, async (file) => {
+        const v = await visit(browser.context, server, file);
+        const page = await readPage(v, server);
+        await v.page.close();
+        return { file, v, page };
+      });
+      for (const { file, v, page } of read) {
+        const allowedLoad = (u) => mayBeMissing.some((m) => m.when(site) && u.endsWith(`/${m.file}`));
+        problems.push(...v.pageErrors.map((e) => `${file}: script error: ${e}`),
+          ...v.dialogs.map((d) => `${file}: ${d.type} dialog: ${d.message}`),
+          ...v.failedLoads.filter((u) => !allowedLoad(u)).map((u) => `${file}: not loaded: ${u}`));
+        problems.push(...page.markup.map((m) => `${file}: ${m}`));
+        if (listsEveryMember.includes(file)) {
+          for (const m of full.members)
+            if (!page.shown.includes(m.stored)) problems.push(`${file}: ${JSON.stringify(m.stored)} not shown as typed`);
         }
-        const target = decodeURIComponent(url.pathname.slice(1));
-        if (!answered.has(target)) answered.set(target, (await fetch(`${server.origin}/${url.pathname.slice(1)}`)).status);
-        const status = answered.get(target);
-        if (status === 200) {
-          if (/\.html?$/i.test(target)) queue.push(target);
-        } else if (!mayBeMissing.some((m) => m.file === target && m.when(site))) {
-          problems.push(`${file}: link ${link.raw}${link.from ? ` (in ${link.from})` : ''} answered ${status}`);
+        for (const link of page.links) {
+          let href = link.href;
+          if (href.startsWith('javascript:')) href = openedAddress(href) && new URL(openedAddress(href), server.url(file)).href;
+          if (!href) continue;
+          const url = new URL(href);
+          if (!['http:', 'https:'].includes(url.protocol)) continue;   // mailto: and the like
+          if (url.origin !== server.origin) {
+            outside.add(url.href);
+            continue;
+          }
+          const target = decodeURIComponent(url.pathname.slice(1));
+          if (!answered.has(target)) answered.set(target, (await fetch(`${server.origin}/${url.pathname.slice(1)}`)).status);
+          const status = answered.get(target);
+          if (status === 200) {
+            if (/\.html?$/i.test(target)) queue.push(target);
+          } else if (!mayBeMissing.some((m) => m.file === target && m.when(site))) {
+            problems.push(`${file}: link ${link.raw}${link.from ? ` (in ${link.from})` : ''} answered ${status}`);
+          }
         }
       }
     }

@@ -3,7 +3,7 @@
 // High 5 counter.
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { visit, sharedSite } from './harness.mjs';
+import { settle, visit, sharedSite } from './harness.mjs';
 
 let site, server, browser;
 
@@ -17,7 +17,7 @@ function noErrors(v) {
 async function press(v, selector) {
   const before = v.dialogs.length;
   await v.page.click(selector);
-  await v.page.waitForTimeout(200);
+  await settle(v.page);
   return v.dialogs.slice(before).map((d) => d.message);
 }
 

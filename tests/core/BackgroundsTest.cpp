@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace backgrounds_test_unit {
+
 namespace {
 
 const QColor kSentinel(255, 0, 255);
@@ -466,3 +468,5 @@ TEST(BackgroundsZoom, OpeningShowsTheWindowWhereItWas)
     }
     ZoomOpenForm(nullptr, true, 3);   // nothing to open
 }
+
+} // namespace backgrounds_test_unit

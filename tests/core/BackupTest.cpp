@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+namespace backup_test_unit {
+
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -335,3 +337,5 @@ TEST_F(BackupRestore, SharedPoolFileBlanksPrivateFieldsAndHoldsOnlyTheRoster)
 }
 
 } // namespace
+
+} // namespace backup_test_unit

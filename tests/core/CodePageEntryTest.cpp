@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace code_page_entry_test_unit {
+
 namespace {
 
 class CodePageEntry : public ::testing::Test {
@@ -77,3 +79,5 @@ TEST_F(CodePageEntry, TextSetByTheProgramIsLeftAlone)
     EXPECT_EQ(box.text(), kSnowman);
     EXPECT_TRUE(messages().isEmpty());
 }
+
+} // namespace code_page_entry_test_unit

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace cutoff_test_unit {
+
 namespace {
 
 TEST(CutoffLists, DatesTimesWeekdaysAndZones)
@@ -240,3 +242,5 @@ TEST_F(CutoffWindow, ServerTimeAndHelp)
 }
 
 } // namespace
+
+} // namespace cutoff_test_unit

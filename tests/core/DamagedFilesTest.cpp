@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace damaged_files_test_unit {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -182,3 +184,5 @@ TEST(DamagedFiles, ASoundReadForgetsAnEarlierFinding)
     ASSERT_TRUE(SavePlayers(s).ok);
     EXPECT_TRUE(copiesOf(pf.dir.path(), "Pool.dat").isEmpty());
 }
+
+} // namespace damaged_files_test_unit

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+namespace format_fixed_test_unit {
+
 namespace {
 
 struct FixedCase {
@@ -71,3 +73,5 @@ TEST(FormatFixedWholeDigits, PadsTheWholePartWithZeros)
     EXPECT_EQ(FormatFixed(62.5f, 0), "63");
     EXPECT_EQ(FormatFixed(37.5f, 0), "38");
 }
+
+} // namespace format_fixed_test_unit

@@ -9,6 +9,8 @@
 #include "core/Startup.h"
 #include "support/LimitedChild.h"
 
+namespace full_disk_test_unit {
+
 namespace {
 
 struct FullDiskCase {
@@ -104,3 +106,5 @@ TEST_P(FullDisk, OldBytesKeptAndReasonShown)
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfFile, FullDisk, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<FullDiskCase>& i) { return std::string(i.param.name); });
+
+} // namespace full_disk_test_unit

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace mail_accounts_test_unit {
+
 namespace {
 
 class MailAccountsFile : public ::testing::Test {
@@ -141,3 +143,5 @@ TEST_F(MailAccountsFile, SaveReportsAFileThatCannotBeWritten)
     EmailAccountTable accounts;
     EXPECT_FALSE(SaveEmailAccounts(dir.filePath("missing/Quillbrook2017.ini"), accounts));
 }
+
+} // namespace mail_accounts_test_unit

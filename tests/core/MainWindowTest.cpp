@@ -19,6 +19,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include "support/LocalHttpServer.h"
+
+namespace main_window_test_unit {
 
 namespace {
 
@@ -394,7 +397,6 @@ TEST_F(MainWindowTest, ClosingWithSettingsThatCannotBeWrittenLogsAndEnds)
     EXPECT_TRUE(QFileInfo(pf.ini()).isDir());
 }
 
-#include "support/LocalHttpServer.h"
 
 TEST(Startup, VersionCheckAnnouncesOnlyADifferentVersion)
 {
@@ -583,3 +585,5 @@ TEST_F(MainWindowTest, RememberedGeometryStaysOnTheScreen)
     EXPECT_LE(w.height(), area.height());
     EXPECT_TRUE(area.contains(QRect(w.pos(), w.size()))) << w.x() << "," << w.y();
 }
+
+} // namespace main_window_test_unit

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace output_dialogs_test_unit {
+
 namespace {
 
 class OutputDialogs : public ::testing::Test {
@@ -390,3 +392,5 @@ TEST_F(OutputDialogs, PoolSortsShowsTheSortsAndOkOnlyHides)
     EXPECT_EQ(d.lblSTB2->text(), "MonGame");
     d.cmdOK->click();
 }
+
+} // namespace output_dialogs_test_unit

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace page_helpers_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -416,3 +418,5 @@ TEST(PageHelpers, LocalPointersOfAWindowsStyleFolder)
     EXPECT_EQ(LocalMediaPointerLines("C:\\Pool\\Webpages\\")[0], "file:///C:/Pool/Webpages/mnfclassic60.rm");
     EXPECT_EQ(LocalMediaPointerLines("/srv/pool/Webpages")[1], "file:///srv/pool/Webpages/indexmusic.rm");
 }
+
+} // namespace page_helpers_test_unit

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace player_store_test_unit {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -269,3 +271,5 @@ TEST(PlayerStore, PrizeSettingsReadAsTheirNumericValue)
     EXPECT_EQ(ReadSurvivor2Prize(ini), "0");
     EXPECT_EQ(ReadMarginPrize(ini), "123456789");   // nine characters at most
 }
+
+} // namespace player_store_test_unit

@@ -20,6 +20,8 @@
 
 void RegisterCoreWindows();
 
+namespace pool_options_test_unit {
+
 namespace {
 
 class PoolOptionsWindow : public DataFolderTest {
@@ -506,3 +508,5 @@ TEST(CoreWindowRegistration, MenuCommandsOfTheCoreWindowsHaveOpeners)
 }
 
 } // namespace
+
+} // namespace pool_options_test_unit

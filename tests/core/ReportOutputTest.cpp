@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace report_output_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -352,3 +354,5 @@ TEST_F(ReportOutput, TextLinesAreWindows1252WithCrLf)
     EXPECT_EQ(JoinLinesCrLf({"a", "b"}), "a\r\nb\r\n");
     EXPECT_EQ(JoinLinesCrLf({}), "");
 }
+
+} // namespace report_output_test_unit

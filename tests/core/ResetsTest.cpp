@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace resets_test_unit {
+
 namespace {
 
 const char* const kFirstPoolQuestion =
@@ -404,3 +406,5 @@ TEST_F(NFLReset, QuestionsAndNothingChosen)
 }
 
 } // namespace
+
+} // namespace resets_test_unit

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
+namespace season_store_test_unit {
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -185,3 +187,5 @@ TEST(SeasonStore, TeamTests)
     EXPECT_TRUE(IsNFCTeam(20)); // NY Giants
     EXPECT_TRUE(IsAFCTeam(12)); // Tennessee
 }
+
+} // namespace season_store_test_unit

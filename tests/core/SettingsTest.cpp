@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace settings_test_unit {
+
 namespace {
 
 void writeIni(const QString& path, const QByteArray& text)
@@ -375,3 +377,5 @@ TEST_F(SettingsFile, DialUpComesFromTheUserStore)
     platform::SaveSetting("Quillbrook2017", "Importer", "UsingDun", "junk");
     EXPECT_EQ(readMain().UsingDialUp, 0);
 }
+
+} // namespace settings_test_unit

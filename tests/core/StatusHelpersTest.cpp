@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+namespace status_helpers_test_unit {
+
 namespace {
 
 QStringList itemsOf(const QListWidget& list)
@@ -85,3 +87,5 @@ TEST(StatusHelpers, LongLogDropsOneItemPerCall)
     EXPECT_EQ(list.count(), 153);
     EXPECT_EQ(list.item(0)->text(), QString("6"));
 }
+
+} // namespace status_helpers_test_unit

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace system_helpers_test_unit {
+
 TEST(SystemHelpers, VersionTextHasTwoDigitMinor)
 {
     EXPECT_EQ(FormatProgramVersion(2, 10), "2.10");
@@ -49,3 +51,5 @@ TEST(WindowHelpers, SelectAllTextSelectsTheWholeText)
     EXPECT_EQ(box.selectedText(), "Sam Slick");
     SelectAllText(nullptr);
 }
+
+} // namespace system_helpers_test_unit

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace team_names_test_unit {
+
 namespace {
 
 class TeamNamesFile : public ::testing::Test {
@@ -100,3 +102,5 @@ TEST(TeamNamesBuiltIn, OutsideTheCodesIsEmpty)
     EXPECT_EQ(BuiltInTeamNameAbbr(0), "   ");
     EXPECT_EQ(BuiltInTeamCityAbbr(11), "Gb");
 }
+
+} // namespace team_names_test_unit

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+namespace text_helpers_test_unit {
+
 TEST(ReplaceText, LeavesTextAloneWhenReplacementMatchesSearchIgnoringCase)
 {
     EXPECT_EQ(ReplaceText("abcabc", "b", "B"), "abcabc");
@@ -200,3 +202,5 @@ INSTANTIATE_TEST_SUITE_P(
                     JsEscapeCase{"SlashAlone", "1/2 <b>", "1/2 \\u003Cb\\u003E"},
                     JsEscapeCase{"EscapedBeforeSlash", "a\\</b", "a\\\\\\u003C/b"}),
     [](const testing::TestParamInfo<JsEscapeCase>& info) { return std::string(info.param.name); });
+
+} // namespace text_helpers_test_unit

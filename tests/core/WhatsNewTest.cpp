@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace whats_new_test_unit {
+
 namespace {
 
 // Opens "Whats New" the way the Help menu does and returns the list's items
@@ -54,3 +56,5 @@ TEST(WhatsNew, LightGreyListInTheChosenFont)
     EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.2);
     EXPECT_EQ(form.font().family(), QString("Comic Sans MS"));
 }
+
+} // namespace whats_new_test_unit

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace window_geometry_test_unit {
+
 TEST(WindowGeometry, FirstOpeningIsCentredAtDesignSizeThenWhereItWasClosed)
 {
     TestProgramFolder pf;
@@ -71,3 +73,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"not_a_number", std::nan(""), 30, std::numeric_limits<double>::infinity(), 100,
                                 QRect(0, 30, 1000, 100)}),
     [](const ::testing::TestParamInfo<ClampCase>& info) { return std::string(info.param.name); });
+
+} // namespace window_geometry_test_unit

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace frm_bg_color_test_unit {
+
 namespace {
 
 class BackgroundsChooser : public ::testing::Test {
@@ -304,3 +306,5 @@ TEST(BackgroundsSplashNotice, FramelessPanelWithThreeLinesAndOK)
     ok->click();
     EXPECT_FALSE(notice.isVisible());
 }
+
+} // namespace frm_bg_color_test_unit

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace host_addresses_test_unit {
+
 namespace {
 
 class HostAddressesTest : public ::testing::Test {
@@ -113,3 +115,5 @@ TEST_F(HostAddressesTest, AMissingKeyIsAskedForAndStored)
 }
 
 } // namespace
+
+} // namespace host_addresses_test_unit

@@ -14,6 +14,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+void RegisterHostWindows();
+
+namespace host_admin_pages_test_unit {
+
 namespace {
 
 QString expectedFile(const QString& name)
@@ -160,7 +164,6 @@ TEST_F(HostAdminCommands, ChangePageFetchesThePasswordFileFirst)
 
 } // namespace
 
-void RegisterHostWindows();
 
 namespace {
 TEST(HostCommands, EditItemsAreRegistered)
@@ -170,3 +173,5 @@ TEST(HostCommands, EditItemsAreRegistered)
         EXPECT_TRUE(HasWindowOpener(command)) << command;
 }
 } // namespace
+
+} // namespace host_admin_pages_test_unit

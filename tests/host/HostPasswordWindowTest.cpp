@@ -22,6 +22,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace host_password_window_test_unit {
+
 namespace {
 
 const QString kPassFile = QStringLiteral("/users2017/NFLVask/AB12/pass2017.txt");
@@ -199,3 +201,5 @@ TEST(ViewerPanel, FetchesShowsAndReportsFailures)
 }
 
 } // namespace
+
+} // namespace host_password_window_test_unit

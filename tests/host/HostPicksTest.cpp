@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace host_picks_test_unit {
+
 namespace {
 
 struct RecordCase {
@@ -397,3 +399,5 @@ TEST_F(HostPicksMergeTest, EveryGameScoredChangesOnlyTheTiebreaker)
 }
 
 } // namespace
+
+} // namespace host_picks_test_unit

@@ -16,6 +16,8 @@
 
 void RegisterHostWindows();
 
+namespace picks_from_host_test_unit {
+
 namespace {
 
 const QString kFolder = QStringLiteral("/users2017/NFLVask/AB12/");
@@ -234,3 +236,5 @@ TEST(HostCommands, EveryWeekItemIsRegistered)
 }
 
 } // namespace
+
+} // namespace picks_from_host_test_unit

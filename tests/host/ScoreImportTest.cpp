@@ -12,6 +12,8 @@
 
 void RegisterHostWindows();
 
+namespace score_import_test_unit {
+
 namespace {
 
 // Week 3 (slot 2): game k is team k + 1 at home to team k + 17, for 14 games;
@@ -323,3 +325,5 @@ TEST_F(ScoreStripImportTest, PostSeasonAddressFromWeekEighteen)
 }
 
 } // namespace
+
+} // namespace score_import_test_unit

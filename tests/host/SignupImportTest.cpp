@@ -12,6 +12,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace signup_import_test_unit {
+
 namespace {
 
 // The 23 columns of a signup, every one empty but the names.
@@ -363,3 +365,5 @@ TEST_F(SignupImportTest, EmptyFileAndFileWithoutActiveSignups)
 }
 
 } // namespace
+
+} // namespace signup_import_test_unit

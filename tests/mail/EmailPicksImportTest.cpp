@@ -18,6 +18,8 @@
 
 #include <functional>
 
+namespace email_picks_import_test_unit {
+
 namespace {
 
 struct ParseCase {
@@ -337,3 +339,5 @@ TEST_F(EmailImport, TheMailboxWritesThePicksAtOnceAndReportsAFailedSave)
         platform::ClearShownDialogs();
     }
 }
+
+} // namespace email_picks_import_test_unit

@@ -17,6 +17,8 @@
 
 void RegisterMailWindows();
 
+namespace email_settings_test_unit {
+
 namespace {
 
 class EmailSettings : public ::testing::Test {
@@ -180,3 +182,5 @@ TEST_F(EmailSettings, HelpAndTheMenuItems)
 }
 
 } // namespace
+
+} // namespace email_settings_test_unit

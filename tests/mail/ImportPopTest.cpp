@@ -31,6 +31,8 @@
 
 #include <memory>
 
+namespace import_pop_test_unit {
+
 namespace {
 
 QByteArray Fixture(const char* name)
@@ -388,3 +390,5 @@ TEST(MailListDate, CutsTheHeaderAsTheListShowsIt)
     EXPECT_FALSE(MailListDate("").isValid());
     EXPECT_FALSE(MailListDate("yesterday, around noon").isValid());
 }
+
+} // namespace import_pop_test_unit

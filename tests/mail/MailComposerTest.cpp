@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 
+namespace mail_composer_test_unit {
+
 namespace {
 
 QByteArray AllByteValues()
@@ -312,3 +314,5 @@ TEST_F(MailTest, ClosingTheWindowDuringASendEndsTheWait)
 }
 
 } // namespace
+
+} // namespace mail_composer_test_unit

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mail_message_test_unit {
+
 namespace {
 
 using platform::BuildMessage;
@@ -119,3 +121,5 @@ TEST(MailMessage, EncodedTextsDecodeToWhatWasTyped)
 }
 
 } // namespace
+
+} // namespace mail_message_test_unit

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mail_reader_test_unit {
+
 namespace {
 QByteArray Fixture(const char* name)
 {
@@ -328,3 +330,5 @@ TEST(MailReader, SetHeaderEditsOnlyThatField)
     EXPECT_EQ(m.Subject(), QStringLiteral("Woche – 3"));
     EXPECT_FALSE(m.Data().contains("\xe2"));
 }
+
+} // namespace mail_reader_test_unit

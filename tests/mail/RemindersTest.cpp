@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace reminders_test_unit {
+
 namespace {
 
 // A pool of one team slot a week: week 1 (slot 0) 5 beats 6, week 2 (slot 1)
@@ -317,3 +319,5 @@ TEST_F(ReminderWindow, ARefusedSendShowsTheServersAnswer)
 }
 
 } // namespace
+
+} // namespace reminders_test_unit

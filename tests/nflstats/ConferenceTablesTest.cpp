@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+namespace conference_tables_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -462,3 +464,5 @@ TEST(frmFavUndWindow, SiteBuildPageCountsFromTheFirstWeekLastShown)
     EXPECT_TRUE(html.contains("<TITLE>NFL  Fav/Und Standings</TITLE>"));
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
+
+} // namespace conference_tables_test_unit

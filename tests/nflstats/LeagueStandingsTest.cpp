@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace league_standings_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -250,3 +252,5 @@ TEST(frmLeagueWindow, PrintsOneCopyWhateverTheDialogAsks)
     EXPECT_FALSE(row.underline);
     EXPECT_EQ(row.fontWeight, 400);
 }
+
+} // namespace league_standings_test_unit

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace nfl_rankings_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -462,3 +464,5 @@ TEST(frmNFLRankWindow, WeeksDoubleClickAndHelp)
 }
 
 } // namespace
+
+} // namespace nfl_rankings_test_unit

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace nfl_table_frame_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -196,3 +198,5 @@ TEST(NflTableFrame, DoubleClickOpensTheTeamsResultsAndHintExplainsIt)
     EXPECT_EQ(platform::ShownDialogs()[0].prompt,
               "By double-clicking on a team, you will be able to view their season history.");
 }
+
+} // namespace nfl_table_frame_test_unit

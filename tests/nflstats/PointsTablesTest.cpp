@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+namespace points_tables_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -387,3 +389,5 @@ TEST(frmPFPAWindow, SiteBuildPageNeedsNoWindowAndCoversWeekOneOn)
     EXPECT_EQ(page.split("\r\n").count("Between Week 1 And Week 3"), 24);
     ExpectLinksReachAnchors(page);
 }
+
+} // namespace points_tables_test_unit

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace power_ratings_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -287,3 +289,5 @@ TEST(frmPowerWindow, ViewsBoxesWeeksAndDoubleClick)
     EXPECT_EQ(w.Model().Formula, PowerFormula::Games);
     w.cmdHelp->click();   // opens the help page of context 1035 (recorded in tests)
 }
+
+} // namespace power_ratings_test_unit

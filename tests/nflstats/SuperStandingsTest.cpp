@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QtEndian>
 
+namespace super_standings_test_unit {
+
 using namespace nfltest;
 using namespace nflstatstest;
 
@@ -383,3 +385,5 @@ TEST(frmSuperStandingsWindow, EndWeekMovesTheCurrentWeekAndPicturesFollowTheScre
 }
 
 } // namespace
+
+} // namespace super_standings_test_unit

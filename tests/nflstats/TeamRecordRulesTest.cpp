@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace team_record_rules_test_unit {
+
 namespace {
 
 // A game as the score and spread editors store it: the spread is the points
@@ -241,3 +243,5 @@ TEST(DivisionTable, ListsRealClubsOfEachDivisionInTableOrder)
 }
 
 } // namespace
+
+} // namespace team_record_rules_test_unit

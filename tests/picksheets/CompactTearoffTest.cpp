@@ -29,6 +29,8 @@
 
 #include <map>
 
+namespace compact_tearoff_test_unit {
+
 using namespace picksheet_fixture;
 using platform::PrintItem;
 
@@ -541,3 +543,5 @@ TEST(CompactTearoffPdfTest, PdfsAreSoundAndTheCompactHalvesHold)
 }
 
 } // namespace
+
+} // namespace compact_tearoff_test_unit

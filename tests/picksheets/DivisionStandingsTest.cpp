@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 
+namespace division_standings_test_unit {
+
 using namespace picksheet_fixture;
 
 namespace {
@@ -173,3 +175,5 @@ TEST(DivisionStandingsTest, FewestLossesThenMostWinsThenTeamNumber)
 }
 
 } // namespace
+
+} // namespace division_standings_test_unit

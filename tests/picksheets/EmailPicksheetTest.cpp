@@ -21,6 +21,8 @@
 #include <functional>
 #include <ostream>
 
+namespace email_picksheet_test_unit {
+
 // Lines shown as text when a comparison fails.
 inline void PrintTo(const QString& text, std::ostream* os)
 {
@@ -469,3 +471,5 @@ TEST_F(EmailWindowTest, FailedTextFileIsWarnedAndTheClipboardStillFilled)
 }
 
 } // namespace
+
+} // namespace email_picksheet_test_unit

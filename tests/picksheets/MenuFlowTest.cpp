@@ -22,6 +22,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+namespace menu_flow_test_unit {
+
 using namespace picksheet_fixture;
 
 namespace {
@@ -134,3 +136,5 @@ TEST_F(MenuFlow, CompactForFiveNamedMembersAndTearoffForOne)
 }
 
 } // namespace
+
+} // namespace menu_flow_test_unit

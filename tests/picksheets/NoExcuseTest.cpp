@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace no_excuse_test_unit {
+
 using namespace picksheet_fixture;
 using platform::PrintItem;
 
@@ -383,3 +385,5 @@ TEST(NoExcuseMenu, PrintsToPdfWithBothHalves)
 }
 
 } // namespace
+
+} // namespace no_excuse_test_unit

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace standard_picksheet_test_unit {
+
 using namespace picksheet_fixture;
 using platform::PrintItem;
 
@@ -518,3 +520,5 @@ TEST(PrintStandardSheetPdfTest, PdfIsSoundAndKeepsTheColumns)
 }
 
 } // namespace
+
+} // namespace standard_picksheet_test_unit

@@ -25,6 +25,8 @@
 
 #include "picksheets/PrintedPicksheetWindows.h"
 
+namespace standard_window_test_unit {
+
 using namespace picksheet_fixture;
 
 namespace {
@@ -279,3 +281,5 @@ TEST(PrintedPicksheetMenu, StandardIsOnTheMenu)
 }
 
 } // namespace
+
+} // namespace standard_window_test_unit

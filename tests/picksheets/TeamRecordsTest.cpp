@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+namespace team_records_test_unit {
+
 namespace {
 
 constexpr int Dallas = 8, Giants = 20, Denver = 9, Oakland = 22, Miami = 16, Buffalo = 4;
@@ -127,3 +129,5 @@ TEST(TeamRecordText, TwoFormsPlainNumbers)
 }
 
 } // namespace
+
+} // namespace team_records_test_unit

@@ -31,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace top_ten_sheet_test_unit {
+
 using namespace picksheet_fixture;
 using platform::PrintItem;
 
@@ -365,3 +367,5 @@ TEST(TopTenMenu, WeekFourSheetAgreesWithTheStandingsOfWeekThree)
 }
 
 } // namespace
+
+} // namespace top_ten_sheet_test_unit

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+namespace top_ten_standings_test_unit {
+
 using namespace picksheet_fixture;
 
 namespace {
@@ -402,3 +404,5 @@ TEST_F(TopTenLines, HeadsFollowTheSortOrders)
 }
 
 } // namespace
+
+} // namespace top_ten_standings_test_unit

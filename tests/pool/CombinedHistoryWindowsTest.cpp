@@ -30,6 +30,8 @@
 
 void RegisterCombinedWindows();
 
+namespace combined_history_windows_test_unit {
+
 using namespace three_week_pool;
 
 namespace {
@@ -501,3 +503,5 @@ TEST_F(CombinedHistoryWindows, MenuCommandsAreRegistered)
 }
 
 } // namespace
+
+} // namespace combined_history_windows_test_unit

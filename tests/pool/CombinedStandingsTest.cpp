@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace combined_standings_test_unit {
+
 using namespace three_week_pool;
 
 namespace {
@@ -590,3 +592,5 @@ TEST(CombinedTexts, PoolSortsTexts)
 }
 
 } // namespace
+
+} // namespace combined_standings_test_unit

@@ -5,6 +5,8 @@
 
 #include <QTableWidget>
 
+namespace contact_list_test_unit {
+
 using namespace roster_test;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(ContactList, PrintErrorIsShownUnderItsTitle)
     EXPECT_EQ(platform::ShownDialogs()[0].title, "Unable To Print, Please Check Your Printer");
     EXPECT_FALSE(platform::ShownDialogs()[0].prompt.isEmpty());
 }
+
+} // namespace contact_list_test_unit

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace default_picks_window_test_unit {
+
 using namespace roster_test;
 
 namespace {
@@ -185,3 +187,5 @@ TEST_F(DefaultPicksWindow, AnEmptyListStillSavesAndSays)
               "Regular Pool Players Who Didn't Submit Have Been Set To Away For This Week.");
     EXPECT_EQ(PoolFileRecords(), QVector<PlayerRecord>({MemberWithPicks("Ann", 1)}));
 }
+
+} // namespace default_picks_window_test_unit

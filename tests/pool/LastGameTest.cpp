@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace last_game_test_unit {
+
 namespace {
 
 constexpr int kHome = 3, kAway = 4;
@@ -277,3 +279,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace last_game_test_unit

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+namespace pick_rules_test_unit {
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -392,3 +394,5 @@ TEST(CompetitionPositions, AFirstUnrankedRowDoesNotTakePlaceOne)
 }
 
 } // namespace
+
+} // namespace pick_rules_test_unit

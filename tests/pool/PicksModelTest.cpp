@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+namespace picks_model_test_unit {
+
 using namespace roster_test;
 
 TEST(PicksModel, ConfidenceRangesOfBothScales)
@@ -249,3 +251,5 @@ TEST(DefaultPicksModel, TiebreakerMustBeAByte)
         EXPECT_EQ(v, c.ok ? c.value : 7) << c.text;
     }
 }
+
+} // namespace picks_model_test_unit

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 
+namespace picks_window_test_unit {
+
 using namespace roster_test;
 
 namespace {
@@ -503,3 +505,5 @@ TEST_F(PicksWindow, AWeekWithoutGamesMovesAndStretchesNothing)
     EXPECT_EQ(MovedControls(full, ControlPlaces(&w)), QStringList());
     EXPECT_EQ(w.size(), size);
 }
+
+} // namespace picks_window_test_unit

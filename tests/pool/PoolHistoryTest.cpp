@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_history_test_unit {
+
 using namespace three_week_pool;
 
 namespace {
@@ -430,3 +432,5 @@ TEST(HistoryPage, TheWeeklyTableIsRankedWhenTheRecordsHoldTheSeasonRanking)
 }
 
 } // namespace
+
+} // namespace pool_history_test_unit

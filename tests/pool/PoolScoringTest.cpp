@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_scoring_test_unit {
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -792,3 +794,5 @@ TEST(Options, SettingsTextsAndAnyOtherValue)
 }
 
 } // namespace
+
+} // namespace pool_scoring_test_unit

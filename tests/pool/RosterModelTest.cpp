@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace roster_model_test_unit {
+
 using namespace roster_test;
 
 namespace {
@@ -255,3 +257,5 @@ TEST(RosterFile, ADamagedPlayerFileIsCopiedBeforeTheRewrite)
     EXPECT_EQ(QFileInfo(pool).size(), kPlayerRecordSize);
     ForgetDamagedFiles();
 }
+
+} // namespace roster_model_test_unit

@@ -15,8 +15,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include "core/Backup.h"
+#include "core/frmMain.h"
 
 void RegisterRosterWindows();
+void RegisterCoreWindows();
+
+namespace roster_windows_test_unit {
 
 using namespace roster_test;
 
@@ -546,10 +551,7 @@ TEST_F(RosterWindows, TheModalListLivesOnWhileADialogHidesIt)
 
 // ---- A list that is still loaded, shown or hidden behind its dialog --------
 
-#include "core/Backup.h"
-#include "core/frmMain.h"
 
-void RegisterCoreWindows();
 
 namespace {
 
@@ -723,3 +725,5 @@ TEST_F(RosterWindows, ClosingTheMainWindowAsksAboutAListHiddenBehindItsDialog)
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(PoolFile(), fileBefore);
 }
+
+} // namespace roster_windows_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace standings_pages_test_unit {
+
 namespace {
 
 StandingsPrintText Sample(int lineCount)
@@ -154,3 +156,5 @@ TEST(StandingsOutputs, TextFileAndClipboardLines)
 }
 
 } // namespace
+
+} // namespace standings_pages_test_unit

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace standings_text_test_unit {
+
 namespace {
 
 QString Pad(const QString& name) { return FixedText(name, kPlayingNameWidth); }
@@ -268,3 +270,5 @@ TEST(SeasonText, CaptionsAndRuleLines)
 }
 
 } // namespace
+
+} // namespace standings_text_test_unit

@@ -32,6 +32,8 @@
 
 void RegisterStandingsWindows();
 
+namespace standings_windows_test_unit {
+
 namespace {
 
 QString Pad(const QString& name) { return FixedText(name, kPlayingNameWidth); }
@@ -570,3 +572,5 @@ TEST(StandingsRegistration, MenuCommandsHaveOpeners)
 }
 
 } // namespace
+
+} // namespace standings_windows_test_unit

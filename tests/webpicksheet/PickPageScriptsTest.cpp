@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace pick_page_scripts_test_unit {
+
 namespace {
 
 struct ScriptCase {
@@ -127,3 +129,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ScriptCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace pick_page_scripts_test_unit

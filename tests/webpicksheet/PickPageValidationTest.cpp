@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pick_page_validation_test_unit {
+
 namespace {
 
 // The names of the functions in the order they are written.
@@ -273,3 +275,5 @@ TEST_F(PickPageChecksTest, OptionsComeFromTheSettings)
 }
 
 } // namespace
+
+} // namespace pick_page_validation_test_unit

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace pick_pages_test_unit {
+
 namespace {
 
 struct PickPagesTest : testing::Test {
@@ -496,3 +498,5 @@ TEST_F(PickPagesTest, PagesCreatedMessage)
 }
 
 } // namespace
+
+} // namespace pick_pages_test_unit

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace side_pages_test_unit {
+
 namespace {
 
 // A small season. Week 1: 1 beats 2 at home 24-10, 4 wins at 3 20-13, 5 and
@@ -377,3 +379,5 @@ TEST_F(SidePagesTest, AFailedWriteIsReported)
 }
 
 } // namespace
+
+} // namespace side_pages_test_unit

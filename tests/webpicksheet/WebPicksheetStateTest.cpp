@@ -21,6 +21,8 @@
 #include <functional>
 #include <ostream>
 
+namespace web_picksheet_state_test_unit {
+
 inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
@@ -509,3 +511,5 @@ TEST_F(WebStateTest, UnloadDeletesTheTestPage)
 }
 
 } // namespace
+
+} // namespace web_picksheet_state_test_unit

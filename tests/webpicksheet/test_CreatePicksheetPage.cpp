@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace test_create_picksheet_page_unit {
+
 namespace {
 
 QByteArray ReadAll(const QString& path)
@@ -369,3 +371,5 @@ TEST_F(PageSetTest, TestButtonKeepsTheWindowOpenAndItsTestPageGoesWithIt)
 }
 
 } // namespace
+
+} // namespace test_create_picksheet_page_unit

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+namespace test_smart_picksheet_unit {
+
 namespace {
 
 const QString kAction = QStringLiteral("http://picks.example.invalid/cgi-bin/smartp2017.cgi");
@@ -173,3 +175,5 @@ TEST_F(SmartTest, PageSetWritesItWhenTickedAndPointsTheAddressAtTheSmartScript)
 }
 
 } // namespace
+
+} // namespace test_smart_picksheet_unit

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+namespace build_dialog_test_unit {
+
 namespace {
 
 QString Web(const AppState& s, const QString& name) { return QDir(s.WebPagesPath).filePath(name); }
@@ -521,3 +523,5 @@ TEST_F(BuildDialog, ViewTheRulesPageOpensItOnlyWhenItIsThere)
     EXPECT_EQ(platform::ShellOpens(), QStringList{Web(s, QStringLiteral("Rules.htm"))});
     EXPECT_EQ(w->Dirty, 0);
 }
+
+} // namespace build_dialog_test_unit

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace classic_home_pages_test_unit {
+
 namespace {
 
 struct HomeProgress : RecordingProgress {
@@ -327,3 +329,5 @@ INSTANTIATE_TEST_SUITE_P(Numbers, HomeDesignDispatch,
                          [](const ::testing::TestParamInfo<DispatchCase>& i) { return std::string(i.param.name); });
 
 } // namespace
+
+} // namespace classic_home_pages_test_unit

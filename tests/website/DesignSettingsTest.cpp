@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace design_settings_test_unit {
+
 namespace {
 
 // A program folder of its own with a settings file path in it, and the two
@@ -357,3 +359,5 @@ INSTANTIATE_TEST_SUITE_P(
                       HexCase{"FourDigits", "12AB", 0x12, 0xAB, 0xAB},
                       HexCase{"Empty", "", 0, 0, 0}),
     [](const ::testing::TestParamInfo<HexCase>& info) { return std::string(info.param.name); });
+
+} // namespace design_settings_test_unit

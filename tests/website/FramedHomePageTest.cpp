@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace framed_home_page_test_unit {
+
 namespace {
 
 void ExpectFramedGoldens(const HomeFixture& f, const QString& homePage, const QString& set)
@@ -126,3 +128,5 @@ TEST(FramedHomePage, FailingPageKeepsTheOldTreeData)
     EXPECT_TRUE(ReadWholeFile(f.app.WebPagesPath + kTreeMenuFile).isEmpty());
     EXPECT_FALSE(f.home.homeMarked);
 }
+
+} // namespace framed_home_page_test_unit

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace home_message_test_unit {
+
 namespace {
 
 struct ItemsCase {
@@ -142,3 +144,5 @@ TEST_F(PoolTickerWindow, FailedWriteIsShownAndTheWindowStays)
 }
 
 } // namespace
+
+} // namespace home_message_test_unit

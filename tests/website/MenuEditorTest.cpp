@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace menu_editor_test_unit {
+
 namespace {
 
 class MenuEditor : public ::testing::Test {
@@ -101,3 +103,5 @@ TEST_F(MenuEditor, HeadingWithoutEntriesAndEntriesWithoutHeading)
 }
 
 } // namespace
+
+} // namespace menu_editor_test_unit

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace menu_home_pages_test_unit {
+
 namespace {
 
 using Writer = StoreResult (*)(const SectionBuild&);
@@ -255,3 +257,5 @@ TEST(TablesHomePage, ConditionalRows)
     EXPECT_TRUE(page.contains(QLatin1String("<a href=\"super.htm\">")));
     EXPECT_TRUE(page.contains(QLatin1String("<a href=\"signup2017.htm\">")));
 }
+
+} // namespace menu_home_pages_test_unit

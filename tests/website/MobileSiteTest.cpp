@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mobile_site_test_unit {
+
 namespace {
 
 void Touch(const QString& folder, const QString& file)
@@ -138,3 +140,5 @@ TEST(MobileSite, PoolPageButtonsFollowTheirConditions)
 }
 
 }  // namespace
+
+} // namespace mobile_site_test_unit

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace monday_night_page_test_unit {
+
 namespace {
 
 void SetGame(SeasonSchedule& s, int week, int slot, int away, int home, int awayScore, int homeScore)
@@ -186,3 +188,5 @@ TEST(MondayNightPageFile, SitePageTableUsesTheStoredPicture)
         EXPECT_EQ(ReadWholeFile(pf.path("Webpages/mnf.htm")).contains("mnf_logo.gif"), graphic[0] == '0');
     }
 }
+
+} // namespace monday_night_page_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace monday_nite_dialog_test_unit {
+
 namespace {
 
 TEST(MondayNiteDialog, ShowsAndSetsTheChoice)
@@ -22,3 +24,5 @@ TEST(MondayNiteDialog, ShowsAndSetsTheChoice)
 }
 
 } // namespace
+
+} // namespace monday_nite_dialog_test_unit

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+namespace password_gate_test_unit {
+
 namespace {
 
 const QString kTitle = QStringLiteral("Office \"Big\" <Pool> & Co");
@@ -166,3 +168,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+} // namespace password_gate_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace section_links_test_unit {
+
 namespace {
 
 QByteArray Joined(const QStringList& lines)
@@ -171,3 +173,5 @@ TEST(SectionLinks, AddressesAreEscapedAsWritten)
     EXPECT_TRUE(all.contains(QStringLiteral("A&lt;b&gt;/picksin.php>")));
     EXPECT_TRUE(all.contains(QStringLiteral("A&lt;b&gt;Square1.php\">Squares Grid 1 </a>")));
 }
+
+} // namespace section_links_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace single_pages_test_unit {
+
 namespace {
 
 struct WebFolder {
@@ -125,3 +127,5 @@ TEST(SinglePages, OnlyThePoolRoomAnalystsExpertsAndStatpacksNeedPlayers)
     EXPECT_EQ(NeedsPlayersText(PoolSinglePages()[5]),
               QStringLiteral("You need to have at least one player in pool\r\nto create the Pool Room webpage. "));
 }
+
+} // namespace single_pages_test_unit

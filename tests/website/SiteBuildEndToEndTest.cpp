@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace site_build_end_to_end_test_unit {
+
 namespace {
 
 struct SiteBuildEndToEnd : ::testing::Test {
@@ -80,3 +82,5 @@ TEST_F(SiteBuildEndToEnd, ExecutiveDesignBuildsTheHomePageWithTheTickedPagesAndV
     EXPECT_EQ(QFileInfo(platform::ShellOpens()[0]).fileName(), QStringLiteral("index.htm"));
     EXPECT_EQ(QFileInfo(platform::ShellOpens()[0]).absolutePath(), QFileInfo(web("index.htm")).absolutePath());
 }
+
+} // namespace site_build_end_to_end_test_unit

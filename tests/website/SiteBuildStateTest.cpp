@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace site_build_state_test_unit {
+
 namespace {
 
 struct FlagCase {
@@ -96,3 +98,5 @@ TEST(CustomMenuRead, CutTrimmedAndInUse)
 }
 
 } // namespace
+
+} // namespace site_build_state_test_unit

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace site_build_test_unit {
+
 namespace {
 
 // A fixture with the gate on and a design number that writes no home page,
@@ -319,3 +321,5 @@ TEST(SiteBuild, MissingWriterStopsTheBuildNamingThePage)
     EXPECT_TRUE(r.error.contains(kConsensusPageFile));
     EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));
 }
+
+} // namespace site_build_test_unit

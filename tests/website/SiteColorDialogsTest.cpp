@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace site_color_dialogs_test_unit {
+
 namespace {
 
 class ScriptedDialogs : public ::testing::Test {
@@ -263,3 +265,5 @@ TEST_F(LinkColorDialog, CancelledColourDialogKeepsTheColour)
     dlg.close();
     EXPECT_EQ(read("PHoverColor"), "65280");
 }
+
+} // namespace site_color_dialogs_test_unit

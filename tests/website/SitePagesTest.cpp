@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace site_pages_test_unit {
+
 TEST(SitePages, EveryRowHasItsWriterAndAWindowUnlessWrittenAtOnce)
 {
     const SitePageTable table = StandardSitePages();
@@ -123,3 +125,5 @@ TEST(SitePages, SportsBoxRowReportsAPageItCouldNotWriteWithoutAMessage)
     EXPECT_FALSE(StandardSitePages().WriteSilently(QStringLiteral("sportsbox.htm"), s).ok);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
+
+} // namespace site_pages_test_unit

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace site_pieces_test_unit {
+
 namespace {
 
 struct TransitionCase {
@@ -229,3 +231,5 @@ TEST(SiteBuildStateLoad, FromTheRunningState)
 }
 
 } // namespace
+
+} // namespace site_pieces_test_unit

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace test_design_pages_test_unit {
+
 namespace {
 
 // Both looks filled with distinct colours and switches that differ between
@@ -87,3 +89,5 @@ TEST(TestDesignPages, SampleRowsStandInTheHeadingsColumns)
     EXPECT_EQ(pool[heading + 1].indexOf(QStringLiteral("10")) + 1, columns.indexOf(QLatin1Char('W')));
     EXPECT_EQ(pool[heading + 1].indexOf(QStringLiteral("23")) + 1, columns.indexOf(QStringLiteral("TB")) + 1);
 }
+
+} // namespace test_design_pages_test_unit

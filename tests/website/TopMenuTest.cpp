@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace top_menu_test_unit {
+
 namespace {
 
 QStringList MenuLines(const SectionFixture& f)
@@ -148,3 +150,5 @@ TEST(TopMenu, PicksheetWithoutRecipientIsNeitherWrittenNorLinked)
     EXPECT_TRUE(lines.contains(QStringLiteral("    Menu1_10=new Array(\"Bracket 3\",\"bracket3.htm\",\"\",0,20,150)")));
     EXPECT_TRUE(f.progress.poolMarkers.contains(0));
 }
+
+} // namespace top_menu_test_unit

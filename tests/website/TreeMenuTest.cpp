@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace tree_menu_test_unit {
+
 namespace {
 
 QString TreeText(const SectionFixture& f)
@@ -59,3 +61,5 @@ TEST(TreeMenu, FullTreeMatchesItsGoldenWithItsWeeks)
         EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
     EXPECT_EQ(f.app.CurrentWeek, 5);
 }
+
+} // namespace tree_menu_test_unit

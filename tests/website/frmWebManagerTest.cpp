@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+namespace frm_web_manager_test_unit {
+
 namespace {
 
 // A program folder with its web folder, a table whose windows and writers
@@ -466,3 +468,5 @@ TEST_F(Manager, MarkersTurnGreenAsPagesAreMade)
     EXPECT_TRUE(green(QStringLiteral("lblPool(1)")));
     EXPECT_TRUE(dialog.homePage);
 }
+
+} // namespace frm_web_manager_test_unit

@@ -26,6 +26,8 @@
 
 void RegisterWebsiteWindows();
 
+namespace test_player_signup_unit {
+
 namespace {
 
 const QString kMakerScript = QStringLiteral("http://www.quillbrook.invalid/cgi-bin/VaskSignup2017.cgi");
@@ -459,3 +461,5 @@ TEST(SignupRegistration, ThePoolOptionsCanOpenTheWindow)
 }
 
 } // namespace
+
+} // namespace test_player_signup_unit
