@@ -2,6 +2,7 @@
 // passive and active mode, the failures it must survive, the busy retry, and
 // the window's own checks.
 #include "platform/FtpClient.h"
+#include "platform/PyFtpdServer.h"
 #include "support/LocalFtpServer.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
@@ -35,7 +36,7 @@ protected:
     TestProgramFolder folder;
     AppState s;
     QTemporaryDir root;
-    std::unique_ptr<LocalFtpServer> server;
+    std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
 
@@ -61,14 +62,23 @@ protected:
     void web(const QString& name, const QByteArray& bytes) { writeFile(s.WebPagesPath + name, bytes); }
     void remote(const QString& name, const QByteArray& bytes) { writeFile(root.filePath(name), bytes); }
 
-    // Starts the server (unless host is given) and opens the window on the account.
+    // Starts the server (unless host is given) and opens the window on the
+    // account: the independent pyftpdlib server, or our own small one for the
+    // failures only it can stage (serverOptions, see LocalFtpServer).
     void open(const QStringList& serverOptions = {}, bool active = false, FtpClient* client = nullptr,
               QString host = QString(), QString password = kPassword)
     {
         if (host.isEmpty()) {
-            server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, serverOptions);
-            ASSERT_TRUE(server->ready);
-            host = server->host();
+            if (serverOptions.isEmpty()) {
+                auto independent = std::make_unique<PyFtpdServer>(root.path(), kUser, kPassword);
+                host = independent->host();
+                server = std::move(independent);
+            } else {
+                auto own = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, serverOptions);
+                host = own->host();
+                server = std::move(own);
+            }
+            ASSERT_TRUE(server->ready) << server->failure.toStdString();
         }
         SaveFtpAccount({host, kUser, password, active});
         w = std::make_unique<frmPoolSite>(s, nullptr, client);
@@ -465,9 +475,10 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     web("index.htm", "<html></html>\r\n");
     web("rcoaster.txt", "ride\r\n");
     web("logo.gif", "GIF89a");
-    server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword);
-    ASSERT_TRUE(server->ready);
-    SaveFtpAccount({server->host(), kUser, kPassword, false});
+    auto independent = std::make_unique<PyFtpdServer>(root.path(), kUser, kPassword);
+    ASSERT_TRUE(independent->ready) << independent->failure.toStdString();
+    SaveFtpAccount({independent->host(), kUser, kPassword, false});
+    server = std::move(independent);
     App().WebPagesPath = s.WebPagesPath;
     RegisterUploadWindows();
     ASSERT_TRUE(HasWindowOpener("InternetItem(6)"));
