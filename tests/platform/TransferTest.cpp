@@ -60,7 +60,7 @@ const Behaviour kBehaviours[] = {
     {"500", "500"},
     {"oversize", "picks.txt is larger than 4,096 bytes"},
     {"oversize-announced", "picks.txt is larger than 4,096 bytes"},
-    {"garbage", ""},
+    {"garbage", "HTTP"},
 };
 
 class HostileBehaviour : public HostileDownload, public ::testing::WithParamInterface<Behaviour> {};

@@ -3,6 +3,7 @@
 // the window's own checks.
 #include "platform/FtpClient.h"
 #include "platform/PyFtpdServer.h"
+#include "platform/Transfer.h"
 #include "support/LocalFtpServer.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
@@ -288,6 +289,32 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
     EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
     EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{"standings.htm"});
     EXPECT_TRUE(WaitFor([&] { return idle(); }));
+}
+
+TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
+{
+    struct Restore {
+        platform::TransferSettings saved = platform::Transfers();
+        ~Restore() { platform::Transfers() = saved; }
+    } restore;
+    platform::Transfers().sitePageBytes = 1000;
+    web("standings.htm", "the local standings\r\n");
+    remote("standings.htm", QByteArray(3000, 's'));
+    remote("a.htm", "a");
+    open();
+    connectToServer();
+    emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(") standings.htm is larger than 1,000 bytes, the largest page the site manager moves."))
+        << status().toStdString();
+    EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+
+    platform::Transfers().listingEntries = 1;
+    button("cmdChangeDir")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(") The listing of / has more than 1 entries, the most the site manager shows."))
+        << status().toStdString();
 }
 
 TEST_F(PoolSiteWindow, StalledDownloadEndsWithAnError)
