@@ -105,6 +105,7 @@ struct Job {
     TransferControl control;
     DownloadResult result;
     bool tooLarge = false;
+    bool chunked = false;   // the last response's body came in chunks
     std::atomic<bool> done{false};
 };
 
@@ -117,6 +118,19 @@ size_t collectBody(char* data, size_t size, size_t n, void* user)
         return 0;   // ends the transfer with a write error
     }
     job->result.body.append(data, count);
+    return size * n;
+}
+
+// Notes whether the body comes in chunks (whose end libcurl checks itself);
+// a new status line (after a redirect) starts over.
+size_t noteHeader(char* data, size_t size, size_t n, void* user)
+{
+    auto* job = static_cast<Job*>(user);
+    const QByteArray line = QByteArray(data, static_cast<qsizetype>(size * n)).trimmed().toLower();
+    if (line.startsWith("http/"))
+        job->chunked = false;
+    else if (line.startsWith("transfer-encoding:") && line.contains("chunked"))
+        job->chunked = true;
     return size * n;
 }
 
@@ -155,6 +169,8 @@ void runDownload(Job& job)
     curl_easy_setopt(curl, CURLOPT_URL, u.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, noteHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, countBytes);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
@@ -174,8 +190,15 @@ void runDownload(Job& job)
 
     QString runError;
     const int rc = RunInterruptibly(multi, curl, job.control, &runError);
+    // Only a body that simply ends when the connection closes can have been
+    // cut short without libcurl noticing: no announced length, no chunks,
+    // no HTTP/2 or later stream end.
     curl_off_t announced = -1;
     curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    long httpVersion = 0;
+    curl_easy_getinfo(curl, CURLINFO_HTTP_VERSION, &httpVersion);
+    const bool endedByClose = announced < 0 && !job.chunked && httpVersion != CURL_HTTP_VERSION_2_0 &&
+                              httpVersion != CURL_HTTP_VERSION_3;
     curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
@@ -187,7 +210,7 @@ void runDownload(Job& job)
     } else if (rc != CURLE_OK) {
         out.error = !runError.isEmpty() ? runError
                     : QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(static_cast<CURLcode>(rc)));
-    } else if (r.wholeLines && announced < 0 && !out.body.isEmpty() && !out.body.endsWith('\n')) {
+    } else if (r.wholeLines && endedByClose && !out.body.isEmpty() && !out.body.endsWith('\n')) {
         out.error = QStringLiteral("%1 was cut off inside its last line; it was not taken.").arg(r.what);
     } else {
         out.ok = true;

@@ -75,8 +75,9 @@ struct DownloadRequest {
     qint64 maxBytes = 0;          // 0 = Transfers().hostFileBytes
     int connectTimeoutSeconds = 15;
     int totalTimeoutSeconds = 120;
-    // The body is lines of records: when the server did not announce its
-    // length, a body whose last line has no line end was cut short.
+    // The body is lines of records: when it simply ended with the connection
+    // (no announced length, no chunks), a last line without its line end
+    // means it was cut short.
     bool wholeLines = false;
 };
 

@@ -12,6 +12,7 @@
 //   oversize     sends a body of oversizeBytes without announcing its length
 //   oversize-announced  announces oversizeBytes and starts sending them
 //   garbage      answers bytes that are no HTTP at all, then closes
+//   chunked      sends two whole chunks, the last line without its line end
 //
 // hold() makes the server keep every answer back until release(), so a test
 // can press Cancel while even a quick failure is still on its way.
@@ -102,6 +103,16 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(b'x' * 100)
             self.wfile.flush()
             time.sleep(5)
+            return
+        if mode == 'chunked':
+            self.send_response(200)
+            self.send_header('Content-Type', 'text/plain')
+            self.send_header('Transfer-Encoding', 'chunked')
+            self.end_headers()
+            for part in (b'"A","one"\r\n', b'"B","two"'):
+                self.wfile.write(b'%x\r\n%s\r\n' % (len(part), part))
+            self.wfile.write(b'0\r\n\r\n')
+            self.wfile.flush()
             return
         if mode == 'garbage':
             self.wfile.write(b'\x00\xff\x13garbage that is no HTTP answer\x00\x01\x02' * 20)

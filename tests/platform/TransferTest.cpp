@@ -153,14 +153,19 @@ TEST_F(HostileDownload, ProgressDialogShowsHowMuchHasCome)
     EXPECT_TRUE(watch.dialogText.contains(" of 2,000 bytes received")) << watch.dialogText.toStdString();
 }
 
-TEST_F(HostileDownload, ALastLineWithoutItsEndIsWholeWhenTheLengthWasAnnounced)
+TEST_F(HostileDownload, ALastLineWithoutItsEndIsWholeWhenTheLengthOrChunksSaySo)
 {
     ASSERT_TRUE(host.put("feed.txt", "1,2,3\r\n4,5,6"));
     DownloadRequest r = request();
     r.url = host.url("feed.txt");
-    const DownloadResult got = Download(r);
+    DownloadResult got = Download(r);
     ASSERT_TRUE(got.ok) << got.error.toStdString();
     EXPECT_EQ(got.body, "1,2,3\r\n4,5,6");
+
+    host.behave("chunked");
+    got = Download(r);
+    ASSERT_TRUE(got.ok) << got.error.toStdString();
+    EXPECT_EQ(got.body, "\"A\",\"one\"\r\n\"B\",\"two\"");
 }
 
 TEST_F(HostileDownload, OffTheWindowThreadItJustWaits)
