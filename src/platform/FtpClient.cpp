@@ -34,11 +34,6 @@ struct FtpClient::Session {
 
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 struct UploadSource {
     QByteArray data;
     qsizetype offset = 0;
@@ -145,7 +140,7 @@ static int progressCallback(void* user, curl_off_t dltotal, curl_off_t dlnow, cu
 FtpClient::FtpClient(QObject* parent)
     : QObject(parent), m_control(std::make_shared<TransferControl>()), m_session(std::make_shared<Session>())
 {
-    static CurlGlobal global;
+    EnsureCurlGlobal();
 }
 
 FtpClient::~FtpClient()

@@ -22,6 +22,15 @@ TransferSettings& Transfers()
     return settings;
 }
 
+void EnsureCurlGlobal()
+{
+    struct CurlGlobal {
+        CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        ~CurlGlobal() { curl_global_cleanup(); }
+    };
+    static CurlGlobal global;
+}
+
 QString SizeText(qint64 bytes)
 {
     const qint64 mb = 1024LL * 1024;
@@ -95,11 +104,6 @@ int RunInterruptibly(CURLM* multi, CURL* easy, TransferControl& control, QString
 
 namespace {
 
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
-
 struct Job {
     DownloadRequest request;
     TransferControl control;
@@ -151,7 +155,6 @@ QString tooLargeText(const DownloadRequest& r)
 // Worker thread: the whole fetch, into job.result.
 void runDownload(Job& job)
 {
-    static CurlGlobal global;
     const DownloadRequest& r = job.request;
     DownloadResult& out = job.result;
     CURL* curl = curl_easy_init();
@@ -242,6 +245,7 @@ QString progressText(const Job& job)
 
 DownloadResult Download(const DownloadRequest& request, QWidget* parent)
 {
+    EnsureCurlGlobal();
     auto job = std::make_shared<Job>();
     job->request = request;
     if (job->request.maxBytes <= 0)

@@ -33,6 +33,9 @@ struct TransferSettings {
 };
 TransferSettings& Transfers();
 
+// Sets libcurl up once for the whole program (and cleans it up at exit).
+void EnsureCurlGlobal();
+
 // "64 MB", "256 MB", "2,000 bytes": a limit as the messages name it.
 QString SizeText(qint64 bytes);
 

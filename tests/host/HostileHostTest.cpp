@@ -86,31 +86,7 @@ protected:
     }
 };
 
-struct Behaviour {
-    const char* mode;
-    const char* reason;   // part of the message's reason line
-};
-
-const Behaviour kBehaviours[] = {
-    {"stall", "timed out"},
-    {"trickle", "timed out"},
-    {"cut-nolength", "picks.txt was cut off inside its last line"},
-    {"cut-length", "bytes remaining"},
-    {"500", "500"},
-    {"oversize", "picks.txt is larger than 4,096 bytes"},
-    {"oversize-announced", "picks.txt is larger than 4,096 bytes"},
-    {"garbage", "HTTP"},
-};
-
-std::string BehaviourName(const ::testing::TestParamInfo<Behaviour>& info)
-{
-    std::string name;
-    for (const char* c = info.param.mode; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return "mode_" + name;
-}
-
-class HostilePicksHost : public HostileHostImport, public ::testing::WithParamInterface<Behaviour> {};
+class HostilePicksHost : public HostileHostImport, public ::testing::WithParamInterface<HostileBehaviour> {};
 
 } // namespace
 
@@ -146,7 +122,8 @@ TEST_P(HostilePicksHost, CancelEndsThePicksImportAndChangesNothing)
     expectOldFilesKept();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, HostilePicksHost, ::testing::ValuesIn(kBehaviours), BehaviourName);
+INSTANTIATE_TEST_SUITE_P(Hosts, HostilePicksHost, ::testing::ValuesIn(kHostileBehaviours),
+                         HostileBehaviourName<::testing::TestParamInfo<HostileBehaviour>>);
 
 TEST_F(HostileHostImport, PicksThatCameWholeWaitForTheEmailsFile)
 {

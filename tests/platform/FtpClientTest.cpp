@@ -70,15 +70,7 @@ protected:
 
     void startServer(const QStringList& options = {})
     {
-        if (options.isEmpty()) {
-            auto independent = std::make_unique<PyFtpdServer>(root.path(), kUser, kPassword, throttle);
-            serverHost = independent->host();
-            server = std::move(independent);
-        } else {
-            auto own = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, options);
-            serverHost = own->host();
-            server = std::move(own);
-        }
+        server = StartFtpPeer(root.path(), kUser, kPassword, options, &serverHost, throttle);
         ASSERT_TRUE(server->ready) << server->failure.toStdString();
         QObject::connect(&client, &FtpClient::Done, [this](int m, int e, const QString& t) { done.append({m, e, t}); });
         QObject::connect(&client, &FtpClient::Debug, [this](const QString& l) { debug.append(l); });

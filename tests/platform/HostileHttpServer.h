@@ -22,6 +22,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cctype>
+#include <string>
+
 class HostileHttpServer : public LocalPythonServer {
 public:
     explicit HostileHttpServer(qint64 oversizeBytes = 4096)
@@ -165,3 +168,31 @@ private:
         return f.write(bytes) == bytes.size();
     }
 };
+
+// Every failing behaviour, with a part of the reason a fetch of "picks.txt"
+// reports for it (the oversize cases assume a limit of 4,096 bytes).
+struct HostileBehaviour {
+    const char* mode;
+    const char* reason;
+};
+
+inline const HostileBehaviour kHostileBehaviours[] = {
+    {"stall", "timed out"},
+    {"trickle", "timed out"},
+    {"cut-nolength", "picks.txt was cut off inside its last line"},
+    {"cut-length", "bytes remaining"},
+    {"500", "500"},
+    {"oversize", "picks.txt is larger than 4,096 bytes"},
+    {"oversize-announced", "picks.txt is larger than 4,096 bytes"},
+    {"garbage", "HTTP"},
+};
+
+// A test name for a behaviour's case ("mode_cut_length").
+template <typename Info>
+std::string HostileBehaviourName(const Info& info)
+{
+    std::string name;
+    for (const char* c = info.param.mode; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return "mode_" + name;
+}

@@ -3,7 +3,10 @@
 // 127.0.0.1 (port of its own choosing), one user with full rights on one
 // folder, passive and active data connections. throttleBytesPerSecond > 0
 // limits every data connection to that rate both ways.
+#include "support/LocalFtpServer.h"
 #include "support/LocalHttpServer.h"
+
+#include <memory>
 
 class PyFtpdServer : public LocalPythonServer {
 public:
@@ -39,3 +42,20 @@ server.serve_forever(handle_exit=False)
     // "127.0.0.1:<port>", as typed into a host box.
     QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
 };
+
+// The FTP peer of a test: pyftpdlib when no options are given, else our own
+// small server for the failures only it can stage (see LocalFtpServer).
+// *host receives the address to connect to.
+inline std::unique_ptr<LocalPythonServer> StartFtpPeer(const QString& root, const QString& user,
+                                                       const QString& password, const QStringList& options,
+                                                       QString* host, int throttleBytesPerSecond = 0)
+{
+    if (options.isEmpty()) {
+        auto independent = std::make_unique<PyFtpdServer>(root, user, password, throttleBytesPerSecond);
+        *host = independent->host();
+        return independent;
+    }
+    auto own = std::make_unique<LocalFtpServer>(root, user, password, options);
+    *host = own->host();
+    return own;
+}

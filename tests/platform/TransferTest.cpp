@@ -47,31 +47,7 @@ protected:
     }
 };
 
-struct Behaviour {
-    const char* mode;
-    const char* reason;   // a part of the message that says what failed
-};
-
-const Behaviour kBehaviours[] = {
-    {"stall", "timed out"},
-    {"trickle", "timed out"},
-    {"cut-nolength", "picks.txt was cut off inside its last line"},
-    {"cut-length", "bytes remaining"},
-    {"500", "500"},
-    {"oversize", "picks.txt is larger than 4,096 bytes"},
-    {"oversize-announced", "picks.txt is larger than 4,096 bytes"},
-    {"garbage", "HTTP"},
-};
-
-class HostileBehaviour : public HostileDownload, public ::testing::WithParamInterface<Behaviour> {};
-
-std::string BehaviourName(const ::testing::TestParamInfo<Behaviour>& info)
-{
-    std::string name;
-    for (const char* c = info.param.mode; *c; ++c)
-        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    return "mode_" + name;
-}
+class EveryHostileHost : public HostileDownload, public ::testing::WithParamInterface<HostileBehaviour> {};
 
 } // namespace
 
@@ -85,7 +61,7 @@ TEST_F(HostileDownload, AWholeFileArrivesAndReplacesTheOldOne)
     EXPECT_EQ(FileBytes(dest), "\"A\",\"new\"\r\n");
 }
 
-TEST_P(HostileBehaviour, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheOldFile)
+TEST_P(EveryHostileHost, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheOldFile)
 {
     const QString dest = out.filePath("picks.txt");
     ASSERT_TRUE(PutFileBytes(dest, "old\r\n"));
@@ -102,7 +78,7 @@ TEST_P(HostileBehaviour, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheO
     EXPECT_EQ(FileBytes(dest), "old\r\n");
 }
 
-TEST_P(HostileBehaviour, CancelEndsItAtOnceAndChangesNothing)
+TEST_P(EveryHostileHost, CancelEndsItAtOnceAndChangesNothing)
 {
     const QString dest = out.filePath("picks.txt");
     ASSERT_TRUE(PutFileBytes(dest, "old\r\n"));
@@ -128,7 +104,8 @@ TEST_P(HostileBehaviour, CancelEndsItAtOnceAndChangesNothing)
     EXPECT_EQ(TransferWatch::Dialog(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, HostileBehaviour, ::testing::ValuesIn(kBehaviours), BehaviourName);
+INSTANTIATE_TEST_SUITE_P(Hosts, EveryHostileHost, ::testing::ValuesIn(kHostileBehaviours),
+                         HostileBehaviourName<::testing::TestParamInfo<HostileBehaviour>>);
 
 TEST_F(HostileDownload, ProgressDialogShowsHowMuchHasCome)
 {

@@ -70,15 +70,7 @@ protected:
               QString host = QString(), QString password = kPassword)
     {
         if (host.isEmpty()) {
-            if (serverOptions.isEmpty()) {
-                auto independent = std::make_unique<PyFtpdServer>(root.path(), kUser, kPassword);
-                host = independent->host();
-                server = std::move(independent);
-            } else {
-                auto own = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, serverOptions);
-                host = own->host();
-                server = std::move(own);
-            }
+            server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions, &host);
             ASSERT_TRUE(server->ready) << server->failure.toStdString();
         }
         SaveFtpAccount({host, kUser, password, active});
@@ -502,10 +494,10 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     web("index.htm", "<html></html>\r\n");
     web("rcoaster.txt", "ride\r\n");
     web("logo.gif", "GIF89a");
-    auto independent = std::make_unique<PyFtpdServer>(root.path(), kUser, kPassword);
-    ASSERT_TRUE(independent->ready) << independent->failure.toStdString();
-    SaveFtpAccount({independent->host(), kUser, kPassword, false});
-    server = std::move(independent);
+    QString host;
+    server = StartFtpPeer(root.path(), kUser, kPassword, {}, &host);
+    ASSERT_TRUE(server->ready) << server->failure.toStdString();
+    SaveFtpAccount({host, kUser, kPassword, false});
     App().WebPagesPath = s.WebPagesPath;
     RegisterUploadWindows();
     ASSERT_TRUE(HasWindowOpener("InternetItem(6)"));
