@@ -3,10 +3,12 @@
 // answering with notifications, for the site upload window.
 //
 // Each request (connect, list, change directory, upload, download, delete,
-// disconnect) runs on a worker thread; its notifications (Debug, StateChanged,
-// DirItem, Progress, then one Done) arrive on the thread that owns the client.
-// Only one request runs at a time: a request made while another runs does not
-// start and returns the busy error kBusy.
+// disconnect) runs on a worker thread through the program's one transfer
+// runner (platform/Transfer.h), so abortTransfer() ends it at once; its
+// notifications (Debug, StateChanged, DirItem, Progress, then one Done) arrive
+// on the thread that owns the client. Only one request runs at a time: a
+// request made while another runs does not start and returns the busy error
+// kBusy.
 //
 // Completion codes (Done's lastMethod): 1 transfer cancelled, 4 file deleted,
 // 5 connected, 7 directory changed, 9 disconnected, 12 download finished,
@@ -19,8 +21,8 @@
 // written whole to the local file only when complete. Uploads and downloads
 // larger than Transfers().sitePageBytes and listings of more than
 // Transfers().listingEntries entries are refused with an error naming the
-// file or folder and the limit. The password never
-// appears in a debug line ("PASS ****") or in an error text.
+// file or folder and the limit. The password never appears in a debug line
+// ("PASS ****") or in an error text.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
