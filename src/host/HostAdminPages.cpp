@@ -204,17 +204,16 @@ bool WriteAndOpenAdminPage(const AppState& s, const QString& name, const QString
 
 bool FetchPasswordFile(const AppState& s, QWidget* parent)
 {
-    const QString path = platform::ProgramFile(kTempPasswordFile);
-    QFile::remove(path);
-    // The file holds every member's password: only its owner may read it.
-    platform::WriteWholeFile(path, QByteArray(), platform::FileAccess::OwnerOnly);
     const QString url = HostPasswordFileUrl(s.IniPath, s.PoolAccountKey);
-    if (!FetchHostFile(url, kTempPasswordFile).ok) {
-        platform::MsgBox(QStringLiteral(" Problem getting password file properly ") + url,
+    // The file holds every member's password: only its owner may read it.
+    const platform::NetResult got =
+        FetchHostFile(url, kTempPasswordFile, parent, platform::FileAccess::OwnerOnly);
+    if (!got.ok && !got.cancelled) {
+        platform::MsgBox(QStringLiteral(" Problem getting password file properly ") + url + QStringLiteral("\r\n") +
+                             got.error,
                          platform::OKOnly | platform::Information, QStringLiteral("Get Password File"), parent);
-        return false;
     }
-    return true;
+    return got.ok;
 }
 
 void resetsipi(AppState& s, QWidget* parent)

@@ -8,10 +8,22 @@ HostFetchTimeouts& HostTimeouts()
     return timeouts;
 }
 
-platform::NetResult FetchHostFile(const QString& url, const QString& fileName)
+platform::DownloadResult FetchHostBody(const QString& url, const QString& fileName, QWidget* parent)
 {
-    return platform::DownloadUrlToFile(url, platform::ProgramFile(fileName), HostTimeouts().connectSeconds,
-                                       HostTimeouts().totalSeconds);
+    platform::DownloadRequest request;
+    request.url = url;
+    request.what = fileName;
+    request.maxBytes = platform::Transfers().hostFileBytes;
+    request.connectTimeoutSeconds = HostTimeouts().connectSeconds;
+    request.totalTimeoutSeconds = HostTimeouts().totalSeconds;
+    request.wholeLines = true;   // every host file and feed is lines of records
+    return platform::Download(request, parent);
+}
+
+platform::NetResult FetchHostFile(const QString& url, const QString& fileName, QWidget* parent,
+                                  platform::FileAccess access)
+{
+    return platform::SaveDownload(FetchHostBody(url, fileName, parent), platform::ProgramFile(fileName), access);
 }
 
 QString DidntGetText(const QString& url, const QString& reason)

@@ -24,11 +24,13 @@ void say(const QString& text, QWidget* parent, int style = platform::OKOnly)
     platform::MsgBox(text, style, QString(), parent);
 }
 
-bool fetch(const QString& url, const QString& fileName, QWidget* parent)
+// Fetches a host file into memory; a failure is reported, a Cancel is not.
+bool fetch(const QString& url, const QString& fileName, QByteArray& body, QWidget* parent)
 {
-    const platform::NetResult got = FetchHostFile(url, fileName);
-    if (!got.ok)
+    platform::DownloadResult got = FetchHostBody(url, fileName, parent);
+    if (!got.ok && !got.cancelled)
         say(DidntGetText(url, got.error), parent);
+    body = std::move(got.body);
     return got.ok;
 }
 
@@ -67,24 +69,21 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
         return;
 
     platform::EnterProgramFolder();
-    const QString picksPath = platform::ProgramFile(kPicksFile);
-    if (const platform::FileResult emptied = platform::WriteWholeFile(picksPath, QByteArray()); !emptied.ok) {
-        say(CannotWriteText(picksPath, emptied.error), parent, platform::OKOnly | platform::Exclamation);
-        return;
-    }
+    // Both files must come whole before either replaces its old copy.
     const QString picksUrl = HostPicksUrl(s.IniPath, s.PoolAccountKey, importWeek);
-    if (!fetch(picksUrl, kPicksFile, parent))
+    QByteArray bytes, emails;
+    if (!fetch(picksUrl, kPicksFile, bytes, parent))
         return;
-    if (!fetch(HostEmailsUrl(s.IniPath, s.PoolAccountKey, importWeek), kEmailsFile, parent))
+    if (!fetch(HostEmailsUrl(s.IniPath, s.PoolAccountKey, importWeek), kEmailsFile, emails, parent))
         return;
-
-    QFile file(picksPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say(QStringLiteral("ERROR- couldn't read ") + kPicksFile + QStringLiteral(": ") + file.errorString(), parent);
-        return;
+    const QString picksPath = platform::ProgramFile(kPicksFile);
+    const QString emailsPath = platform::ProgramFile(kEmailsFile);
+    for (const auto& [path, body] : {std::pair{picksPath, &bytes}, std::pair{emailsPath, &emails}}) {
+        if (const platform::FileResult written = platform::WriteWholeFile(path, *body); !written.ok) {
+            say(CannotWriteText(path, written.error), parent, platform::OKOnly | platform::Exclamation);
+            return;
+        }
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     if (bytes.isEmpty()) {
         say(QStringLiteral("Host pick file is empty") + kCrLf + kCrLf + QStringLiteral("Nothing To Process"), parent);
         return;
@@ -109,7 +108,6 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
                      platform::OKOnly | platform::Information, kImportPicksTitle, parent);
 
     const int w = importWeek != 0 ? importWeek : s.CurrentWeek;
-    const QString emailsPath = platform::ProgramFile(kEmailsFile);
     if (!QFileInfo::exists(emailsPath))
         return;
     QString error;

@@ -245,8 +245,9 @@ void newimportscores(AppState& s, QWidget* parent)
         return;
     }
     const QString url = SpreadsScoresFileUrl(s.IniPath);
-    if (const platform::NetResult got = FetchHostFile(url, kFeedScoresFile); !got.ok) {
-        say(DidntGetText(url, got.error), parent);
+    if (const platform::NetResult got = FetchHostFile(url, kFeedScoresFile, parent); !got.ok) {
+        if (!got.cancelled)
+            say(DidntGetText(url, got.error), parent);
         return;
     }
     QFile file(platform::ProgramFile(kFeedScoresFile));
@@ -279,20 +280,19 @@ void ImportScoreStrip(AppState& s, QWidget* parent)
     }
     const SeasonSchedule inFile = s.Schedule;
 
-    // A strip that cannot be loaded has no elements.
-    QByteArray xml;
-    QTemporaryDir scratch;
-    if (scratch.isValid()) {
-        const QString path = scratch.filePath(QStringLiteral("ss.xml"));
-        if (platform::DownloadUrlToFile(ScoreStripUrl(s.IniPath, s.CurrentWeek), path, HostTimeouts().connectSeconds,
-                                        HostTimeouts().totalSeconds)
-                .ok) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly))
-                xml = f.readAll();
-        }
+    // A strip that cannot be loaded has no elements; a Cancel changes nothing.
+    platform::DownloadRequest request;
+    request.url = ScoreStripUrl(s.IniPath, s.CurrentWeek);
+    request.what = QStringLiteral("ss.xml");
+    request.maxBytes = platform::Transfers().hostFileBytes;
+    request.connectTimeoutSeconds = HostTimeouts().connectSeconds;
+    request.totalTimeoutSeconds = HostTimeouts().totalSeconds;
+    const platform::DownloadResult got = platform::Download(request, parent);
+    if (got.cancelled) {
+        s.Schedule = inMemory;
+        return;
     }
-    const ScoreStrip strip = ReadScoreStrip(xml);
+    const ScoreStrip strip = ReadScoreStrip(got.body);
     const StripUpdate u = UpdateFromScoreStrip(strip, inMemory, inFile, s.CurrentWeek);
     s.Schedule = u.schedule;
     if (u.outcome == StripOutcome::PreSeason) {

@@ -333,13 +333,13 @@ void addplayersfromfile(AppState& s, QWidget* parent)
     const QString url = HostSignupUrl(s.IniPath, s.PoolAccountKey);
     const QString downloadPath = platform::ProgramFile(kSignupDownloadFile);
     const QString newPath = platform::ProgramFile(kNewSignupsFile);
-    // Made owner-only first: the download replaces it and keeps that.
-    if (!reportWrite(downloadPath, platform::WriteWholeFile(downloadPath, QByteArray(), platform::FileAccess::OwnerOnly),
-                     parent))
-        return;
-    if (const platform::NetResult got = FetchHostFile(url, kSignupDownloadFile); !got.ok) {
-        platform::MsgBox(QStringLiteral(" Problem Getting Signup File Properly ") + url + kCrLf + got.error,
-                         platform::OKOnly, kImportPlayersTitle, parent);
+    // The signups hold passwords: only the owner may read the download.
+    if (const platform::NetResult got =
+            FetchHostFile(url, kSignupDownloadFile, parent, platform::FileAccess::OwnerOnly);
+        !got.ok) {
+        if (!got.cancelled)
+            platform::MsgBox(QStringLiteral(" Problem Getting Signup File Properly ") + url + kCrLf + got.error,
+                             platform::OKOnly, kImportPlayersTitle, parent);
         return;
     }
     QFile download(downloadPath);

@@ -1,30 +1,38 @@
 #include "platform/FtpClient.h"
 
 #include "platform/FileWriter.h"
+#include "platform/Transfer.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMetaObject>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <curl/curl.h>
 
 namespace platform {
 
+// The connection kept between requests: the handle and the multi handle that
+// runs it (which holds the open connection between runs).
 struct FtpClient::Session {
     CURL* curl = nullptr;
-    ~Session()
+    CURLM* multi = nullptr;
+    ~Session() { close(); }
+    void close()
     {
         if (curl)
             curl_easy_cleanup(curl);
+        if (multi)
+            curl_multi_cleanup(multi);
+        curl = nullptr;
+        multi = nullptr;
     }
 };
 
 namespace {
-
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    ~CurlGlobal() { curl_global_cleanup(); }
-};
 
 struct UploadSource {
     QByteArray data;
@@ -41,10 +49,38 @@ size_t readUpload(char* buffer, size_t size, size_t n, void* user)
     return static_cast<size_t>(count);
 }
 
+// A body held in memory up to a limit: bytes, or entries (lines) of a listing.
+struct Sink {
+    QByteArray body;
+    qint64 maxBytes = 0;     // 0 = no byte limit
+    int maxEntries = 0;      // 0 = no entry limit
+    int entries = 0;
+    bool overLimit = false;
+};
+
 size_t collect(char* data, size_t size, size_t n, void* user)
 {
-    static_cast<QByteArray*>(user)->append(data, static_cast<qsizetype>(size * n));
+    auto* sink = static_cast<Sink*>(user);
+    const qsizetype count = static_cast<qsizetype>(size * n);
+    if (sink->maxBytes > 0 && sink->body.size() + count > sink->maxBytes) {
+        sink->overLimit = true;
+        return 0;
+    }
+    if (sink->maxEntries > 0) {
+        sink->entries += static_cast<int>(std::count(data, data + count, '\n'));
+        if (sink->entries > sink->maxEntries) {
+            sink->overLimit = true;
+            return 0;
+        }
+    }
+    sink->body.append(data, count);
     return size * n;
+}
+
+QString pageTooLargeText(const QString& name)
+{
+    return QStringLiteral("%1 is larger than %2, the largest page the site manager moves.")
+        .arg(name, SizeText(Transfers().sitePageBytes));
 }
 
 // Text handed to libcurl for an ASCII upload: libcurl itself turns every LF
@@ -66,7 +102,7 @@ bool validHost(const QString& host)
 struct RequestContext {
     std::function<void(const QString&)> debug;
     std::function<void(qint64)> progress;
-    std::atomic<bool>* abort;
+    TransferControl* control;
 };
 
 static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* user)
@@ -87,25 +123,37 @@ static int debugCallback(CURL*, curl_infotype type, char* data, size_t size, voi
     return 0;
 }
 
-static int progressCallback(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow)
+static int progressCallback(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
     auto* ctx = static_cast<RequestContext*>(user);
-    if (ctx->abort->load())
+    if (ctx->control->stopped())
         return 1;
-    ctx->progress(static_cast<qint64>(qMax(dlnow, ulnow)));
+    const qint64 now = static_cast<qint64>(qMax(dlnow, ulnow));
+    ctx->control->bytesNow = now;
+    const qint64 total = static_cast<qint64>(qMax(dltotal, ultotal));
+    if (total > ctx->control->bytesTotal)
+        ctx->control->bytesTotal = total;
+    ctx->progress(now);
     return 0;
 }
 
-FtpClient::FtpClient(QObject* parent) : QObject(parent), m_session(std::make_shared<Session>())
+FtpClient::FtpClient(QObject* parent)
+    : QObject(parent), m_control(std::make_shared<TransferControl>()), m_session(std::make_shared<Session>())
 {
-    static CurlGlobal global;
+    EnsureCurlGlobal();
 }
 
 FtpClient::~FtpClient()
 {
-    m_abort = true;
+    m_control->stop();
     if (m_worker.joinable())
         m_worker.join();
+}
+
+void FtpClient::setTotalLimit(int fixedSeconds, qint64 minBytesPerSecond)
+{
+    m_totalFixed = qMax(1, fixedSeconds);
+    m_totalMinRate = qMax<qint64>(1, minBytesPerSecond);
 }
 
 void FtpClient::setTimeouts(int connectSeconds, int lowSpeedSeconds)
@@ -216,7 +264,7 @@ FtpStart FtpClient::run(State state, std::function<Outcome()> work)
         return busyStart();
     if (m_worker.joinable())
         m_worker.join();
-    m_abort = false;
+    m_control = std::make_shared<TransferControl>();
     m_lastProgress = -1;
     setState(state);
     m_worker = std::thread([this, work = std::move(work)] {
@@ -245,18 +293,27 @@ void FtpClient::finish(Outcome o)
 // One libcurl request on the session's handle (its connection kept between
 // requests), on the worker thread: the common options, then the request's own.
 int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& configure,
-                       QString* error)
+                       QString* error, TransferControl* control)
 {
     if (!m_session->curl)
         m_session->curl = curl_easy_init();
+    if (!m_session->multi)
+        m_session->multi = curl_multi_init();
     CURL* curl = m_session->curl;
-    if (!curl) {
+    if (!control)
+        control = m_control.get();
+    control->bytesNow = 0;
+    if (control->fixedMs == 0) {
+        control->fixedMs = static_cast<qint64>(snap.totalFixed) * 1000;
+        control->minBytesPerSecond = snap.totalMinRate;
+    }
+    if (!curl || !m_session->multi) {
         *error = QStringLiteral("The FTP client could not start.");
         return CURLE_FAILED_INIT;
     }
     curl_easy_reset(curl);
     RequestContext ctx{[this](const QString& l) { postDebug(l); },
-                       [this](qint64 b) { postProgress(b); }, &m_abort};
+                       [this](qint64 b) { postProgress(b); }, control};
     char errbuf[CURL_ERROR_SIZE] = {0};
     const QByteArray user = snap.user.toUtf8();
     const QByteArray password = snap.password.toUtf8();
@@ -279,9 +336,12 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
     if (snap.active)
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     configure(curl);
-    const CURLcode rc = curl_easy_perform(curl);
+    QString runError;
+    const CURLcode rc = static_cast<CURLcode>(RunInterruptibly(m_session->multi, curl, *control, &runError));
     if (rc != CURLE_OK) {
-        QString text = QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed();
+        QString text = !runError.isEmpty()
+                           ? runError
+                           : QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed();
         long reply = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
         if (reply >= 400 && !text.contains(QString::number(reply)))
@@ -298,7 +358,8 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
 
 FtpClient::Snapshot FtpClient::snapshot() const
 {
-    return {m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime};
+    return {m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime, m_totalFixed,
+            m_totalMinRate};
 }
 
 FtpStart FtpClient::busyStart()
@@ -309,10 +370,7 @@ FtpStart FtpClient::busyStart()
 // Worker thread: closing the handle logs off (QUIT) and ends the connection.
 void FtpClient::dropConnection()
 {
-    if (m_session->curl) {
-        curl_easy_cleanup(m_session->curl);
-        m_session->curl = nullptr;
-    }
+    m_session->close();
 }
 
 std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
@@ -327,14 +385,14 @@ std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
 }
 
 int FtpClient::sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command,
-                           QString* error)
+                           QString* error, TransferControl* control)
 {
     curl_slist* quote = command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData());
     const int rc = perform(snap, [&](void* c) {
         curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-    }, error);
+    }, error, control);
     curl_slist_free_all(quote);
     return rc;
 }
@@ -394,20 +452,25 @@ FtpStart FtpClient::listDirectory()
     if (const auto refused = cannotStart())
         return *refused;
     const QByteArray url = urlFor(m_path);
-    return run(Listing, [this, url, snap = snapshot()] {
+    const QString folder = m_path.isEmpty() ? QStringLiteral("/") : m_path;
+    return run(Listing, [this, url, folder, snap = snapshot()] {
         Outcome o;
         o.method = kListed;
         o.connected = true;
-        QByteArray body;
+        Sink sink;
+        sink.maxEntries = Transfers().listingEntries;
         const int rc = perform(snap, [&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
         }, &o.errorString);
         o.errorCode = rc;
+        if (sink.overLimit)
+            o.errorString = QStringLiteral("The listing of %1 has more than %2 entries, the most the site manager shows.")
+                                .arg(folder, QLocale(QLocale::English).toString(Transfers().listingEntries));
         if (rc == CURLE_OK) {
-            for (const QByteArray& line : body.split('\n')) {
+            for (const QByteArray& line : sink.body.split('\n')) {
                 const QByteArray item = line.endsWith('\r') ? line.chopped(1) : line;
                 if (!item.isEmpty())
                     o.items.append(QString::fromUtf8(item));
@@ -436,6 +499,12 @@ FtpStart FtpClient::upload()
             o.errorString = QStringLiteral("Cannot read %1: %2").arg(source, f.errorString());
             return o;
         }
+        if (f.size() > Transfers().sitePageBytes) {
+            o.errorCode = CURLE_FILESIZE_EXCEEDED;
+            o.errorString = pageTooLargeText(name);
+            return o;
+        }
+        m_control->bytesTotal = f.size();
         UploadSource src{snap.binary ? f.readAll() : toAsciiUploadText(f.readAll())};
         const QByteArray rnfr = "RNFR " + temp.toUtf8();
         const QByteArray rnto = "RNTO " + name.toUtf8();
@@ -453,9 +522,12 @@ FtpStart FtpClient::upload()
         curl_slist_free_all(post);
         if (rc != CURLE_OK) {
             // Leave no part of the file on the server: remove the temporary
-            // copy when the server allows (a missing one is no matter).
+            // copy when the server allows (a missing one is no matter), also
+            // after a Stop, within a short time of its own.
             QString ignored;
-            sendCommand(snap, dirUrl, "*DELE " + temp.toUtf8(), &ignored);
+            TransferControl cleanup;
+            cleanup.fixedMs = static_cast<qint64>(snap.connectTimeout) * 1000;
+            sendCommand(snap, dirUrl, "*DELE " + temp.toUtf8(), &ignored, &cleanup);
         }
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             o.method = kCancelled;
@@ -474,15 +546,17 @@ FtpStart FtpClient::download()
         return *refused;
     const QByteArray url = urlFor(m_path, name);
     const QString target = m_target;
-    return run(Receiving, [this, url, target, snap = snapshot()] {
+    return run(Receiving, [this, url, name, target, snap = snapshot()] {
         Outcome o;
         o.method = kDownloaded;
         o.connected = true;
-        QByteArray body;
+        Sink sink;
+        sink.maxBytes = Transfers().sitePageBytes;
         const int rc = perform(snap, [&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &body);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.maxBytes));
             curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, snap.binary ? 0L : 1L);
         }, &o.errorString);
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
@@ -491,8 +565,11 @@ FtpStart FtpClient::download()
             return o;
         }
         o.errorCode = rc;
+        if (sink.overLimit || rc == CURLE_FILESIZE_EXCEEDED)
+            o.errorString = pageTooLargeText(name);
         if (rc != CURLE_OK)
             return o;
+        const QByteArray& body = sink.body;
         // The local file changes only now, whole.
         if (const FileResult written = WriteWholeFile(target, body); !written.ok) {
             o.errorCode = CURLE_WRITE_ERROR;
@@ -518,6 +595,6 @@ FtpStart FtpClient::deleteFile()
     });
 }
 
-void FtpClient::abortTransfer() { m_abort = true; }
+void FtpClient::abortTransfer() { m_control->stop(); }
 
 } // namespace platform

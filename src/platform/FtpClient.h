@@ -3,10 +3,12 @@
 // answering with notifications, for the site upload window.
 //
 // Each request (connect, list, change directory, upload, download, delete,
-// disconnect) runs on a worker thread; its notifications (Debug, StateChanged,
-// DirItem, Progress, then one Done) arrive on the thread that owns the client.
-// Only one request runs at a time: a request made while another runs does not
-// start and returns the busy error kBusy.
+// disconnect) runs on a worker thread through the program's one transfer
+// runner (platform/Transfer.h), so abortTransfer() ends it at once; its
+// notifications (Debug, StateChanged, DirItem, Progress, then one Done) arrive
+// on the thread that owns the client. Only one request runs at a time: a
+// request made while another runs does not start and returns the busy error
+// kBusy.
 //
 // Completion codes (Done's lastMethod): 1 transfer cancelled, 4 file deleted,
 // 5 connected, 7 directory changed, 9 disconnected, 12 download finished,
@@ -16,8 +18,11 @@
 // Uploads go up under a temporary name in the server directory and are renamed
 // to their real name when complete; a failed or cancelled upload removes its
 // temporary file when the server allows. Downloads are held in memory and
-// written whole to the local file only when complete. The password never
-// appears in a debug line ("PASS ****") or in an error text.
+// written whole to the local file only when complete. Uploads and downloads
+// larger than Transfers().sitePageBytes and listings of more than
+// Transfers().listingEntries entries are refused with an error naming the
+// file or folder and the limit. The password never appears in a debug line
+// ("PASS ****") or in an error text.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -30,6 +35,8 @@
 #include <thread>
 
 namespace platform {
+
+class TransferControl;
 
 struct FtpStart {
     int number = 0;          // 0 = the request started
@@ -70,6 +77,10 @@ public:
     // Seconds: the connect phase (with the log-on) and a server that stops
     // answering; a transfer slower than 1 byte/s for lowSpeedSeconds ends.
     void setTimeouts(int connectSeconds, int lowSpeedSeconds);
+    // Every request also ends once it took longer than fixedSeconds plus one
+    // second for each minBytesPerSecond of its size, so a peer that trickles
+    // just above the low-speed limit cannot hold it for ever.
+    void setTotalLimit(int fixedSeconds, qint64 minBytesPerSecond);
 
     // The directory asked for, as set (e.g. "images" or "../"); the client
     // keeps the resolved server path itself.
@@ -130,6 +141,8 @@ private:
         bool binary = false;
         int connectTimeout = 20;
         int lowSpeedTime = 60;
+        int totalFixed = 120;
+        qint64 totalMinRate = 4096;
     };
     Snapshot snapshot() const;
     // Why a request on the server cannot start now (busy, not connected, a
@@ -138,11 +151,13 @@ private:
     // Worker thread: goes to the folder of dirUrl (logging on when needed)
     // without a transfer, and sends command there when one is given.
     void dropConnection();
-    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error);
+    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error,
+                    TransferControl* control = nullptr);
     static FtpStart busyStart();
     // Worker thread: one libcurl request (handle passed as void*); returns
     // the libcurl code and sets *error on failure.
-    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error);
+    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error,
+                TransferControl* control = nullptr);
     QByteArray urlFor(const QString& path, const QString& name = QString()) const;
     void setState(State s);
     void postDebug(const QString& line);
@@ -156,9 +171,11 @@ private:
     bool m_connected = false;
     int m_connectTimeout = 20;
     int m_lowSpeedTime = 60;
+    int m_totalFixed = 120;
+    qint64 m_totalMinRate = 4096;
     State m_state = Idle;
     std::atomic<bool> m_busy{false};
-    std::atomic<bool> m_abort{false};
+    std::shared_ptr<TransferControl> m_control;
     std::atomic<qint64> m_lastProgress{-1};
     std::shared_ptr<Session> m_session;
     std::thread m_worker;

@@ -236,12 +236,20 @@ void frmnewspreads::ImportSpreadsFromFeed()
     }
     platform::EnterProgramFolder();
     const QString path = platform::ProgramFile(kSpreadsFileName);
-    // The old copy goes first, so a failed download leaves an empty file.
-    platform::WriteWholeFile(path, QByteArray());
     const QString url = SpreadsScoresFileUrl(m_state.IniPath);
-    const platform::NetResult got = platform::DownloadUrlToFile(url, path);
+    // The old copy stays until the whole feed has come.
+    platform::DownloadRequest request;
+    request.url = url;
+    request.what = kSpreadsFileName;
+    request.maxBytes = platform::Transfers().hostFileBytes;
+    request.connectTimeoutSeconds = 5;
+    request.totalTimeoutSeconds = 20;
+    request.wholeLines = true;
+    const platform::NetResult got = platform::SaveDownload(platform::Download(request, this), path);
     if (!got.ok) {
-        platform::MsgBox(QStringLiteral("ERROR- didn't get ") + url, platform::OKOnly, QString(), this);
+        if (!got.cancelled)
+            platform::MsgBox(QStringLiteral("ERROR- didn't get ") + url + QStringLiteral("\r\n") + got.error,
+                             platform::OKOnly, QString(), this);
         return;
     }
     QFile file(path);

@@ -142,8 +142,10 @@ TEST_F(HostAdminCommands, ChangePageFetchesThePasswordFileFirst)
     host.answer("/users2017/NFLVask/Ab12/pass2017.txt", 404);
     oldcreateadmin(s, nullptr);
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].prompt, " Problem getting password file properly " + host.base() +
-                                                      "/users2017/NFLVask/Ab12/pass2017.txt");
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith(" Problem getting password file properly " +
+                                                              host.base() + "/users2017/NFLVask/Ab12/pass2017.txt\r\n"))
+        << platform::ShownDialogs()[0].prompt.toStdString();
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains("404"));
     EXPECT_EQ(platform::ShownDialogs()[0].title, "Get Password File");
     EXPECT_FALSE(QFileInfo::exists(pf.path("Webpages/VaskAdmin.htm")));
 

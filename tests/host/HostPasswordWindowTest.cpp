@@ -101,8 +101,11 @@ TEST_F(PasswordWindowTest, AFailedFetchLeavesEmptyListsAndOkRefuses)
     w.setAttribute(Qt::WA_DeleteOnClose, false);
     w.Load();
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].prompt,
-              " Problem getting password file properly " + host.base() + kPassFile);
+    // The address, then the reason on a line of its own.
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith(" Problem getting password file properly " +
+                                                              host.base() + kPassFile + "\r\n"))
+        << platform::ShownDialogs()[0].prompt.toStdString();
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains("404"));
     EXPECT_EQ(child<QComboBox>(w, "Combo1")->count(), 0);
     EXPECT_EQ(child<QComboBox>(w, "Combo3")->count(), 0);
     platform::ClearShownDialogs();

@@ -1,10 +1,13 @@
 // The FTP client against a loopback FTP server: names it refuses, the masked
 // password, the busy error, and what a transfer cut off halfway leaves behind.
+#include "PyFtpdServer.h"
 #include "platform/FtpClient.h"
+#include "platform/Transfer.h"
 #include "support/LocalFtpServer.h"
 #include "support/WaitFor.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -49,26 +52,30 @@ TEST(FtpDebug, PasswordLineIsMasked)
     EXPECT_EQ(FtpClient::MaskedDebugLine("USER pool"), "USER pool");
 }
 
-// A client logged on to a loopback server whose root is a temporary folder.
+// A client logged on to a loopback server whose root is a temporary folder:
+// the independent pyftpdlib server, or our own small one for the failures
+// only it can stage (options, see LocalFtpServer).
 class FtpSession : public ::testing::Test {
 protected:
     static constexpr const char* kUser = "pooladmin";
     static constexpr const char* kPassword = "Sup3r-Secret";
 
     QTemporaryDir root, local;
-    std::unique_ptr<LocalFtpServer> server;
+    std::unique_ptr<LocalPythonServer> server;
+    QString serverHost;
     FtpClient client;
     QList<std::tuple<int, int, QString>> done;
     QStringList debug, items;
+    int throttle = 0;   // bytes a second on pyftpdlib's data connections; 0 = none
 
     void startServer(const QStringList& options = {})
     {
-        server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, options);
-        ASSERT_TRUE(server->ready);
+        server = StartFtpPeer(root.path(), kUser, kPassword, options, &serverHost, throttle);
+        ASSERT_TRUE(server->ready) << server->failure.toStdString();
         QObject::connect(&client, &FtpClient::Done, [this](int m, int e, const QString& t) { done.append({m, e, t}); });
         QObject::connect(&client, &FtpClient::Debug, [this](const QString& l) { debug.append(l); });
         QObject::connect(&client, &FtpClient::DirItem, [this](const QString& i) { items.append(i); });
-        client.setHost(server->host());
+        client.setHost(serverHost);
         client.setUserName(kUser);
         client.setPassword(kPassword);
         client.setTimeouts(3, 3);
@@ -177,6 +184,145 @@ TEST_F(FtpSession, DirectoryPathIsKeptAndEncoded)
     client.setCurrentDirectory("missing");
     EXPECT_NE(finish(client.changeDirectory()), 0);
     EXPECT_EQ(client.serverPath(), "my pages");
+}
+
+class FtpModes : public FtpSession, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FtpModes, UploadListDownloadAndDeleteWithAnIndependentServer)
+{
+    startServer();
+    client.setPassiveDisabled(GetParam());
+    ASSERT_EQ(finish(client.connectToServer()), 0) << debug.join('\n').toStdString();
+    const QByteArray picture(70000, '\x89');
+    writeLocal("logo.gif", picture);
+    client.setTransferType(1);
+    client.setSourceFile(local.filePath("logo.gif"));
+    client.setTargetFile("logo.gif");
+    ASSERT_EQ(finish(client.upload()), 0) << std::get<2>(done.last()).toStdString();
+    EXPECT_EQ(serverFile("logo.gif"), picture);
+    ASSERT_EQ(finish(client.listDirectory()), 0);
+    EXPECT_EQ(items, QStringList{"logo.gif"});
+    client.setSourceFile("logo.gif");
+    client.setTargetFile(local.filePath("back.gif"));
+    ASSERT_EQ(finish(client.download()), 0);
+    QFile back(local.filePath("back.gif"));
+    ASSERT_TRUE(back.open(QIODevice::ReadOnly));
+    EXPECT_EQ(back.readAll(), picture);
+    client.setTargetFile("logo.gif");
+    ASSERT_EQ(finish(client.deleteFile()), 0);
+    EXPECT_FALSE(QFile::exists(root.filePath("logo.gif")));
+    const QString wire = debug.join('\n');
+    EXPECT_TRUE(wire.contains(GetParam() ? "> EPRT" : "> EPSV") || wire.contains(GetParam() ? "> PORT" : "> PASV"))
+        << wire.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FtpModes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Active" : "Passive");
+                         });
+
+// Limits are lowered for these tests, so no test moves megabytes.
+class FtpLimits : public FtpSession {
+protected:
+    platform::TransferSettings saved = platform::Transfers();
+    void TearDown() override { platform::Transfers() = saved; }
+};
+
+TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
+{
+    ASSERT_TRUE(QDir(root.path()).mkpath("pages"));
+    for (int i = 0; i < 12; ++i) {
+        QFile f(root.filePath(QStringLiteral("pages/p%1.htm").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::Transfers().listingEntries = 10;
+    startServer();
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setCurrentDirectory("pages");
+    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    EXPECT_NE(finish(client.listDirectory()), 0);
+    EXPECT_EQ(std::get<2>(done.last()), "The listing of pages has more than 10 entries, the most the site manager shows.");
+    EXPECT_TRUE(items.isEmpty());
+    // Within the limit the same folder lists.
+    platform::Transfers().listingEntries = 12;
+    EXPECT_EQ(finish(client.listDirectory()), 0);
+    EXPECT_EQ(items.size(), 12);
+}
+
+TEST_F(FtpLimits, PagesOverTheSizeLimitAreRefusedBothWaysAndChangeNothing)
+{
+    platform::Transfers().sitePageBytes = 1000;
+    startServer();
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setTransferType(1);
+
+    writeLocal("big.gif", QByteArray(2000, 'x'));
+    client.setSourceFile(local.filePath("big.gif"));
+    client.setTargetFile("big.gif");
+    EXPECT_NE(finish(client.upload()), 0);
+    EXPECT_EQ(std::get<2>(done.last()), "big.gif is larger than 1,000 bytes, the largest page the site manager moves.");
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+
+    QFile remote(root.filePath("huge.htm"));
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(QByteArray(2000, 'h'));
+    remote.close();
+    writeLocal("huge.htm", "the local page");
+    client.setSourceFile("huge.htm");
+    client.setTargetFile(local.filePath("huge.htm"));
+    EXPECT_NE(finish(client.download()), 0);
+    EXPECT_EQ(std::get<2>(done.last()), "huge.htm is larger than 1,000 bytes, the largest page the site manager moves.");
+    QFile f(local.filePath("huge.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the local page"));
+}
+
+TEST_F(FtpLimits, ATricklingDownloadEndsOnItsTotalLimit)
+{
+    throttle = 2000;   // well above the 1 byte/s low-speed limit
+    startServer();
+    QFile remote(root.filePath("slow.htm"));
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(QByteArray(200000, 's'));
+    remote.close();
+    writeLocal("slow.htm", "the local page");
+    client.setTimeouts(3, 30);
+    client.setTotalLimit(1, 1000000);   // 1 s plus 1 s a megabyte
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setTransferType(1);
+    client.setSourceFile("slow.htm");
+    client.setTargetFile(local.filePath("slow.htm"));
+    EXPECT_NE(finish(client.download()), 0);
+    EXPECT_TRUE(std::get<2>(done.last()).startsWith("The transfer took longer than the 2 seconds allowed for it."))
+        << std::get<2>(done.last()).toStdString();
+    QFile f(local.filePath("slow.htm"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the local page"));
+}
+
+TEST_F(FtpLimits, StopEndsATransferAtOnce)
+{
+    throttle = 2000;
+    startServer();
+    QFile remote(root.filePath("slow.htm"));
+    ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
+    remote.write(QByteArray(200000, 's'));
+    remote.close();
+    client.setTimeouts(3, 30);
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    bool moving = false;
+    QObject::connect(&client, &FtpClient::Progress, [&](qint64 bytes) { moving = moving || bytes > 0; });
+    client.setTransferType(1);
+    client.setSourceFile("slow.htm");
+    client.setTargetFile(local.filePath("slow.htm"));
+    ASSERT_TRUE(client.download().ok());
+    ASSERT_TRUE(WaitFor([&] { return moving; }));
+    QElapsedTimer clock;
+    clock.start();
+    client.abortTransfer();
+    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty() && std::get<0>(done.last()) == FtpClient::kCancelled; }));
+    EXPECT_LT(clock.elapsed(), 5000);   // not left to a timeout
+    EXPECT_FALSE(QFile::exists(local.filePath("slow.htm")));
 }
 
 } // namespace

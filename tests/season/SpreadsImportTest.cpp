@@ -1,6 +1,9 @@
 // The spreads import of frmnewspreads against a feed served over HTTP on this
 // machine.
 #include "SeasonTestSupport.h"
+#include "platform/HostileHttpServer.h"
+#include "platform/TransferWatch.h"
+#include "support/FileBytes.h"
 #include "support/LocalHttpServer.h"
 
 #include "platform/Net.h"
@@ -126,14 +129,16 @@ TEST_F(SpreadsImport, FailuresLeaveTheWorkingCopyAndSayWhy)
     EXPECT_EQ(platform::ShownDialogs().back().title, "Quillbrook2017");
     platform::ForceInternetConnected(1);
 
-    // Not on the host: an old "spreads.txt" is replaced by an empty one.
+    // Not on the host: the message names the address and the reason, and an
+    // old "spreads.txt" stays as it was.
     QFile old(platform::ProgramFile("spreads.txt"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("2,0,9,9,0,0,0,0\r\n");
     old.close();
     Click(&w, "cmdspreads");
-    EXPECT_EQ(LastPrompt(), "ERROR- didn't get " + FeedUrl());
-    EXPECT_EQ(QFileInfo(platform::ProgramFile("spreads.txt")).size(), 0);
+    EXPECT_TRUE(LastPrompt().startsWith("ERROR- didn't get " + FeedUrl() + "\r\n")) << LastPrompt().toStdString();
+    EXPECT_TRUE(LastPrompt().contains("404")) << LastPrompt().toStdString();
+    EXPECT_EQ(FileBytes(platform::ProgramFile("spreads.txt")), "2,0,9,9,0,0,0,0\r\n");
     EXPECT_EQ(w.WorkingCopy(), before);
 
     // Empty and cut-off feeds.
@@ -146,4 +151,67 @@ TEST_F(SpreadsImport, FailuresLeaveTheWorkingCopyAndSayWhy)
         EXPECT_EQ(w.WorkingCopy(), before) << content.toStdString();
         EXPECT_EQ(Box(&w, "txtAway", 0)->text(), "");
     }
+}
+
+// The feed from a host that misbehaves: the window keeps answering, the
+// message names the address and what failed, Cancel says nothing, and neither
+// the working copy nor an old "spreads.txt" changes.
+class SpreadsFromHostileHost : public SpreadsImport {
+protected:
+    HostileHttpServer hostile{8192};
+    platform::TransferSettings saved = platform::Transfers();
+
+    void SetUp() override
+    {
+        SpreadsImport::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        ASSERT_TRUE(hostile.ready) << hostile.failure.toStdString();
+        platform::WritePrivateProfileString("Options", "MakerHost", hostile.base(), state->IniPath);
+        platform::Transfers().hostFileBytes = 4096;
+        platform::Transfers().progressDelayMs = 50;
+        ASSERT_TRUE(PutFileBytes(platform::ProgramFile("spreads.txt"), "2,0,9,9,0,0,0,0\r\n"));
+    }
+    void TearDown() override
+    {
+        platform::Transfers() = saved;
+        SpreadsImport::TearDown();
+    }
+};
+
+TEST_F(SpreadsFromHostileHost, FailuresAndCancelLeaveEverythingAsItWas)
+{
+    frmnewspreads w(*state);
+    const SpreadEdits before = w.WorkingCopy();
+    const QString url = hostile.base() + "/spreadsscores2017.txt";
+    const std::pair<const char*, const char*> cases[] = {
+        {"cut-nolength", "spreads.txt was cut off inside its last line"},
+        {"oversize", "spreads.txt is larger than 4,096 bytes"},
+        {"500", "500"},
+    };
+    for (const auto& [mode, reason] : cases) {
+        SCOPED_TRACE(mode);
+        hostile.behave(mode);
+        const int shown = int(platform::ShownDialogs().size());
+        TransferWatch watch;
+        Click(&w, "cmdspreads");
+        watch.finish();
+        EXPECT_LT(watch.maxGapMs, 200);
+        ASSERT_EQ(platform::ShownDialogs().size(), shown + 1);
+        EXPECT_TRUE(LastPrompt().startsWith("ERROR- didn't get " + url + "\r\n")) << LastPrompt().toStdString();
+        EXPECT_TRUE(LastPrompt().contains(reason)) << LastPrompt().toStdString();
+        EXPECT_EQ(w.WorkingCopy(), before);
+        EXPECT_EQ(FileBytes(platform::ProgramFile("spreads.txt")), "2,0,9,9,0,0,0,0\r\n");
+    }
+
+    hostile.behave("stall");
+    const int shown = int(platform::ShownDialogs().size());
+    TransferWatch watch(true);
+    Click(&w, "cmdspreads");
+    watch.finish();
+    EXPECT_GE(watch.cancelledAtMs, 0);
+    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_EQ(platform::ShownDialogs().size(), shown);
+    EXPECT_EQ(w.WorkingCopy(), before);
+    EXPECT_EQ(FileBytes(platform::ProgramFile("spreads.txt")), "2,0,9,9,0,0,0,0\r\n");
 }

@@ -2,6 +2,8 @@
 // passive and active mode, the failures it must survive, the busy retry, and
 // the window's own checks.
 #include "platform/FtpClient.h"
+#include "platform/PyFtpdServer.h"
+#include "platform/Transfer.h"
 #include "support/LocalFtpServer.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
@@ -35,7 +37,7 @@ protected:
     TestProgramFolder folder;
     AppState s;
     QTemporaryDir root;
-    std::unique_ptr<LocalFtpServer> server;
+    std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
 
@@ -61,14 +63,15 @@ protected:
     void web(const QString& name, const QByteArray& bytes) { writeFile(s.WebPagesPath + name, bytes); }
     void remote(const QString& name, const QByteArray& bytes) { writeFile(root.filePath(name), bytes); }
 
-    // Starts the server (unless host is given) and opens the window on the account.
+    // Starts the server (unless host is given) and opens the window on the
+    // account: the independent pyftpdlib server, or our own small one for the
+    // failures only it can stage (serverOptions, see LocalFtpServer).
     void open(const QStringList& serverOptions = {}, bool active = false, FtpClient* client = nullptr,
               QString host = QString(), QString password = kPassword)
     {
         if (host.isEmpty()) {
-            server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword, serverOptions);
-            ASSERT_TRUE(server->ready);
-            host = server->host();
+            server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions, &host);
+            ASSERT_TRUE(server->ready) << server->failure.toStdString();
         }
         SaveFtpAccount({host, kUser, password, active});
         w = std::make_unique<frmPoolSite>(s, nullptr, client);
@@ -280,6 +283,32 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
     EXPECT_TRUE(WaitFor([&] { return idle(); }));
 }
 
+TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
+{
+    struct Restore {
+        platform::TransferSettings saved = platform::Transfers();
+        ~Restore() { platform::Transfers() = saved; }
+    } restore;
+    platform::Transfers().sitePageBytes = 1000;
+    web("standings.htm", "the local standings\r\n");
+    remote("standings.htm", QByteArray(3000, 's'));
+    remote("a.htm", "a");
+    open();
+    connectToServer();
+    emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(") standings.htm is larger than 1,000 bytes, the largest page the site manager moves."))
+        << status().toStdString();
+    EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+
+    platform::Transfers().listingEntries = 1;
+    button("cmdChangeDir")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(") The listing of / has more than 1 entries, the most the site manager shows."))
+        << status().toStdString();
+}
+
 TEST_F(PoolSiteWindow, StalledDownloadEndsWithAnError)
 {
     remote("slow.htm", "never sent");
@@ -465,9 +494,10 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     web("index.htm", "<html></html>\r\n");
     web("rcoaster.txt", "ride\r\n");
     web("logo.gif", "GIF89a");
-    server = std::make_unique<LocalFtpServer>(root.path(), kUser, kPassword);
-    ASSERT_TRUE(server->ready);
-    SaveFtpAccount({server->host(), kUser, kPassword, false});
+    QString host;
+    server = StartFtpPeer(root.path(), kUser, kPassword, {}, &host);
+    ASSERT_TRUE(server->ready) << server->failure.toStdString();
+    SaveFtpAccount({host, kUser, kPassword, false});
     App().WebPagesPath = s.WebPagesPath;
     RegisterUploadWindows();
     ASSERT_TRUE(HasWindowOpener("InternetItem(6)"));
