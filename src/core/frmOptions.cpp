@@ -42,7 +42,7 @@ const QString kHostExample = QStringLiteral("Enter your site here - example http
 
 // Help context numbers of the window and of its membership page.
 constexpr auto kHelpOptions = platform::HelpTopic::PoolOptions;
-constexpr auto kHelpMembership = platform::HelpTopic::SidePoolMemberships;
+constexpr auto kHelpMembership = platform::HelpTopic::PoolMemberships;
 
 // Index of value among the texts, compared without regard to case; fallback
 // when none matches.

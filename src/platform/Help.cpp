@@ -19,7 +19,7 @@ constexpr std::array kTopics{
     HelpTopicInfo{T::PoolExperts, "The Pool Experts", "19.html"},
     HelpTopicInfo{T::ImportEmailPicks, "Import Pool Picks by E-Mail", "25.html"},
     HelpTopicInfo{T::SitePassword, "Pool Site Password", "35.html"},
-    HelpTopicInfo{T::SidePoolMemberships, "Side-pool memberships", "44.html"},
+    HelpTopicInfo{T::PoolMemberships, "Set Pool Memberships", "44.html"},
     HelpTopicInfo{T::CustomHexColors, "Custom Hex Values", "45.html"},
     HelpTopicInfo{T::Contents, "Quillbrook 2017 Help", "1001.html"},
     HelpTopicInfo{T::PoolOptions, "Pool Options", "1004.html"},

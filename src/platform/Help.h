@@ -18,7 +18,7 @@ enum class HelpTopic : int {
     PoolExperts = 19,
     ImportEmailPicks = 25,
     SitePassword = 35,
-    SidePoolMemberships = 44,
+    PoolMemberships = 44,
     CustomHexColors = 45,
     Contents = 1001,
     PoolOptions = 1004,
