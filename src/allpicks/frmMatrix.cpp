@@ -34,7 +34,7 @@
 #include <cmath>
 
 namespace {
-constexpr int kHelpContext = 1096;
+constexpr auto kHelpContext = platform::HelpTopic::AllPicksReport;
 
 std::optional<QColor> colorDialog(const QColor& initial, QWidget* parent)
 {

@@ -27,7 +27,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmExpert");
 const QString kPageMessageTitle = QStringLiteral("The Pool Experts Web Page");
 constexpr int kDesignWidth = 8475, kDesignHeight = 6465, kRaise = 150;
-constexpr int kHelpContext = 19;
+constexpr auto kHelpContext = platform::HelpTopic::PoolExperts;
 constexpr int kFrames = 8;
 
 QFrame* rule(QWidget* parent)

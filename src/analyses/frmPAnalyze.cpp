@@ -25,7 +25,7 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("frmPAnalyze");
 constexpr int kDesignWidth = 9480, kDesignHeight = 6435, kRaise = 200;
-constexpr int kHelpContext = 1014;
+constexpr auto kHelpContext = platform::HelpTopic::PlayerAnalyst;
 
 const char* const kValueNames[kSummaryRows] = {"lblOverall", "lblAFCHome", "lblAFCAway", "lblNFCHome", "lblNFCAway",
                                                "lblAFCFav",  "lblAFCUnd",  "lblNFCFav",  "lblNFCUnd"};

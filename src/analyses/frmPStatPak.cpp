@@ -28,7 +28,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmStats");
 const QString kLinkPageTitle = QStringLiteral("Player Statpack Links Page");
 constexpr int kDesignWidth = 9585, kDesignHeight = 7125, kRaise = 200;
-constexpr int kHelpContext = 1013;
+constexpr auto kHelpContext = platform::HelpTopic::PlayerStatPak;
 
 QComboBox* combo(QWidget* parent, const QString& name)
 {

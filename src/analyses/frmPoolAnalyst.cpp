@@ -28,7 +28,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmPoolAnalyst");
 const QString kTitle = QStringLiteral("The Pool Analyst");
 constexpr int kDesignWidth = 9135, kDesignHeight = 6360;
-constexpr int kHelpContext = 1018;
+constexpr auto kHelpContext = platform::HelpTopic::PoolAnalyst;
 
 } // namespace
 

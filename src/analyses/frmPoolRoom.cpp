@@ -24,7 +24,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmPoolRoom");
 const QString kMessageTitle = QStringLiteral("The PoolRoom");
 constexpr int kDesignWidth = 9315, kDesignHeight = 6975, kRaise = 150;
-constexpr int kHelpContext = 1015;
+constexpr auto kHelpContext = platform::HelpTopic::PoolRoom;
 
 // A control of the window named as the window names it.
 template <typename Control, typename... Args>

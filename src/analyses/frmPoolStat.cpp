@@ -25,7 +25,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmPoolStat");
 const QString kTitle = QStringLiteral("The Pool StatPak");
 constexpr int kDesignWidth = 9585, kDesignHeight = 7155, kRaise = 200;
-constexpr int kHelpContext = 1017;
+constexpr auto kHelpContext = platform::HelpTopic::PoolStatPak;
 
 } // namespace
 

@@ -29,7 +29,7 @@
 namespace {
 
 const QString kCutoff = QStringLiteral("Cutoff");
-constexpr int kHelpCutoff = 1078;
+constexpr auto kHelpCutoff = platform::HelpTopic::WebEntryCutoff;
 
 QComboBox* listBox(const QString& name, const QStringList& entries, const QString& initialText)
 {

@@ -41,8 +41,8 @@ const QString kOptions = QStringLiteral("Options");
 const QString kHostExample = QStringLiteral("Enter your site here - example http://www.example.com/mypool");
 
 // Help context numbers of the window and of its membership page.
-constexpr int kHelpOptions = 1004;
-constexpr int kHelpMembership = 44;
+constexpr auto kHelpOptions = platform::HelpTopic::PoolOptions;
+constexpr auto kHelpMembership = platform::HelpTopic::PoolMemberships;
 
 // Index of value among the texts, compared without regard to case; fallback
 // when none matches.

@@ -18,7 +18,7 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Reset Pool Data");
-constexpr int kHelpPoolReset = 1008;
+constexpr auto kHelpPoolReset = platform::HelpTopic::ResetPoolData;
 
 QFrame* redLine()
 {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHelpMail = 1007;
+constexpr auto kHelpMail = platform::HelpTopic::EmailSettings;
 const int kPorts[] = {25, 465, 587};
 
 QLineEdit* textBox(const char* name, int maxLength, bool password = false)

@@ -789,7 +789,7 @@ void frmImportPOP::Hint()
 
 void frmImportPOP::Help()
 {
-    platform::ShowHelpContext(25);
+    platform::ShowHelpContext(platform::HelpTopic::ImportEmailPicks);
 }
 
 void frmImportPOP::DialIn()

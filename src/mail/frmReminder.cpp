@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kHelpMail = 1007;
+constexpr auto kHelpMail = platform::HelpTopic::EmailSettings;
 const QString kReminderTitle = QStringLiteral("EMail Reminder");
 const QString kPoolReminder = QStringLiteral("Pool Reminder");
 

@@ -6,6 +6,7 @@
 // the first view computed; its outputs come from MakeReportJob.
 #include "core/AppState.h"
 #include "core/ReportOutput.h"
+#include "platform/Help.h"
 
 #include <QDialog>
 #include <QFont>
@@ -26,7 +27,7 @@ struct NflWindowFrame {
     int heightTwips = 0;
     int raiseTwips = 0;
     enum Extra { None, Hint, Help } extra = None;
-    int helpContext = 0;   // for Help
+    platform::HelpTopic helpContext = platform::HelpTopic::Contents;   // for Help
 };
 
 class NflTableWindow : public QDialog {

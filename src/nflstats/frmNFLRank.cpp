@@ -19,7 +19,7 @@ const QColor kBlue(0, 0, 255);
 frmNFLRank::frmNFLRank(AppState& s, NflRankModel& model, QWidget* parent)
     : NflTableWindow(s,
                      {QStringLiteral("frmNFLRank"), QStringLiteral("NFL Rankings"), 9660, 6540, 100,
-                      NflWindowFrame::Help, 1036},
+                      NflWindowFrame::Help, platform::HelpTopic::NflRankings},
                      QStringLiteral("&Print"), parent),
       m_model(model)
 {

@@ -11,7 +11,7 @@
 frmPFPA::frmPFPA(AppState& s, QWidget* parent)
     : RankedListsWindow(s,
                         {QStringLiteral("frmPFPA"), QStringLiteral(" Points Scored / Points Allowed"), 9090, 6465, 100,
-                         NflWindowFrame::None, 0},
+                         NflWindowFrame::None},
                         parent)
 {
     OpOverall = NflOption(QStringLiteral("Overall"), QStringLiteral("OpOverall"), QColor(255, 0, 0), this);

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 frmPower::frmPower(AppState& s, QWidget* parent)
-    : RankedListsWindow(s, {QStringLiteral("frmPower"), QString(), 9090, 6465, 100, NflWindowFrame::Help, 1035},
+    : RankedListsWindow(s, {QStringLiteral("frmPower"), QString(), 9090, 6465, 100, NflWindowFrame::Help, platform::HelpTopic::PowerRatings},
                         parent)
 {
     auto radio = [this](const QString& caption, const QString& name) {

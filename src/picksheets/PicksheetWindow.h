@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/CentredDialog.h"
 #include "picksheets/PrintedPicksheets.h"
+#include "platform/Help.h"
 #include "platform/Printout.h"
 
 #include <functional>
@@ -28,7 +29,7 @@ struct PicksheetWindowKind {
     QString commentTooltip;
     QString createCaption = QStringLiteral("&Creat&e");
     QString copiesCaption = QStringLiteral("Select # of Copies If Printing");
-    int helpTopic = 0;
+    platform::HelpTopic helpTopic = platform::HelpTopic::Contents;
     int commentLimit = 0;     // characters; 0 for no limit
     bool outputs = true;      // the " Send Output To: " frame
     bool labelChoice = true;  // the " USE  NFL" frame

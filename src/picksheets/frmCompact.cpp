@@ -16,7 +16,7 @@ PicksheetWindowKind CompactKind()
     k.commentTooltip = QStringLiteral("Write a comment. Not a Novel !");
     k.createCaption = QStringLiteral("Creat&e");
     k.copiesCaption = QStringLiteral("Select # of Picksheets to print");
-    k.helpTopic = 2;
+    k.helpTopic = platform::HelpTopic::CompactPicksheet;
     k.outputs = false;
     // The box is shown but, as the sheet always lists slot 0, not preset.
     k.thursdayPreset = false;

@@ -25,7 +25,7 @@
 namespace {
 
 const QString kPicksheets = QStringLiteral("Picksheets");
-constexpr int kHelpEmailPicksheet = 1045;
+constexpr auto kHelpEmailPicksheet = platform::HelpTopic::EmailPicksheet;
 constexpr int kIntroductionBoxLength = 285;
 constexpr int kIntroductionReadSize = 299;   // at most 298 characters taken
 

@@ -16,7 +16,7 @@ PicksheetWindowKind NoExcuseKind()
     k.banner = QStringLiteral(" This Picksheet Includes NFL League/Division/Conference Standings ");
     k.createCaption = QStringLiteral("Creat&e");
     k.copiesCaption = QStringLiteral("Select # of Picksheets to print");
-    k.helpTopic = 1077;
+    k.helpTopic = platform::HelpTopic::NoExcusePicksheet;
     k.commentLimit = 228;
     k.outputs = false;
     k.labelChoice = false;

@@ -13,7 +13,7 @@ PicksheetWindowKind StandardKind()
     k.objectName = QStringLiteral("frmStandard");
     k.title = QStringLiteral("Standard Picksheet");
     k.frameCaption = QStringLiteral("Standard   Piksheet");
-    k.helpTopic = 1049;
+    k.helpTopic = platform::HelpTopic::StandardPicksheet;
     k.commentLimit = 228;
     k.picture = true;
     return k;

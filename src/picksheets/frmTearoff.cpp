@@ -13,7 +13,7 @@ PicksheetWindowKind TearoffKind()
     k.title = QStringLiteral("Tear-Off Picksheet");
     k.frameCaption = QStringLiteral("Tear-Off   Piksheet");
     k.banner = QStringLiteral(" This Picksheet Contains a Tear-Off Section for Players to Take Home ");
-    k.helpTopic = 1075;
+    k.helpTopic = platform::HelpTopic::TearoffPicksheet;
     return k;
 }
 } // namespace

@@ -15,7 +15,7 @@ PicksheetWindowKind TopTenKind()
     k.frameCaption = QStringLiteral("The Top Ten Picksheet");
     k.banner = QStringLiteral(" This Picksheet Includes the Top Ten Weekly and Season Leaders. ");
     k.createCaption = QStringLiteral("Creat&e");
-    k.helpTopic = 1076;
+    k.helpTopic = platform::HelpTopic::TopTenPicksheet;
     k.commentLimit = 228;
     return k;
 }

@@ -26,7 +26,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kHelpContext = 1010;
+constexpr auto kHelpContext = platform::HelpTopic::PoolStandings;
 } // namespace
 
 StandingsWindow::StandingsWindow(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)

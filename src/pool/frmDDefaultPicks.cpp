@@ -25,7 +25,7 @@
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTitle = QStringLiteral("Pool Reminder");
-constexpr int kHelpContext = 1011;
+constexpr auto kHelpContext = platform::HelpTopic::DefaultPicks;
 
 QListWidget* makeList(QWidget* parent, QGridLayout* grid, int column, const QString& name, const QString& heading)
 {

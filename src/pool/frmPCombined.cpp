@@ -477,7 +477,7 @@ void frmPCombined::cmdPoolSorts_Click()
         m_poolSorts->exec();
 }
 
-void frmPCombined::cmdHelp_Click() { platform::ShowHelpContext(1010); }
+void frmPCombined::cmdHelp_Click() { platform::ShowHelpContext(platform::HelpTopic::PoolStandings); }
 
 void frmPCombined::cmdOK_Click() { accept(); }
 

@@ -322,7 +322,7 @@ void frmPoolHistory::cmdPrint_Click()
                              [this](bool show) { return OutputWeb(show ? 1 : 0); });
 }
 
-void frmPoolHistory::cmdHelp_Click() { platform::ShowHelpContext(1012); }
+void frmPoolHistory::cmdHelp_Click() { platform::ShowHelpContext(platform::HelpTopic::PoolHistory); }
 
 void frmPoolHistory::cmdOK_Click() { accept(); }
 

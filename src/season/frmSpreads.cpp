@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kSpreadsHelpContext = 1099;
+constexpr auto kSpreadsHelpContext = platform::HelpTopic::PointSpreads;
 }
 
 frmSpreads::frmSpreads(AppState& state, QWidget* parent) : frmSpreads(state, parent, QStringLiteral("frmSpreads"))

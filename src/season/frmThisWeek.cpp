@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kHelpTopic = 7;
+constexpr auto kHelpTopic = platform::HelpTopic::ThisWeeksMatchups;
 
 // A team code outside the tables (a damaged season file) names no team.
 QString locationOf(const AppState& s, int team)

@@ -25,7 +25,7 @@
 namespace {
 constexpr int kDesignWidth = 10800;
 constexpr int kDesignHeight = 8700;
-constexpr int kHelpTopic = 7;
+constexpr auto kHelpTopic = platform::HelpTopic::ThisWeeksMatchups;
 constexpr int kWoodPicture = 4;   // the background picture of the window
 
 QLabel* figure(const QString& name, QWidget* parent)

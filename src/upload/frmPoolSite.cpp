@@ -29,7 +29,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kHelpTopic = 1047;
+constexpr auto kHelpTopic = platform::HelpTopic::PoolSiteManager;
 constexpr int kRetryMs = 2000;
 constexpr int kConnectingFrameMs = 150;
 const QString kTitle = QStringLiteral("The Pool Site Manager");

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kHelpInternetPicksheet = 1044;
+constexpr auto kHelpInternetPicksheet = platform::HelpTopic::InternetPicksheet;
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kGraphicTip = QStringLiteral(" Make sure your file is in the Webpages Directory ");
 

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHexHelpTopic = 45;
+constexpr auto kHexHelpTopic = platform::HelpTopic::CustomHexColors;
 
 const char* const kBoxCaptions[6] = {"Page Background", "Page Title", "Table Color",
                                      "Border Color", "Table Font Color", "Heading Color"};

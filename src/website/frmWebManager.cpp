@@ -106,7 +106,7 @@ frmWebManager::frmWebManager(AppState& s, SiteBuildState& site, SitePageTable& p
         dialog.exec();
     });
     connect(cmdView, &QPushButton::clicked, this, &frmWebManager::cmdView_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, [] { platform::ShowHelpContext(1046); });
+    connect(cmdHelp, &QPushButton::clicked, this, [] { platform::ShowHelpContext(platform::HelpTopic::WebPageManager); });
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::close);
 
     // Load: the membership flags and the week variables, the pool title, the
@@ -278,7 +278,7 @@ QWidget* frmWebManager::buildPasswordTab()
         box->installEventFilter(this);
     }
     cmdHelp2 = named(new QPushButton(QStringLiteral("&Help")), QStringLiteral("cmdHelp2"));
-    connect(cmdHelp2, &QPushButton::clicked, this, [] { platform::ShowHelpContext(35); });
+    connect(cmdHelp2, &QPushButton::clicked, this, [] { platform::ShowHelpContext(platform::HelpTopic::SitePassword); });
     g->addWidget(new QLabel(QStringLiteral(" Password:")), 0, 0);
     g->addWidget(txtFileName, 0, 1);
     g->addWidget(new QLabel(QStringLiteral(" Person to Contact for Password:  ")), 1, 0);

@@ -238,7 +238,7 @@ TEST_F(CutoffWindow, ServerTimeAndHelp)
     Find<QPushButton>(dlg.get(), "cmdHelp")->click();
     ASSERT_EQ(platform::ShellOpens().size(), 2);
     EXPECT_TRUE(platform::ShellOpens()[0].endsWith("/clock.php"));
-    EXPECT_EQ(platform::ShellOpens()[1], platform::HelpPageFor(1078));
+    EXPECT_EQ(platform::ShellOpens()[1], platform::HelpPageFor(platform::HelpTopic::WebEntryCutoff));
 }
 
 } // namespace

@@ -292,7 +292,7 @@ TEST_F(DataResets, PoolResetWindowLayoutAndHelp)
         EXPECT_FALSE(dlg.findChild<QAbstractButton*>(QLatin1String(name))->isChecked()) << name;
     Click(&dlg, "cmdHelp");
     ASSERT_EQ(platform::ShellOpens().size(), 1);
-    EXPECT_EQ(platform::ShellOpens()[0], platform::HelpPageFor(1008));
+    EXPECT_EQ(platform::ShellOpens()[0], platform::HelpPageFor(platform::HelpTopic::ResetPoolData));
 }
 
 // ---- NFL reset ---------------------------------------------------------------

@@ -173,7 +173,7 @@ TEST_F(EmailSettings, HelpAndTheMenuItems)
         frmEmailSettings w(state);
         Find<QPushButton>(&w, "cmdHelp")->click();
         ASSERT_FALSE(platform::ShellOpens().isEmpty());
-        EXPECT_EQ(platform::ShellOpens().last(), platform::HelpPageFor(1007));
+        EXPECT_EQ(platform::ShellOpens().last(), platform::HelpPageFor(platform::HelpTopic::EmailSettings));
     }
     RegisterMailWindows();
     EXPECT_TRUE(HasWindowOpener("EMailItem(0)"));

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kHelpContext = 1031;
+constexpr auto kHelpContext = platform::HelpTopic::ConferencePool;
 constexpr int kGridColumns = 8;
 
 const QStringList& sortNames()

@@ -325,7 +325,7 @@ void frmDPlayer::cmdCancel_Click() { close(); }
 
 void frmDPlayer::reject() { close(); }
 
-void frmDPlayer::cmdHelp_Click() { platform::ShowHelpContext(16); }
+void frmDPlayer::cmdHelp_Click() { platform::ShowHelpContext(platform::HelpTopic::DigitPool); }
 
 void frmDPlayer::closeEvent(QCloseEvent* e)
 {

@@ -184,7 +184,7 @@ bool frmDPool::OutputWeb(qint16 showMessage)
     return SavePoolPage(m_s, page, how, this);
 }
 
-void frmDPool::Command1_Click() { platform::ShowHelpContext(16); }
+void frmDPool::Command1_Click() { platform::ShowHelpContext(platform::HelpTopic::DigitPool); }
 
 void frmDPool::cmdOK_Click() { accept(); }
 

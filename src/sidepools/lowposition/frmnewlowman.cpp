@@ -31,7 +31,7 @@ namespace {
 const QString kSettingsKey = QStringLiteral("frmPoolStn");
 const QString kTitle = QStringLiteral("Low Player Out");
 constexpr int kDesignWidth = 9450, kDesignHeight = 6630, kRaise = 300;
-constexpr int kHelpContext = 1090;
+constexpr auto kHelpContext = platform::HelpTopic::LowPosition;
 } // namespace
 
 void ShowLowPosition(AppState& s, QWidget* parent)

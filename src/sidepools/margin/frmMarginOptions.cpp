@@ -26,7 +26,7 @@
 namespace {
 
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
-constexpr int kHelpContext = 1028;
+constexpr auto kHelpContext = platform::HelpTopic::MarginPool;
 constexpr int kMarginWeeks = 17;
 
 QCheckBox* tick(QWidget* parent, const char* name, const char* caption)

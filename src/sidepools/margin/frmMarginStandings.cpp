@@ -28,7 +28,7 @@ namespace {
 const QColor kWinColor(0, 255, 204);
 const QColor kLossColor(255, 153, 153);
 const QString kPageTitle = QStringLiteral("Margin Pool Webpage");
-constexpr int kHelpContext = 1026;
+constexpr auto kHelpContext = platform::HelpTopic::MarginStandings;
 
 void paintLabel(QLabel* l, const QColor& background, const QColor& text = Qt::black)
 {

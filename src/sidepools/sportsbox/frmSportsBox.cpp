@@ -27,7 +27,7 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("frmSportsBox");
 const QString kClearName = QStringLiteral("** Clear Box **");
-constexpr int kHelpContext = 1022;
+constexpr auto kHelpContext = platform::HelpTopic::SportsBox;
 constexpr int kDesignWidth = 9600, kDesignHeight = 7400;
 constexpr int kRaise = 250;
 

@@ -37,7 +37,7 @@ const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 const QColor kWonColour(0, 255, 204);
 const QColor kLostColour(255, 153, 153);
 const QColor kEndingColour(1, 1, 1);
-constexpr int kHelpContext = 1025;
+constexpr auto kHelpContext = platform::HelpTopic::SurvivorPool;
 constexpr int kPicksTab = 3;
 
 QCheckBox* tick(QWidget* parent, const QString& name, const QString& caption)
