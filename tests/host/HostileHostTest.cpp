@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace hostile_host_test_unit {
+
 namespace {
 
 const QString kFolder = QStringLiteral("/users2017/NFLVask/AB12/");
@@ -198,3 +200,5 @@ TEST_F(HostileHostImport, TheScoreStripCancelledChangesNothing)
             EXPECT_EQ(s.Schedule.at(g, week), before.at(g, week));
     EXPECT_EQ(FileBytes(pf.path("2017.NFL")), seasonBefore);
 }
+
+} // namespace hostile_host_test_unit
