@@ -17,5 +17,12 @@ bool IsPlainMailHost(const QString& host);
 QString MailCertificateAuthorityFile();
 // The port a connection to port really goes to (tests redirect).
 int MailConnectPort(int port);
+// Starts GMime once for the process (messages, address lists and dates are
+// read and built with it); any thread may call it.
+void EnsureMimeLibrary();
+// The total time a transfer of bytes may take: a base for the exchange and
+// one second for every minimumRate bytes, so no transfer runs for ever
+// however slowly the other side trickles.
+long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate);
 
 } // namespace platform
