@@ -799,7 +799,8 @@ void frmImportPOP::Compose()
 
 frmMime* frmImportPOP::composerWindow()
 {
-    if (!m_composer)
+    // A closed composer is on its way out (it deletes itself).
+    if (!m_composer || !m_composer->isVisible())
         m_composer = OpenMailComposer(m_state, nullptr);
     m_composer->show();
     m_composer->raise();
