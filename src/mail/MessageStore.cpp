@@ -43,6 +43,7 @@ int MessageStore::SetRootPath(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return 1;
+    FlushListIndex();
     m_root = QDir(folder).absolutePath();
     m_folder.clear();
     m_ids.clear();
@@ -72,6 +73,7 @@ int MessageStore::OpenMailBox(const QString& name)
                 ids << id;
         }
     }
+    FlushListIndex();
     m_folder = folder;
     m_ids = ids;
     loadListIndex();
@@ -113,10 +115,9 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
     Cached& c = m_list[id];
     c.entry = ReadMailListEntry(data);
     c.stamp = stampOf(id);
-    if (m_ids.contains(id)) {
-        saveListIndex();
+    m_listDirty = true;
+    if (m_ids.contains(id))
         return {};
-    }
     QStringList ids = m_ids;
     ids << id;
     if (platform::FileResult r = saveIndex(ids); !r) {
@@ -124,7 +125,6 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
         return r;
     }
     m_ids = ids;
-    saveListIndex();
     return {};
 }
 
@@ -208,6 +208,7 @@ void MessageStore::saveListIndex()
     // The index only saves reading: when it cannot be written, the list is
     // read from the messages next time.
     (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text);
+    m_listDirty = false;
 }
 
 QList<MailListEntry> MessageStore::ListEntries()
@@ -231,7 +232,7 @@ QList<MailListEntry> MessageStore::ListEntries()
         }
         out << it->entry;
     }
-    if (changed)
+    if (changed || m_listDirty)
         saveListIndex();
     return out;
 }
@@ -244,5 +245,16 @@ void MessageStore::NoteRead(const QString& id, qint64 size)
     it->entry.read = true;
     it->entry.size = size;
     it->stamp = stampOf(id);
-    saveListIndex();
+    m_listDirty = true;
+}
+
+void MessageStore::FlushListIndex()
+{
+    if (m_listDirty)
+        saveListIndex();
+}
+
+MessageStore::~MessageStore()
+{
+    FlushListIndex();
 }

@@ -23,6 +23,11 @@
 
 class MessageStore {
 public:
+    MessageStore() = default;
+    ~MessageStore();   // writes the list index when it changed
+    MessageStore(const MessageStore&) = delete;
+    MessageStore& operator=(const MessageStore&) = delete;
+
     int SetRootPath(const QString& folder);   // the folder must exist
     // Opens an existing mailbox (non-zero when it does not exist).
     int OpenMailBox(const QString& name);
@@ -44,6 +49,10 @@ public:
     QList<MailListEntry> ListEntries();
     // The message file of the id was written again with its read mark set.
     void NoteRead(const QString& id, qint64 size);
+    // Writes the list index when entries changed since it was last written
+    // (adding and marking defer it; the list refill and the end write it). An
+    // index that missed a change is put right from the message's file time.
+    void FlushListIndex();
 
     QString MailBoxFolder() const { return m_folder; }
 
@@ -61,4 +70,5 @@ private:
     QString m_folder;   // of the open mailbox, ends without a separator
     QStringList m_ids;
     QHash<QString, Cached> m_list;
+    bool m_listDirty = false;
 };
