@@ -5,6 +5,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
+
+extern "C" void g_mime_init(void);   // GMime's own start (gmime/gmime.h)
+
 namespace platform {
 
 // The host for a libcurl URL: IPv6 addresses in brackets, other names in
@@ -19,7 +23,11 @@ QString MailCertificateAuthorityFile();
 int MailConnectPort(int port);
 // Starts GMime once for the process (messages, address lists and dates are
 // read and built with it); any thread may call it.
-void EnsureMimeLibrary();
+inline void EnsureMimeLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
 // The total time a transfer of bytes may take: a base for the exchange and
 // one second for every minimumRate bytes, so no transfer runs for ever
 // however slowly the other side trickles.

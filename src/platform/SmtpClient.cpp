@@ -114,12 +114,6 @@ GMimeDataWrapper* wrapBytes(const QByteArray& bytes)
 
 } // namespace
 
-void EnsureMimeLibrary()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { g_mime_init(); });
-}
-
 long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate)
 {
     const qint64 rate = std::max(1, minimumRate);
