@@ -17,25 +17,12 @@
 
 namespace {
 
+using platform::GObjectPtr;
+
 // Multiparts nested deeper than this are not read further.
 constexpr int kMaxNesting = 20;
 // The list reads a message's headers from at most this much of it.
 constexpr qsizetype kListPrefix = 1 << 20;
-
-template <typename T>
-struct GObjectPtr {
-    T* p = nullptr;
-    explicit GObjectPtr(T* object = nullptr) : p(object) {}
-    ~GObjectPtr()
-    {
-        if (p)
-            g_object_unref(p);
-    }
-    GObjectPtr(const GObjectPtr&) = delete;
-    GObjectPtr& operator=(const GObjectPtr&) = delete;
-    T* get() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
 
 QString fromUtf8(const char* text)
 {

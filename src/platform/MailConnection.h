@@ -7,7 +7,9 @@
 
 #include <mutex>
 
-extern "C" void g_mime_init(void);   // GMime's own start (gmime/gmime.h)
+// GMime's start and GLib's release of an object (gmime/gmime.h).
+extern "C" void g_mime_init(void);
+extern "C" void g_object_unref(void* object);
 
 namespace platform {
 
@@ -28,6 +30,22 @@ inline void EnsureMimeLibrary()
     static std::once_flag once;
     std::call_once(once, [] { g_mime_init(); });
 }
+// Owns one reference to a GMime (GLib) object and releases it.
+template <typename T>
+struct GObjectPtr {
+    T* p = nullptr;
+    explicit GObjectPtr(T* object = nullptr) : p(object) {}
+    ~GObjectPtr()
+    {
+        if (p)
+            g_object_unref(p);
+    }
+    GObjectPtr(const GObjectPtr&) = delete;
+    GObjectPtr& operator=(const GObjectPtr&) = delete;
+    T* get() const { return p; }
+    explicit operator bool() const { return p != nullptr; }
+};
+
 // The total time a transfer of bytes may take: a base for the exchange and
 // one second for every minimumRate bytes, so no transfer runs for ever
 // however slowly the other side trickles.

@@ -39,20 +39,6 @@ bool isPrintableAscii(const QString& text)
     return true;
 }
 
-template <typename T>
-struct GObjectPtr {
-    T* p = nullptr;
-    explicit GObjectPtr(T* object = nullptr) : p(object) {}
-    ~GObjectPtr()
-    {
-        if (p)
-            g_object_unref(p);
-    }
-    GObjectPtr(const GObjectPtr&) = delete;
-    GObjectPtr& operator=(const GObjectPtr&) = delete;
-    T* get() const { return p; }
-};
-
 // The text in the charset when it holds every character; else in UTF-8.
 QByteArray encodeIn(const QString& text, const QString& charset, QByteArray& usedCharset)
 {
