@@ -423,6 +423,7 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->responseTimeout = m_responseTimeout;
     s->minimumRate = m_minimumRate;
     s->largestMessage = m_largestMessage;
+    s->bodyLimit = m_largestMessage;
     s->host = host;
     s->post = [this, number](std::function<void(Pop3Client&)> event) {
         QMetaObject::invokeMethod(
