@@ -609,3 +609,38 @@ TEST_F(ImportPopTest, AMessageGrowingBeyondTheLargestSizeIsCutOff)
     EXPECT_TRUE(error.contains("is larger (65 bytes) than the largest message allowed (64 bytes)")) << error.toStdString();
     EXPECT_TRUE(big.commands().filter(QRegularExpression("^RETR")).isEmpty());
 }
+
+// Messages whose header block ends in a bare CR keep their read mark in the
+// header block: shown once, they stay read, and the rest of the file is as
+// it came.
+TEST_F(ImportPopTest, AReadMarkStaysInTheHeaderWhateverEndsIt)
+{
+    const QByteArray messages[] = {
+        "From: Ann <ann@example.com>\r\nSubject: one\r\n\r\r\nWeek=3\r\n",
+        "From: Ann <ann@example.com>\r\nSubject: two\r\n\rWeek=3\r\n",
+        "From: Ann <ann@example.com>\rSubject: three\r\rWeek=3\r",
+        "From: Ann <ann@example.com>\r\nSubject: four\r\nX-Mail-Status: \r\n\r\nWeek=3\r\n",
+    };
+    frmImportPOP& w = Open();
+    int n = 0;
+    for (const QByteArray& m : messages)
+        ASSERT_TRUE(w.Store().Add(QStringLiteral("m%1").arg(n++), m));
+    w.loadMails();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(Icon(w.lsvMails->topLevelItem(i)), 1) << i;
+        w.ShowMessage(w.lsvMails->topLevelItem(i));
+    }
+    window.reset();
+    frmImportPOP& again = Open();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(Icon(again.lsvMails->topLevelItem(i)), 0) << i;
+        const QByteArray file = FileBytes(again.Store().MessageFile(QStringLiteral("m%1").arg(i)));
+        MailMessage m;
+        ASSERT_TRUE(m.LoadFromData(file));
+        EXPECT_EQ(m.Header("X-Mail-Status"), "Read") << i;
+        EXPECT_FALSE(m.BodyText().contains("X-Mail-Status")) << i;
+    }
+    EXPECT_EQ(FileBytes(again.Store().MessageFile("m0")), "X-Mail-Status: Read\r\n" + messages[0]);
+    EXPECT_EQ(FileBytes(again.Store().MessageFile("m3")),
+              "From: Ann <ann@example.com>\r\nSubject: four\r\nX-Mail-Status: Read\r\n\r\nWeek=3\r\n");
+}
