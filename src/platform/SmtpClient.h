@@ -100,7 +100,7 @@ public:
         m_message.fromName = name;
         m_message.fromAddress = address;
     }
-    // kind 0 To, 1 Cc, 2 Bcc; the list is split at commas when sent.
+    // kind 0 To, 1 Cc, 2 Bcc; the list is read (SplitRecipientList) when sent.
     void AddRecipient(const QString& list, int kind);
     void AddAttachment(const QString& path) { m_message.attachments << path; }
     void SetSubject(const QString& subject) { m_message.subject = subject; }
