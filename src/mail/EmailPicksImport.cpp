@@ -76,7 +76,18 @@ ParsedEmailPicks ParseEmailPicks(const QString& text, bool allowDuplicatePoints)
     ParsedEmailPicks out;
     EmailPickRecord& r = out.record;
     QHash<int, int> firstSlotOfPoints;   // points -> the slot that gave them first
-    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    // Only the first lines are read: the rest of the text is never split.
+    QStringList lines;
+    for (qsizetype at = 0; lines.size() < kMaxLines && at <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        if (end < 0)
+            end = text.size();
+        qsizetype stop = end;
+        if (stop > at && text[stop - 1] == QLatin1Char('\r'))
+            --stop;
+        lines << text.mid(at, stop - at);
+        at = end + 1;
+    }
     auto refuse = [&](const QString& message, const QString& title, int style) {
         out.ok = false;
         out.message = message;

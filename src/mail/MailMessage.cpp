@@ -1,588 +1,203 @@
 #include "mail/MailMessage.h"
 
+#include "platform/MailConnection.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <algorithm>
-#include <map>
+
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gmime/gmime.h>
+#pragma pop_macro("signals")
 
 namespace {
 
+using platform::GObjectPtr;
+
 // Multiparts nested deeper than this are not read further.
 constexpr int kMaxNesting = 20;
+// The list reads a message's headers from at most this much of it.
+constexpr qsizetype kListPrefix = 1 << 20;
 
-// One header field of a header block: where it stands in the bytes and its
-// value with the folded lines joined (still encoded).
-struct Field {
-    QByteArray name;
-    QByteArray value;
-    qsizetype begin = 0;   // the first byte of the name
-    qsizetype end = 0;     // after the last byte of the field, before its line break
-};
-
-struct HeaderBlock {
-    QList<Field> fields;
-    qsizetype bodyStart = 0;   // after the empty line (or the end when there is none)
-    qsizetype blockEnd = 0;    // where the empty line starts (or the end)
-    bool startsAsMessage = false;   // an empty line, a field or a mailbox separator first
-};
-
-// The end of the line starting at from (before its line break) and the start
-// of the next line.
-std::pair<qsizetype, qsizetype> lineAt(const QByteArray& data, qsizetype from, qsizetype end)
+QString fromUtf8(const char* text)
 {
-    const qsizetype lf = data.indexOf('\n', from);
-    if (lf < 0 || lf >= end)
-        return {end, end};
-    qsizetype stop = lf;
-    if (stop > from && data[stop - 1] == '\r')
-        --stop;
-    return {stop, lf + 1};
+    return text ? QString::fromUtf8(text) : QString();
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// The length of a field name at the start of the line, with the colon after
-// it (and blanks before the colon); 0 when the line is no field.
-qsizetype fieldNameLength(const QByteArray& data, qsizetype from, qsizetype stop, QByteArray* name)
+// Bytes in no known character set: UTF-8 when they are valid UTF-8, else
+// Latin-1.
+QString fromUnknownCharset(const QByteArray& bytes)
 {
-    qsizetype i = from;
-    while (i < stop) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (c == ':' || c <= 32 || c >= 127)
-            break;
-        ++i;
-    }
-    if (i == from)
-        return 0;
-    qsizetype colon = i;
-    while (colon < stop && isBlank(data[colon]))
-        ++colon;
-    if (colon >= stop || data[colon] != ':')
-        return 0;
-    *name = data.mid(from, i - from);
-    return colon + 1 - from;
-}
-
-// Reads the header block of the bytes from begin to end. Lines that are no
-// field are passed over; a first line of the form "From sender date" (a
-// mailbox's separator) too.
-HeaderBlock readHeaderBlock(const QByteArray& data, qsizetype begin, qsizetype end)
-{
-    HeaderBlock block;
-    qsizetype at = begin;
-    bool first = true;
-    while (at < end) {
-        const auto [stop, next] = lineAt(data, at, end);
-        if (stop == at) {   // the empty line
-            block.startsAsMessage = block.startsAsMessage || first;
-            block.blockEnd = at;
-            block.bodyStart = next;
-            return block;
-        }
-        QByteArray name;
-        const qsizetype prefix = isBlank(data[at]) ? 0 : fieldNameLength(data, at, stop, &name);
-        if (first) {
-            block.startsAsMessage = prefix > 0 || (data.mid(at, 5) == "From " && stop - at > 5);
-            if (!block.startsAsMessage) {
-                // No header at all: the body starts here.
-                block.blockEnd = block.bodyStart = at;
-                return block;
-            }
-        }
-        first = false;
-        if (prefix == 0) {
-            at = next;
-            continue;
-        }
-        Field f;
-        f.name = name;
-        f.begin = at;
-        f.value = data.mid(at + prefix, stop - at - prefix);
-        f.end = stop;
-        at = next;
-        while (at < end && isBlank(data[at])) {   // folded lines
-            const auto [s, n] = lineAt(data, at, end);
-            f.value += data.mid(at, s - at);
-            f.end = s;
-            at = n;
-        }
-        f.value = f.value.trimmed();
-        block.fields << f;
-    }
-    block.blockEnd = block.bodyStart = end;
-    return block;
-}
-
-const Field* findField(const HeaderBlock& block, const char* name)
-{
-    for (const Field& f : block.fields)
-        if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &f;
-    return nullptr;
-}
-
-bool isValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
-// The text of bytes in a character set (named in any case); unknown sets are
-// read as Latin-1, text in no named set as UTF-8 when it is valid UTF-8.
-QString decodeCharset(const QByteArray& bytes, QByteArray charset)
-{
-    charset = charset.trimmed().toLower();
-    if (charset.isEmpty())
-        return isValidUtf8(bytes) ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
-    if (charset == "utf-8" || charset == "utf8")
+    if (g_utf8_validate(bytes.constData(), bytes.size(), nullptr))
         return QString::fromUtf8(bytes);
-    if (charset == "us-ascii" || charset == "ascii" || charset == "iso-8859-1" || charset == "iso8859-1"
-        || charset == "iso_8859-1" || charset == "latin1" || charset == "latin-1" || charset == "l1")
-        return QString::fromLatin1(bytes);
-    if (charset == "windows-1252" || charset == "cp1252" || charset == "x-cp1252")
-        return platform::FromWindows1252(bytes);
-    QStringDecoder decoder(charset.constData());
-    if (decoder.isValid())
-        return decoder.decode(bytes);
     return QString::fromLatin1(bytes);
 }
 
-int hexValue(char c)
+// A message parsed by GMime from the bytes; null when they are no message.
+GMimeMessage* parseMessage(const QByteArray& data)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    platform::EnsureMimeLibrary();
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size())));
+    GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
+    g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
+    return g_mime_parser_construct_message(parser.get(), nullptr);
 }
 
-// Base64 with everything outside its alphabet passed over.
-QByteArray decodeBase64(const QByteArray& text)
+// The first mailbox of a list (the members of a group count).
+InternetAddressMailbox* firstMailbox(InternetAddressList* list)
 {
-    QByteArray clean;
-    clean.reserve(text.size());
-    for (char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/')
-            clean += c;
-        else if (c == '=')
-            break;
+    const int n = list ? internet_address_list_length(list) : 0;
+    for (int i = 0; i < n; ++i) {
+        InternetAddress* a = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(a))
+            return INTERNET_ADDRESS_MAILBOX(a);
+        if (INTERNET_ADDRESS_IS_GROUP(a))
+            if (InternetAddressMailbox* m = firstMailbox(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a))))
+                return m;
     }
-    if (clean.size() % 4 == 1)   // a lone last character holds no byte
-        clean.chop(1);
-    return QByteArray::fromBase64(clean);
+    return nullptr;
 }
 
-// Quoted-printable: "=XX" codes and soft line breaks ("=" at a line's end);
-// an "=" that starts neither stays as it is.
-QByteArray decodeQuotedPrintable(const QByteArray& text, bool underscoreIsSpace = false)
+void collectAddresses(InternetAddressList* list, QStringList& out)
 {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '_' && underscoreIsSpace) {
-            out += ' ';
-            continue;
+    const int n = list ? internet_address_list_length(list) : 0;
+    for (int i = 0; i < n; ++i) {
+        InternetAddress* a = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(a)) {
+            const QString address = fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a)));
+            if (!address.isEmpty())
+                out << address;
+        } else if (INTERNET_ADDRESS_IS_GROUP(a)) {
+            collectAddresses(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a)), out);
         }
-        if (c != '=') {
-            out += c;
-            continue;
-        }
-        if (i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += char(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-            continue;
-        }
-        qsizetype j = i + 1;
-        while (j < text.size() && isBlank(text[j]))
-            ++j;
-        if (j < text.size() && text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') {
-            i = j + 1;
-            continue;
-        }
-        if (j < text.size() && text[j] == '\n') {
-            i = j;
-            continue;
-        }
-        if (j == text.size()) {
-            i = j;
-            continue;
-        }
-        out += c;
     }
-    return out;
 }
 
-// One "=?charset?B|Q?text?=" word at from: its charset and bytes, and the
-// position after it; false when none starts there.
-bool readEncodedWord(const QByteArray& text, qsizetype from, QByteArray* charset, QByteArray* bytes, qsizetype* after)
+QString senderText(GMimeMessage* message, QString* address)
 {
-    if (!text.mid(from, 2).startsWith("=?"))
-        return false;
-    const qsizetype q1 = text.indexOf('?', from + 2);
-    if (q1 < 0 || q1 + 2 >= text.size() || text[q1 + 2] != '?')
-        return false;
-    const char encoding = char(text[q1 + 1] | 0x20);
-    if (encoding != 'b' && encoding != 'q')
-        return false;
-    const qsizetype close = text.indexOf("?=", q1 + 3);
-    if (close < 0)
-        return false;
-    const QByteArray payload = text.mid(q1 + 3, close - q1 - 3);
-    if (payload.contains(' ') || payload.contains('\t'))
-        return false;
-    QByteArray set = text.mid(from + 2, q1 - from - 2);
-    if (const qsizetype star = set.indexOf('*'); star >= 0)   // a language after the set
-        set.truncate(star);
-    if (set.isEmpty())
-        return false;
-    *charset = set;
-    *bytes = encoding == 'b' ? decodeBase64(payload) : decodeQuotedPrintable(payload, true);
-    *after = close + 2;
-    return true;
+    InternetAddressMailbox* m = firstMailbox(g_mime_message_get_from(message));
+    if (!m)
+        return {};
+    const QString addr = fromUtf8(internet_address_mailbox_get_addr(m));
+    const QString name = fromUtf8(internet_address_get_name(INTERNET_ADDRESS(m))).simplified();
+    if (address)
+        *address = addr;
+    if (addr.isEmpty())
+        return name;
+    return name.isEmpty() ? addr : name + QStringLiteral(" <") + addr + QLatin1Char('>');
 }
 
-// A header text with its encoded words decoded. Blanks between two encoded
-// words go; the bytes of neighbouring words in one character set are joined
-// before they are read, so a character split over two words stays whole.
-QString decodeHeaderText(const QByteArray& text)
+QString headerValue(GMimeObject* object, const char* name)
 {
-    QString out;
-    QByteArray plain, pendingSet, pendingBytes;
-    auto flushWords = [&] {
-        if (!pendingBytes.isEmpty())
-            out += decodeCharset(pendingBytes, pendingSet);
-        pendingBytes.clear();
-        pendingSet.clear();
-    };
-    auto flushPlain = [&] {
-        out += decodeCharset(plain, QByteArray());
-        plain.clear();
-    };
-    bool lastWasWord = false;
-    QByteArray blanks;   // held back after an encoded word
-    qsizetype i = 0;
-    while (i < text.size()) {
-        QByteArray set, bytes;
-        qsizetype after = 0;
-        if (text[i] == '=' && readEncodedWord(text, i, &set, &bytes, &after)) {
-            if (!lastWasWord || set.compare(pendingSet, Qt::CaseInsensitive) != 0) {
-                flushWords();
-            }
-            blanks.clear();
-            flushPlain();
-            pendingSet = set;
-            pendingBytes += bytes;
-            lastWasWord = true;
-            i = after;
-            continue;
-        }
-        if (lastWasWord && isBlank(text[i])) {
-            blanks += text[i++];
-            continue;
-        }
-        if (lastWasWord) {
-            flushWords();
-            plain += blanks;
-            blanks.clear();
-            lastWasWord = false;
-        }
-        plain += text[i++];
-    }
-    flushWords();
-    plain += blanks;
-    flushPlain();
-    return out;
+    return fromUtf8(g_mime_object_get_header(object, name)).trimmed();
 }
 
-// A parameter value with backslash escapes, inside quotes or not.
-QByteArray unquote(const QByteArray& value)
+// The decoded bytes of a leaf part (its transfer encoding undone).
+QByteArray partBytes(GMimePart* part)
 {
-    const QByteArray v = value.trimmed();
-    if (!v.startsWith('"'))
-        return v;
-    QByteArray out;
-    for (qsizetype i = 1; i < v.size(); ++i) {
-        if (v[i] == '\\' && i + 1 < v.size())
-            out += v[++i];
-        else if (v[i] == '"')
-            break;
-        else
-            out += v[i];
-    }
-    return out;
+    GMimeDataWrapper* content = g_mime_part_get_content(part);
+    if (!content)
+        return {};
+    GObjectPtr<GMimeStream> out(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(content, out.get());
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.get()));
+    return bytes ? QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len)) : QByteArray();
 }
 
-// A structured header value "type; name=value; ...": the first item in lower
-// case and the parameters by their lower-case names, decoded (quotes, RFC 2231
-// "name*" and "name*N*" forms, encoded words in quoted values).
-struct StructuredValue {
-    QByteArray value;
-    std::map<QByteArray, QString> params;
-    QString param(const char* name) const
-    {
-        const auto it = params.find(name);
-        return it == params.end() ? QString() : it->second;
-    }
-};
-
-StructuredValue readStructured(const QByteArray& text)
+// The text of a text part in its character set; a set GMime does not know
+// (and none) is read as UTF-8 when valid, else as Latin-1.
+QString partText(GMimePart* part, const QByteArray& bytes, QString* charsetOut)
 {
-    QList<QByteArray> items;
-    QByteArray item;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted && c == '\\' && i + 1 < text.size()) {
-            item += c;
-            item += text[++i];
-            continue;
-        }
-        if (c == '"')
-            quoted = !quoted;
-        if (c == ';' && !quoted) {
-            items << item;
-            item.clear();
-        } else {
-            item += c;
+    const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
+    *charsetOut = fromUtf8(charset).trimmed().toLower();
+    if (charset && *charset && GMIME_IS_TEXT_PART(part)) {
+        iconv_t cd = g_mime_iconv_open("UTF-8", charset);
+        if (cd != (iconv_t)-1) {
+            g_mime_iconv_close(cd);
+            char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(part));
+            const QString out = fromUtf8(text);
+            g_free(text);
+            // Nothing back from bytes means GMime could not convert them.
+            if (!out.isEmpty() || bytes.isEmpty())
+                return out;
         }
     }
-    items << item;
-
-    StructuredValue out;
-    out.value = items.takeFirst().trimmed().toLower();
-    struct Extended {
-        std::map<int, std::pair<QByteArray, bool>> pieces;   // number: bytes, percent-encoded
-    };
-    std::map<QByteArray, Extended> extended;
-    for (const QByteArray& p : items) {
-        const qsizetype eq = p.indexOf('=');
-        if (eq <= 0)
-            continue;
-        QByteArray name = p.left(eq).trimmed().toLower();
-        const QByteArray raw = p.mid(eq + 1);
-        if (!name.contains('*')) {
-            if (!out.params.count(name))
-                out.params[name] = decodeHeaderText(unquote(raw));
-            continue;
-        }
-        const bool encoded = name.endsWith('*');
-        if (encoded)
-            name.chop(1);
-        int number = 0;
-        if (const qsizetype star = name.indexOf('*'); star >= 0) {
-            bool ok = false;
-            number = name.mid(star + 1).toInt(&ok);
-            if (!ok || number < 0 || number > 999)
-                continue;
-            name.truncate(star);
-        }
-        extended[name].pieces.emplace(number, std::make_pair(unquote(raw), encoded));
-    }
-    for (const auto& [name, e] : extended) {
-        QByteArray charset, bytes;
-        for (const auto& [number, piece] : e.pieces) {
-            QByteArray part = piece.first;
-            if (piece.second && number == 0) {   // charset'language'value
-                const qsizetype q1 = part.indexOf('\'');
-                const qsizetype q2 = q1 < 0 ? -1 : part.indexOf('\'', q1 + 1);
-                if (q2 >= 0) {
-                    charset = part.left(q1);
-                    part = part.mid(q2 + 1);
-                }
-            }
-            bytes += piece.second ? QByteArray::fromPercentEncoding(part) : part;
-        }
-        out.params[name] = decodeCharset(bytes, charset);   // the extended form wins
-    }
-    return out;
-}
-
-struct Mailbox {
-    QString name;
-    QString address;
-};
-
-// The mailboxes of an address list: "Name <address>", "\"Quoted, Name\"
-// <address>", bare addresses, comments passed over, and the members of
-// groups ("team: a@x, b@x;").
-QList<Mailbox> readAddressList(const QByteArray& text)
-{
-    QList<Mailbox> out;
-    QByteArray phrase, angle;
-    bool hasAngle = false;
-    auto finish = [&] {
-        Mailbox m;
-        QByteArray address = hasAngle ? angle : phrase;
-        if (hasAngle) {
-            if (const qsizetype colon = address.lastIndexOf(':'); colon >= 0)   // a source route
-                address = address.mid(colon + 1);
-            m.name = decodeHeaderText(phrase.simplified()).simplified();
-        }
-        address.replace(' ', QByteArray()).replace('\t', QByteArray());
-        m.address = decodeCharset(address, QByteArray());
-        if (!m.address.isEmpty())
-            out << m;
-        phrase.clear();
-        angle.clear();
-        hasAngle = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i) {
-                if (text[i] == '\\' && i + 1 < text.size())
-                    ++i;
-                phrase += text[i];
-            }
-        } else if (c == '(') {
-            for (int depth = 1; ++i < text.size() && depth > 0;) {
-                if (text[i] == '\\')
-                    ++i;
-                else if (text[i] == '(')
-                    ++depth;
-                else if (text[i] == ')')
-                    --depth;
-            }
-            --i;
-            phrase += ' ';
-        } else if (c == '<') {
-            const qsizetype close = text.indexOf('>', i + 1);
-            const qsizetype stop = close < 0 ? text.size() : close;
-            angle = text.mid(i + 1, stop - i - 1).trimmed();
-            hasAngle = true;
-            i = stop;
-        } else if (c == ',' || c == ';') {
-            finish();
-        } else if (c == ':' && !hasAngle) {
-            phrase.clear();   // a group's name
-        } else {
-            phrase += c;
-        }
-    }
-    finish();
-    return out;
-}
-
-QString mailboxText(const Mailbox& m)
-{
-    return m.name.isEmpty() ? m.address : m.name + QStringLiteral(" <") + m.address + QLatin1Char('>');
+    return fromUnknownCharset(bytes);
 }
 
 // The parts of a message as the mailbox uses them: the first text/plain part
-// that is no attachment, else the first text/html one, and every other leaf
-// part as an attachment. Attached messages (message/rfc822) are not opened.
+// that is no attachment, else the first text/html one, else the first text
+// part named inline; every named or attached leaf part is an attachment.
+// Attached messages (message/rfc822) are not opened.
 struct Walk {
-    explicit Walk(const QByteArray& bytes) : data(bytes) {}
-    const QByteArray& data;
-    bool haveText = false, haveHtml = false;
-    QString text, textCharset, html, htmlCharset;
+    bool haveText = false, haveHtml = false, haveInline = false;
+    QString text, textCharset, html, htmlCharset, inlineText, inlineCharset;
     QList<MailAttachment> attachments;
 
-    void entity(const HeaderBlock& block, qsizetype end, int depth);
-    void multipart(const QByteArray& boundary, qsizetype begin, qsizetype end, int depth);
+    void visit(GMimeObject* object, int depth)
+    {
+        if (!object || depth > kMaxNesting)
+            return;
+        if (GMIME_IS_MULTIPART(object)) {
+            GMimeMultipart* multipart = GMIME_MULTIPART(object);
+            const int n = g_mime_multipart_get_count(multipart);
+            for (int i = 0; i < n; ++i)
+                visit(g_mime_multipart_get_part(multipart, i), depth + 1);
+            return;
+        }
+        if (!GMIME_IS_PART(object))
+            return;   // an attached message
+        GMimePart* part = GMIME_PART(object);
+        GMimeContentType* type = g_mime_object_get_content_type(object);
+        const bool plain = !type || g_mime_content_type_is_type(type, "text", "plain");
+        const bool isHtml = type && g_mime_content_type_is_type(type, "text", "html");
+        const QString disposition = fromUtf8(g_mime_object_get_disposition(object)).trimmed().toLower();
+        const QString name = fromUtf8(g_mime_part_get_filename(part));
+        const bool attachment = disposition == QLatin1String("attachment") || !name.isEmpty();
+        const QByteArray bytes = partBytes(part);
+        if (!attachment && plain && !haveText) {
+            haveText = true;
+            text = partText(part, bytes, &textCharset);
+            return;
+        }
+        if (!attachment && isHtml && !haveHtml) {
+            haveHtml = true;
+            html = partText(part, bytes, &htmlCharset);
+            return;
+        }
+        if (plain && disposition == QLatin1String("inline") && !haveInline) {
+            haveInline = true;
+            inlineText = partText(part, bytes, &inlineCharset);
+        }
+        MailAttachment a;
+        a.name = name;
+        a.contentId = fromUtf8(g_mime_part_get_content_id(part)).trimmed();
+        a.bytes = bytes;
+        attachments << a;
+    }
 };
 
-QByteArray fieldValue(const HeaderBlock& block, const char* name)
+bool isFieldName(const QString& name)
 {
-    const Field* f = findField(block, name);
-    return f ? f->value : QByteArray();
-}
-
-QByteArray decodeTransfer(const QByteArray& body, const QByteArray& encoding)
-{
-    const QByteArray e = encoding.trimmed().toLower();
-    if (e == "base64")
-        return decodeBase64(body);
-    if (e == "quoted-printable")
-        return decodeQuotedPrintable(body);
-    return body;   // 7bit, 8bit, binary and unknown ones
-}
-
-void Walk::entity(const HeaderBlock& block, qsizetype end, int depth)
-{
-    const StructuredValue type = readStructured(fieldValue(block, "Content-Type"));
-    const QByteArray mediaType = type.value.contains('/') ? type.value : QByteArray("text/plain");
-    if (mediaType.startsWith("multipart/")) {
-        const QString boundary = type.param("boundary");
-        if (!boundary.isEmpty() && depth < kMaxNesting)
-            multipart(boundary.toUtf8(), block.bodyStart, end, depth + 1);
-        return;
-    }
-    if (mediaType == "message/rfc822")
-        return;
-    const StructuredValue disposition = readStructured(fieldValue(block, "Content-Disposition"));
-    QString name = disposition.param("filename");
     if (name.isEmpty())
-        name = type.param("name");
-    const bool attachment = disposition.value == "attachment" || !name.isEmpty();
-    const QByteArray bytes =
-        decodeTransfer(data.mid(block.bodyStart, end - block.bodyStart), fieldValue(block, "Content-Transfer-Encoding"));
-    if (!attachment && mediaType == "text/plain" && !haveText) {
-        haveText = true;
-        textCharset = type.param("charset").toLower();
-        text = decodeCharset(bytes, textCharset.toLatin1());
-        return;
-    }
-    if (!attachment && mediaType == "text/html" && !haveHtml) {
-        haveHtml = true;
-        htmlCharset = type.param("charset").toLower();
-        html = decodeCharset(bytes, htmlCharset.toLatin1());
-        return;
-    }
-    MailAttachment a;
-    a.name = name;
-    QByteArray id = fieldValue(block, "Content-ID").trimmed();
-    if (id.startsWith('<'))
-        id = id.mid(1, id.indexOf('>') < 0 ? -1 : id.indexOf('>') - 1);
-    a.contentId = decodeCharset(id.trimmed(), QByteArray());
-    a.bytes = bytes;
-    attachments << a;
+        return false;
+    for (QChar c : name)
+        if (c.unicode() <= 32 || c.unicode() >= 127 || c == QLatin1Char(':'))
+            return false;
+    return true;
 }
 
-// The parts between the boundary lines; text before the first one and after
-// the closing one is passed over, and a missing closing line ends the last
-// part at the end of the enclosing part.
-void Walk::multipart(const QByteArray& boundary, qsizetype begin, qsizetype end, int depth)
+bool holdsControl(const QString& text)
 {
-    const QByteArray dashes = "--" + boundary;
-    qsizetype partStart = -1;
-    qsizetype at = begin;
-    while (at < end) {
-        const auto [stop, next] = lineAt(data, at, end);
-        bool closing = false, isBoundary = false;
-        if (stop - at >= dashes.size() && data[at] == '-' && QByteArrayView(data).sliced(at, dashes.size()) == dashes) {
-            QByteArrayView rest = QByteArrayView(data).sliced(at + dashes.size(), stop - at - dashes.size());
-            if (rest.startsWith("--")) {
-                closing = true;
-                rest = rest.sliced(2);
-            }
-            isBoundary = rest.trimmed().isEmpty();
-        }
-        if (isBoundary) {
-            if (partStart >= 0) {
-                // The line break before the boundary line belongs to it.
-                qsizetype partEnd = at;
-                if (partEnd > partStart && data[partEnd - 1] == '\n')
-                    --partEnd;
-                if (partEnd > partStart && data[partEnd - 1] == '\r')
-                    --partEnd;
-                entity(readHeaderBlock(data, partStart, partEnd), partEnd, depth);
-            }
-            if (closing)
-                return;
-            partStart = next;
-        }
-        at = next;
-    }
-    if (partStart >= 0 && partStart < end)
-        entity(readHeaderBlock(data, partStart, end), end, depth);
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -590,29 +205,31 @@ void Walk::multipart(const QByteArray& boundary, qsizetype begin, qsizetype end,
 bool MailMessage::LoadFromData(const QByteArray& data)
 {
     *this = MailMessage{};
-    const HeaderBlock block = readHeaderBlock(data, 0, data.size());
-    if (!block.startsAsMessage)
+    GObjectPtr<GMimeMessage> message(parseMessage(data));
+    if (!message)
         return false;
     m_data = data;
-    for (const Field& f : block.fields)
-        m_headers.append({QString::fromLatin1(f.name), decodeHeaderText(f.value).trimmed()});
-    m_subject = Header(QStringLiteral("Subject"));
-    for (const Mailbox& m : readAddressList(fieldValue(block, "From"))) {
-        m_sender = mailboxText(m);
-        m_senderAddress = m.address;
-        break;
+    GMimeHeaderList* headers = g_mime_object_get_header_list(GMIME_OBJECT(message.get()));
+    for (int i = 0, n = g_mime_header_list_get_count(headers); i < n; ++i) {
+        GMimeHeader* h = g_mime_header_list_get_header_at(headers, i);
+        m_headers.append({fromUtf8(g_mime_header_get_name(h)), fromUtf8(g_mime_header_get_value(h)).trimmed(),
+                          g_mime_header_get_offset(h)});
     }
-    for (const Mailbox& m : readAddressList(fieldValue(block, "To")))
-        m_recipients << m.address;
+    m_subject = fromUtf8(g_mime_message_get_subject(message.get())).trimmed();
+    m_sender = senderText(message.get(), &m_senderAddress);
+    collectAddresses(g_mime_message_get_to(message.get()), m_recipients);
 
-    Walk walk(data);
-    walk.entity(block, data.size(), 0);
+    Walk walk;
+    walk.visit(g_mime_message_get_mime_part(message.get()), 0);
     if (walk.haveText) {
         m_body = walk.text;
         m_charset = walk.textCharset;
     } else if (walk.haveHtml) {
-        m_body = walk.html;
+        m_body = HtmlToText(walk.html);
         m_charset = walk.htmlCharset;
+    } else if (walk.haveInline) {
+        m_body = walk.inlineText;
+        m_charset = walk.inlineCharset;
     }
     m_attachments = walk.attachments;
     return true;
@@ -637,42 +254,147 @@ platform::FileResult MailMessage::SaveToFile(const QString& path) const
 
 QString MailMessage::Header(const QString& name) const
 {
-    for (const auto& h : m_headers)
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return h.second;
+    for (const HeaderField& h : m_headers)
+        if (h.name.compare(name, Qt::CaseInsensitive) == 0)
+            return h.value;
     return {};
 }
 
 bool MailMessage::SetHeader(const QString& name, const QString& value)
 {
-    if (m_data.isEmpty() || value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) || name.isEmpty())
+    if (m_data.isEmpty() || !isFieldName(name) || holdsControl(value))
         return false;
-    for (QChar c : name)
-        if (c.unicode() <= 32 || c.unicode() >= 127 || c == QLatin1Char(':'))
-            return false;
-    const QByteArray fieldName = name.toLatin1();
+    QByteArray fieldValue = value.toUtf8();
     bool ascii = true;
     for (QChar c : value)
-        ascii = ascii && c.unicode() >= 32 && c.unicode() < 127;
-    const QByteArray fieldValue =
-        ascii ? value.toLatin1() : "=?utf-8?B?" + value.toUtf8().toBase64() + "?=";
-    const QByteArray field = fieldName + ": " + fieldValue;
-
-    const HeaderBlock block = readHeaderBlock(m_data, 0, m_data.size());
-    QByteArray data = m_data;
-    if (const Field* f = findField(block, fieldName.constData())) {
-        data.replace(f->begin, f->end - f->begin, field);
-    } else {
-        // The line break of the first line.
-        const qsizetype lf = m_data.indexOf('\n');
-        const QByteArray lineBreak = lf < 0 || (lf > 0 && m_data[lf - 1] == '\r') ? "\r\n" : "\n";
-        qsizetype at = block.blockEnd;
-        if (at > 0 && m_data[at - 1] != '\n')   // a last header line with no line break
-            data.insert(at, lineBreak + field);
-        else
-            data.insert(at, field + lineBreak);
+        ascii = ascii && c.unicode() < 127;
+    if (!ascii) {
+        platform::EnsureMimeLibrary();
+        gchar* encoded = g_mime_utils_header_encode_text(nullptr, fieldValue.constData(), "utf-8");
+        fieldValue = encoded;
+        g_free(encoded);
     }
+    const QByteArray field = name.toLatin1() + ": " + fieldValue;
+
+    // The line break the message's first line uses.
+    const qsizetype lf = m_data.indexOf('\n');
+    const QByteArray lineBreak = lf > 0 && m_data[lf - 1] != '\r' ? QByteArray("\n") : QByteArray("\r\n");
+
+    // The field GMime found, when its offset names it: replaced up to the end
+    // of its last folded line.
+    QByteArray data = m_data;
+    qsizetype index = -1;
+    for (qsizetype i = 0; i < m_headers.size() && index < 0; ++i)
+        if (m_headers[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            index = i;
+    const QByteArray nameBytes = name.toLatin1();
+    if (index >= 0) {
+        const qint64 at = m_headers[index].offset;
+        const bool named = at >= 0 && at + nameBytes.size() < data.size()
+                           && data.mid(at, nameBytes.size()).compare(nameBytes, Qt::CaseInsensitive) == 0;
+        if (named) {
+            qsizetype end = at;
+            for (;;) {
+                const qsizetype next = data.indexOf('\n', end);
+                if (next < 0) {
+                    end = data.size();
+                    break;
+                }
+                if (next + 1 < data.size() && (data[next + 1] == ' ' || data[next + 1] == '\t')) {
+                    end = next + 1;
+                    continue;
+                }
+                end = next > at && data[next - 1] == '\r' ? next - 1 : next;
+                break;
+            }
+            data.replace(at, end - at, field);
+            m_data = data;
+            m_headers[index].value = value;
+            return rereadUnlessPrivate(name);
+        }
+    }
+    // A new field goes first: the header block then holds it however its
+    // end is written. (After a mailbox's "From " line when there is one.)
+    qsizetype at = 0;
+    if (data.startsWith("From ")) {
+        at = lf < 0 ? data.size() : lf + 1;
+    }
+    data.insert(at, field + lineBreak);
+    m_data = data;
+    if (index >= 0)
+        m_headers[index].value = value;
+    else
+        m_headers.prepend({name, value, -1});
+    return rereadUnlessPrivate(name);
+}
+
+bool MailMessage::rereadUnlessPrivate(const QString& name)
+{
+    // A private "X-" field changes nothing else; any other may change what
+    // the message shows, so it is read again.
+    if (name.startsWith(QLatin1String("X-"), Qt::CaseInsensitive))
+        return true;
+    const QByteArray data = m_data;
     return LoadFromData(data);
+}
+
+MailListEntry ReadMailListEntry(const QByteArray& data)
+{
+    MailListEntry e;
+    e.size = data.size();
+    GObjectPtr<GMimeMessage> message(parseMessage(data.size() > kListPrefix ? data.left(kListPrefix) : data));
+    if (!message)
+        return e;
+    e.loaded = true;
+    e.sender = senderText(message.get(), nullptr);
+    e.subject = fromUtf8(g_mime_message_get_subject(message.get())).trimmed();
+    e.dateText = headerValue(GMIME_OBJECT(message.get()), "Date");
+    e.read = !headerValue(GMIME_OBJECT(message.get()), "X-Mail-Status").isEmpty();
+    return e;
+}
+
+QDateTime MailHeaderDate(const QString& dateHeader)
+{
+    if (dateHeader.trimmed().isEmpty())
+        return {};
+    platform::EnsureMimeLibrary();
+    GDateTime* d = g_mime_utils_header_decode_date(dateHeader.toUtf8().constData());
+    if (!d)
+        return {};
+    const QDateTime out(QDate(g_date_time_get_year(d), g_date_time_get_month(d), g_date_time_get_day_of_month(d)),
+                        QTime(g_date_time_get_hour(d), g_date_time_get_minute(d), g_date_time_get_second(d)));
+    g_date_time_unref(d);
+    return out;
+}
+
+QString HtmlToText(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1Char('\n');
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                // A picture keeps its source ("cid:..." is placed later).
+                for (qsizetype i = 0; i < fragment.length(); ++i)
+                    text += format.toImageFormat().name();
+                continue;
+            }
+            text += fragment.text();
+        }
+    }
+    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
+    // Blank lines and blanks the markup leaves at the end go.
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    text.truncate(end);
+    return text;
 }
 
 QString CleanAttachmentName(const QString& name)

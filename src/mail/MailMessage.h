@@ -1,14 +1,16 @@
 #pragma once
-// One mail message as the mailbox shows it: the headers
-// (folded lines joined, encoded words decoded), the sender and recipients,
-// the text of the message (the plain-text part of nested multiparts, its
-// transfer encoding and character set undone) and the attachments with their
-// names and content ids. The message keeps its bytes, so a header set here
-// is saved back with everything else unchanged.
+// One mail message as the mailbox shows it, read with GMime: the headers
+// (decoded), the sender and recipients, the text of the message (the
+// plain-text part of nested multiparts; else the text of an HTML part; else
+// an inline named text part) and the attachments with their names and
+// content ids. The message keeps its bytes, so a header set here is saved
+// back with everything else unchanged.
 #include "platform/FileWriter.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -38,18 +40,44 @@ public:
     QString Charset() const { return m_charset; }
     // The first header of the name, decoded; empty when missing.
     QString Header(const QString& name) const;
-    // Replaces (or adds) a header; false when the message is empty or the
-    // value holds a line break.
+    // Replaces the first header of the name (or adds it as the first field);
+    // false when the message is empty, the name is no field name or the
+    // value holds a control character.
     bool SetHeader(const QString& name, const QString& value);
     const QList<MailAttachment>& Attachments() const { return m_attachments; }
 
 private:
+    bool rereadUnlessPrivate(const QString& name);
+
     QByteArray m_data;
     QString m_subject, m_sender, m_senderAddress, m_body, m_charset;
     QStringList m_recipients;
-    QList<QPair<QString, QString>> m_headers;
+    struct HeaderField {
+        QString name, value;
+        qint64 offset = -1;   // where the field starts in the bytes
+    };
+    QList<HeaderField> m_headers;
     QList<MailAttachment> m_attachments;
 };
+
+// What the mailbox list shows of a message: read from its headers alone.
+struct MailListEntry {
+    QString sender;
+    QString subject;      // as the message has it (may be empty)
+    QString dateText;     // the Date header's text
+    qint64 size = 0;      // bytes of the message file
+    bool read = false;    // "X-Mail-Status" is not empty
+    bool loaded = false;  // the bytes were a message
+};
+MailListEntry ReadMailListEntry(const QByteArray& data);
+
+// A Date header's text as the sender's own clock read it (the zone is not
+// applied); invalid when the text is no date.
+QDateTime MailHeaderDate(const QString& dateHeader);
+
+// The text of an HTML body: markup removed, a line break for every block
+// element and <br>.
+QString HtmlToText(const QString& html);
 
 // The name an attachment is saved under: the bare last part of what the
 // sender gave, without "/", "\" and control characters; an empty name, "."

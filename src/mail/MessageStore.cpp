@@ -1,6 +1,7 @@
 #include "mail/MessageStore.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,17 @@
 
 namespace {
 const QString kIndexName = QStringLiteral("index.txt");
+const QString kListName = QStringLiteral("list.txt");
+const QByteArray kListHeader = "Quillbrook mail list 1";
+
+QByteArray field(const QString& text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+QString unfield(const QByteArray& bytes)
+{
+    return QUrl::fromPercentEncoding(bytes);
+}
 
 // The file of a message: named from a digest of its id, never from the id.
 QString fileNameOf(const QString& id)
@@ -31,9 +43,11 @@ int MessageStore::SetRootPath(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return 1;
+    FlushListIndex();
     m_root = QDir(folder).absolutePath();
     m_folder.clear();
     m_ids.clear();
+    m_list.clear();
     return 0;
 }
 
@@ -59,8 +73,10 @@ int MessageStore::OpenMailBox(const QString& name)
                 ids << id;
         }
     }
+    FlushListIndex();
     m_folder = folder;
     m_ids = ids;
+    loadListIndex();
     return 0;
 }
 
@@ -96,6 +112,10 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
         return {false, QStringLiteral("The message has no id.")};
     if (platform::FileResult r = platform::WriteWholeFile(MessageFile(id), data); !r)
         return r;
+    Cached& c = m_list[id];
+    c.entry = ReadMailListEntry(data);
+    c.stamp = stampOf(id);
+    m_listDirty = true;
     if (m_ids.contains(id))
         return {};
     QStringList ids = m_ids;
@@ -118,6 +138,8 @@ int MessageStore::Delete(const QString& id)
         return 1;
     m_ids = ids;
     QFile::remove(MessageFile(id));
+    m_list.remove(id);
+    saveListIndex();
     return 0;
 }
 
@@ -130,5 +152,109 @@ int MessageStore::DeleteAll()
     for (const QString& id : m_ids)
         QFile::remove(MessageFile(id));
     m_ids.clear();
+    m_list.clear();
+    saveListIndex();
     return 0;
+}
+
+qint64 MessageStore::stampOf(const QString& id) const
+{
+    const QFileInfo info(MessageFile(id));
+    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+}
+
+void MessageStore::loadListIndex()
+{
+    m_list.clear();
+    QFile f(m_folder + QLatin1Char('/') + kListName);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.isEmpty() || lines.first().trimmed() != kListHeader)
+        return;   // damaged: every entry is read again
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].trimmed().split('\t');
+        if (f.size() != 8)
+            continue;
+        bool sizeOk = false, stampOk = false;
+        Cached c;
+        c.entry.size = f[1].toLongLong(&sizeOk);
+        c.stamp = f[2].toLongLong(&stampOk);
+        if (!sizeOk || !stampOk || (f[3] != "0" && f[3] != "1") || (f[4] != "0" && f[4] != "1"))
+            continue;
+        c.entry.read = f[3] == "1";
+        c.entry.loaded = f[4] == "1";
+        c.entry.sender = unfield(f[5]);
+        c.entry.subject = unfield(f[6]);
+        c.entry.dateText = unfield(f[7]);
+        m_list.insert(unfield(f[0]), c);
+    }
+}
+
+void MessageStore::saveListIndex()
+{
+    if (m_folder.isEmpty())
+        return;
+    QByteArray text = kListHeader + "\n";
+    for (const QString& id : m_ids) {
+        const auto it = m_list.constFind(id);
+        if (it == m_list.constEnd())
+            continue;
+        const MailListEntry& e = it->entry;
+        text += field(id) + '\t' + QByteArray::number(e.size) + '\t' + QByteArray::number(it->stamp) + '\t'
+                + (e.read ? "1" : "0") + '\t' + (e.loaded ? "1" : "0") + '\t' + field(e.sender) + '\t'
+                + field(e.subject) + '\t' + field(e.dateText) + '\n';
+    }
+    // The index only saves reading: when it cannot be written, the list is
+    // read from the messages next time.
+    (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text);
+    m_listDirty = false;
+}
+
+QList<MailListEntry> MessageStore::ListEntries()
+{
+    QList<MailListEntry> out;
+    out.reserve(m_ids.size());
+    bool changed = false;
+    for (const QString& id : m_ids) {
+        const QString path = MessageFile(id);
+        const QFileInfo info(path);
+        const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+        auto it = m_list.find(id);
+        if (it == m_list.end() || it->stamp != stamp || it->entry.size != info.size()) {
+            Cached c;
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                c.entry = ReadMailListEntry(f.readAll());
+            c.stamp = stamp;
+            it = m_list.insert(id, c);
+            changed = true;
+        }
+        out << it->entry;
+    }
+    if (changed || m_listDirty)
+        saveListIndex();
+    return out;
+}
+
+void MessageStore::NoteRead(const QString& id, qint64 size)
+{
+    const auto it = m_list.find(id);
+    if (it == m_list.end())
+        return;   // read again from the message next time
+    it->entry.read = true;
+    it->entry.size = size;
+    it->stamp = stampOf(id);
+    m_listDirty = true;
+}
+
+void MessageStore::FlushListIndex()
+{
+    if (m_listDirty)
+        saveListIndex();
+}
+
+MessageStore::~MessageStore()
+{
+    FlushListIndex();
 }

@@ -5,15 +5,29 @@
 // is only ever a key: the file of a message is named from a digest of it.
 // Every file is written whole through a temporary file.
 //
+// Beside them a list index ("list.txt") keeps what the mailbox list shows of
+// each message (sender, subject, date, size, read mark), so the list is
+// filled without reading the messages. An entry whose message file changed
+// size or time, and every entry of a missing or damaged index, is read again
+// from its message.
+//
 // Operations that can fail return 0 for success, as the mailbox window
 // expects; Add returns the reason too.
+#include "mail/MailMessage.h"
 #include "platform/FileWriter.h"
+
+#include <QHash>
 
 #include <QString>
 #include <QStringList>
 
 class MessageStore {
 public:
+    MessageStore() = default;
+    ~MessageStore();   // writes the list index when it changed
+    MessageStore(const MessageStore&) = delete;
+    MessageStore& operator=(const MessageStore&) = delete;
+
     int SetRootPath(const QString& folder);   // the folder must exist
     // Opens an existing mailbox (non-zero when it does not exist).
     int OpenMailBox(const QString& name);
@@ -31,12 +45,30 @@ public:
     int Delete(const QString& id);
     int DeleteAll();
 
+    // What the list shows of every message, in store order.
+    QList<MailListEntry> ListEntries();
+    // The message file of the id was written again with its read mark set.
+    void NoteRead(const QString& id, qint64 size);
+    // Writes the list index when entries changed since it was last written
+    // (adding and marking defer it; the list refill and the end write it). An
+    // index that missed a change is put right from the message's file time.
+    void FlushListIndex();
+
     QString MailBoxFolder() const { return m_folder; }
 
 private:
     platform::FileResult saveIndex(const QStringList& ids) const;
+    struct Cached {
+        MailListEntry entry;
+        qint64 stamp = -1;   // the file's modification time, ms
+    };
+    void loadListIndex();
+    void saveListIndex();
+    qint64 stampOf(const QString& id) const;
 
     QString m_root;
     QString m_folder;   // of the open mailbox, ends without a separator
     QStringList m_ids;
+    QHash<QString, Cached> m_list;
+    bool m_listDirty = false;
 };

@@ -91,21 +91,24 @@ QPushButton* button(const QString& caption, const char* name)
 
 QDateTime MailListDate(const QString& dateHeader)
 {
-    QString text = dateHeader;
-    if (const qsizetype comma = text.indexOf(QLatin1Char(',')); comma >= 0)
-        text = text.mid(comma + 1);
-    if (const qsizetype plus = text.indexOf(QLatin1Char('+')); plus >= 0)
-        text = text.left(plus);
-    if (const qsizetype minus = text.indexOf(QLatin1Char('-')); minus >= 0)
-        text = text.left(minus);
-    text = text.simplified();
-    const QLocale c = QLocale::c();
-    for (const char* format : {"d MMM yyyy H:mm:ss", "d MMM yyyy H:mm", "d MMM yy H:mm:ss", "d MMM yyyy"}) {
-        const QDateTime d = c.toDateTime(text, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    return {};
+    return MailHeaderDate(dateHeader);
+}
+
+QString TooLargeText(qint32 message, qint64 size, qint64 largest)
+{
+    return QStringLiteral("Message %1 (%2 bytes) is larger than %3 MB and was left on the server.")
+        .arg(message)
+        .arg(size)
+        .arg(largest / (1024 * 1024));
+}
+
+qint64 LargestMessageSetting()
+{
+    bool ok = false;
+    const qint64 mb = platform::GetSetting(kApp, kImporter, QStringLiteral("LargestMessageMB"), QStringLiteral("50"))
+                          .trimmed()
+                          .toLongLong(&ok);
+    return ok && mb > 0 && mb <= 2000 ? mb : 50;
 }
 
 QString ShownMessageText(const MailMessage& message)
@@ -423,11 +426,20 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
     fillAccounts();
     // 3. The client; the store and the message objects are members.
     m_oPop3 = new platform::Pop3Client(this);
+    m_readIcon = QIcon(imgEmailSm(0));
+    m_unreadIcon = QIcon(imgEmailSm(1));
     connect(m_oPop3, &platform::Pop3Client::OnConnected, this, [this] {
         setStatus(QStringLiteral("Connected"));
         m_oPop3->GetTotalOfMails();
     });
     connect(m_oPop3, &platform::Pop3Client::OnGetTotalOfMails, this, [this](qint32 count) {
+        // A count that cannot be true ends the check; the store stays as it is.
+        if (count < 0 || count > platform::Pop3Client::kMaxMessages) {
+            failCheck(QStringLiteral("The server %1 announced %2 messages, which cannot be true; nothing was fetched.")
+                          .arg(m_checkHost)
+                          .arg(count));
+            return;
+        }
         setStatus(QStringLiteral("Total %1 email(s)").arg(count));
         MessageTotal = count;
         LastToRetrieve = count;
@@ -438,8 +450,9 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
         }
         MessageIds = QVector<QString>(count + 1);
         MessageSizes = QVector<qint32>(count + 1);
-        for (qint32 n = 1; n <= count; ++n)
-            m_oPop3->GetMsgSize(n);
+        // The sizes and ids are asked for one message at a time as the
+        // check goes on.
+        m_oPop3->GetMsgSize(1);
     });
     connect(m_oPop3, &platform::Pop3Client::OnGetMsgSize, this, [this](qint32 size, qint32 n) {
         if (n >= 1 && n < MessageSizes.size())
@@ -449,14 +462,22 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
     connect(m_oPop3, &platform::Pop3Client::OnGetMsgID, this, [this](const QString& id, qint32 n) {
         if (n >= 1 && n < MessageIds.size())
             MessageIds[n] = id;
-        if (!g_oStore.Contains(id)) {
-            setStatus(QStringLiteral("Checking %1 mail..........").arg(n));
-            LastToRetrieve = n;
-            ++RetrieveCount;
-            m_oPop3->Retrieve(n);
-        } else if (n == MessageTotal && RetrieveCount == 0) {
-            closeConnection(QStringLiteral("Disconnecting..."));
+        if (g_oStore.Contains(id)) {
+            nextMessage(n);
+            return;
         }
+        const qint64 size = MessageSizes.value(n);
+        if (size > m_oPop3->LargestMessage()) {
+            // Left on the server: never fetched into memory.
+            LeftTooLarge << n;
+            setStatus(TooLargeText(n, size, m_oPop3->LargestMessage()));
+            nextMessage(n);
+            return;
+        }
+        setStatus(QStringLiteral("Checking %1 mail..........").arg(n));
+        LastToRetrieve = n;
+        ++RetrieveCount;
+        m_oPop3->Retrieve(n);
     });
     connect(m_oPop3, &platform::Pop3Client::OnRetrieve, this, [this](qint32) { BytesReceived = 0; });
     connect(m_oPop3, &platform::Pop3Client::OnReceiving, this, [this](qint32 bytes, qint32 n) {
@@ -467,36 +488,30 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
         // A message leaves the server only once it is whole in the store.
         const platform::FileResult stored = g_oStore.Add(MessageIds.value(n), data);
         if (!stored) {
-            m_oPop3->Cancel();
-            MailCheckFailed = true;
-            setStatus(QStringLiteral("Message %1 could not be stored: %2").arg(n).arg(stored.error));
-            cmdCheck->setText(kCheckCaption);
+            failCheck(QStringLiteral("Message %1 could not be stored: %2").arg(n).arg(stored.error));
             return;
         }
-        if (n < LastToRetrieve) {
-            if (!LeaveOnServer) {
-                m_oPop3->Delete(n);
-                setStatus(QStringLiteral("Deleting %1...").arg(n));
-            }
-        } else if (LeaveOnServer) {
-            closeConnection(QStringLiteral("Disconnecting..."));
-        } else {
+        if (!LeaveOnServer) {
             m_oPop3->Delete(n);
             setStatus(QStringLiteral("Deleting %1...").arg(n));
+            return;
         }
+        nextMessage(n);
     });
-    connect(m_oPop3, &platform::Pop3Client::OnDeleted, this, [this](qint32 n) {
-        // The sizes and ids of every message were asked for when the count
-        // came, so only the last deletion has more to do. (Asking again for
-        // the next message could name one deleted meanwhile, which the
-        // server refuses.)
-        if (n == LastToRetrieve)
-            closeConnection(QStringLiteral("Disconnecting..."));
-    });
+    connect(m_oPop3, &platform::Pop3Client::OnDeleted, this, [this](qint32 n) { nextMessage(n); });
     connect(m_oPop3, &platform::Pop3Client::OnClosed, this, [this] {
         if (!MailCheckFailed) {
             loadMails();
-            setStatus(QStringLiteral("Completed"));
+            QString status = QStringLiteral("Completed");
+            if (!LeftTooLarge.isEmpty()) {
+                QStringList numbers;
+                for (qint32 n : LeftTooLarge)
+                    numbers << QString::number(n);
+                status += QStringLiteral(" (left on the server, larger than %1 MB: message %2)")
+                              .arg(m_oPop3->LargestMessage() / (1024 * 1024))
+                              .arg(numbers.join(QStringLiteral(", ")));
+            }
+            setStatus(status);
         }
         cmdCheck->setText(kCheckCaption);
     });
@@ -599,6 +614,22 @@ void frmImportPOP::closeConnection(const QString& status)
     m_oPop3->Close();
 }
 
+void frmImportPOP::nextMessage(qint32 n)
+{
+    if (n < MessageTotal)
+        m_oPop3->GetMsgSize(n + 1);
+    else
+        closeConnection(QStringLiteral("Disconnecting..."));
+}
+
+void frmImportPOP::failCheck(const QString& why)
+{
+    m_oPop3->Cancel();
+    MailCheckFailed = true;
+    setStatus(why);
+    cmdCheck->setText(kCheckCaption);
+}
+
 void frmImportPOP::CheckForMessages()
 {
     if (cmdCheck->text() != kCheckCaption) {
@@ -618,36 +649,46 @@ void frmImportPOP::CheckForMessages()
     } else {
         m_oPop3->SetServerPort(110);
     }
+    m_oPop3->SetLargestMessage(LargestMessageSetting() * 1024 * 1024);
     cmdCheck->setText(QStringLiteral("Cancel"));
     setStatus(QStringLiteral("Connecting server..."));
     MailCheckFailed = false;
     RetrieveCount = 0;
+    MessageTotal = 0;
+    LeftTooLarge.clear();
+    m_checkHost = account.POPHost.trimmed();
     m_oPop3->Connect(account.POPHost, account.UserLogin, account.UserPassword);
 }
 
 void frmImportPOP::loadMails()
 {
     setStatus(QStringLiteral("Loading emails...."));
-    const int n = g_oStore.MessageCount();
+    const QList<MailListEntry> entries = g_oStore.ListEntries();
+    const int n = int(entries.size());
+    lsvMails->setUpdatesEnabled(false);
     lsvMails->clear();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(n);
+    const QLocale system = QLocale::system();
     for (int i = 0; i < n; ++i) {
+        const MailListEntry& e = entries[i];
         const QString id = g_oStore.MessageId(i);
-        const QString file = g_oStore.MessageFile(id);
-        if (!ListMessage.LoadFromFile(file))
-            platform::MsgBox(QStringLiteral("warning: load email file: ") + file + QStringLiteral("failed"),
+        if (!e.loaded)
+            platform::MsgBox(QStringLiteral("warning: load email file: ") + g_oStore.MessageFile(id)
+                                 + QStringLiteral("failed"),
                              platform::OKOnly, QString(), this);
-        QString subject = ListMessage.Subject();
-        if (subject.isEmpty())
-            subject = QStringLiteral("no subject");
-        const QDateTime date = MailListDate(ListMessage.DateText());
-        const QString dateText = date.isValid() ? QLocale::system().toString(date, QLocale::ShortFormat) : QString();
-        auto* row = new QTreeWidgetItem(QStringList{ListMessage.Sender(), subject, dateText});
+        const QString subject = e.subject.isEmpty() ? QStringLiteral("no subject") : e.subject;
+        const QDateTime date = MailListDate(e.dateText);
+        const QString dateText = date.isValid() ? system.toString(date, QLocale::ShortFormat) : QString();
+        auto* row = new QTreeWidgetItem(QStringList{e.sender, subject, dateText});
         row->setData(0, Qt::UserRole, QStringLiteral("key") + id);
-        const int icon = ListMessage.Header(QStringLiteral("X-Mail-Status")).isEmpty() ? 1 : 0;
+        const int icon = e.read ? 0 : 1;
         row->setData(0, Qt::UserRole + 1, icon);
-        row->setIcon(0, QIcon(imgEmailSm(icon)));
-        lsvMails->addTopLevelItem(row);
+        row->setIcon(0, icon == 0 ? m_readIcon : m_unreadIcon);
+        rows << row;
     }
+    lsvMails->addTopLevelItems(rows);
+    lsvMails->setUpdatesEnabled(true);
     setStatus(QStringLiteral("Total %1 email(s).").arg(n));
     hideMessageButtons();
     SelectedRow = -1;
@@ -670,8 +711,9 @@ void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
     g_oMsg.LoadFromFile(file);
     if (row->data(0, Qt::UserRole + 1).toInt() == 1) {
         if (g_oMsg.SetHeader(QStringLiteral("X-Mail-Status"), QStringLiteral("Read")) && g_oMsg.SaveToFile(file)) {
+            g_oStore.NoteRead(SelectedMessageId, g_oMsg.Data().size());
             row->setData(0, Qt::UserRole + 1, 0);
-            row->setIcon(0, QIcon(imgEmailSm(0)));
+            row->setIcon(0, m_readIcon);
         }
     }
     QString text = ShownMessageText(g_oMsg);
@@ -743,7 +785,8 @@ void frmImportPOP::Reply()
                          QStringLiteral("No Message Selected"), this);
         return;
     }
-    frmMime* composer = OpenMailComposer(m_state, nullptr);
+    // The open composer is reused: only these three boxes change.
+    frmMime* composer = composerWindow();
     composer->textSubject->setText(QStringLiteral("Re: ") + subject);
     composer->textTo->setText(address);
     composer->textBody->setPlainText(txtPicks[0]->toPlainText());
@@ -751,7 +794,18 @@ void frmImportPOP::Reply()
 
 void frmImportPOP::Compose()
 {
-    OpenMailComposer(m_state, nullptr);
+    composerWindow();
+}
+
+frmMime* frmImportPOP::composerWindow()
+{
+    // A closed composer is on its way out (it deletes itself).
+    if (!m_composer || !m_composer->isVisible())
+        m_composer = OpenMailComposer(m_state, nullptr);
+    m_composer->show();
+    m_composer->raise();
+    m_composer->activateWindow();
+    return m_composer;
 }
 
 void frmImportPOP::GetFromClipboard()

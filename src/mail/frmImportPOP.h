@@ -8,6 +8,8 @@
 #include "mail/MailMessage.h"
 #include "mail/MessageStore.h"
 
+#include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -28,14 +30,21 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 struct AppState;
+class frmMime;
 namespace platform {
 class Pop3Client;
 }
 
-// The Date column: the header text cut after its first ",", before its
-// first "+" and before its first "-", read as a date and time; invalid when
-// it cannot be read.
+// The Date column: the Date header read by GMime's date parser, as the
+// sender's clock showed it (the zone not applied); invalid when it cannot be
+// read.
 QDateTime MailListDate(const QString& dateHeader);
+
+// The status text for a server message left there for its size.
+QString TooLargeText(qint32 message, qint64 size, qint64 largest);
+// The per-user setting "Importer" "LargestMessageMB": messages larger than
+// this many megabytes are left on the server (default 50).
+qint64 LargestMessageSetting();
 
 // The text a shown message puts in the box, lines joined by CR LF: "From: <"
 // address ">", "To: " with "<" address "> " per recipient, "Subject: ", an
@@ -136,6 +145,7 @@ public:
     int RetrieveCount = 0;
     qint64 BytesReceived = 0;
     bool MailCheckFailed = false;
+    QList<qint32> LeftTooLarge;      // server messages left there for their size
     bool LeaveOnServer = true;
     int SelectedRow = -1;
     QString SelectedMessageId;
@@ -150,12 +160,20 @@ private:
     void hideMessageButtons();
     void connectClient();
     void closeConnection(const QString& status);
+    // The size of the message after n, or the close after the last one.
+    void nextMessage(qint32 n);
+    // Ends the check with the status text; the store stays as it is.
+    void failCheck(const QString& why);
+    // The composer this window opened, opened again when it was closed.
+    frmMime* composerWindow();
 
     AppState& m_state;
     platform::Pop3Client* m_oPop3 = nullptr;
     MessageStore g_oStore;
     MailMessage g_oMsg;
-    MailMessage ListMessage;
+    QPointer<frmMime> m_composer;
+    QIcon m_readIcon, m_unreadIcon;
+    QString m_checkHost;
     bool m_unloaded = false;
 };
 

@@ -5,6 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
+
+// GMime's start and GLib's release of an object (gmime/gmime.h).
+extern "C" void g_mime_init(void);
+extern "C" void g_object_unref(void* object);
+
 namespace platform {
 
 // The host for a libcurl URL: IPv6 addresses in brackets, other names in
@@ -17,5 +23,32 @@ bool IsPlainMailHost(const QString& host);
 QString MailCertificateAuthorityFile();
 // The port a connection to port really goes to (tests redirect).
 int MailConnectPort(int port);
+// Starts GMime once for the process (messages, address lists and dates are
+// read and built with it); any thread may call it.
+inline void EnsureMimeLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { g_mime_init(); });
+}
+// Owns one reference to a GMime (GLib) object and releases it.
+template <typename T>
+struct GObjectPtr {
+    T* p = nullptr;
+    explicit GObjectPtr(T* object = nullptr) : p(object) {}
+    ~GObjectPtr()
+    {
+        if (p)
+            g_object_unref(p);
+    }
+    GObjectPtr(const GObjectPtr&) = delete;
+    GObjectPtr& operator=(const GObjectPtr&) = delete;
+    T* get() const { return p; }
+    explicit operator bool() const { return p != nullptr; }
+};
+
+// The total time a transfer of bytes may take: a base for the exchange and
+// one second for every minimumRate bytes, so no transfer runs for ever
+// however slowly the other side trickles.
+long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate);
 
 } // namespace platform

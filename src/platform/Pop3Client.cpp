@@ -3,11 +3,13 @@
 #include "platform/MailConnection.h"
 
 #include <QFile>
+#include <QHash>
 #include <QMetaObject>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -30,8 +32,11 @@ struct Pop3Session {
     std::atomic<bool> abort{false};
 
     QByteArray url, user, password, caFile;
+    QString host;
     int connectTimeout = 30;
     int responseTimeout = 60;
+    int minimumRate = Pop3Client::kMinimumRate;
+    qint64 largestMessage = Pop3Client::kDefaultLargestMessage;
     // Hands an event to the client's thread.
     std::function<void(std::function<void(Pop3Client&)>)> post;
 
@@ -39,6 +44,9 @@ struct Pop3Session {
     QByteArray lastOk, lastErr;   // the server's last single-line answers
     QByteArray body;
     qint32 current = 0;
+    qint64 bodyLimit = 0;          // more than this ends the transfer
+    bool bodyTooLarge = false;
+    QHash<qint32, qint64> sizes;   // the announced size of each message
     int socketsOpened = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -66,6 +74,10 @@ size_t receive(char* data, size_t size, size_t count, void* user)
     const size_t n = size * count;
     if (s->abort.load())
         return 0;
+    if (s->body.size() + qint64(n) > s->bodyLimit) {
+        s->bodyTooLarge = true;
+        return 0;
+    }
     s->body.append(data, qsizetype(n));
     const qint32 bytes = qint32(n);
     const qint32 message = s->current;
@@ -95,8 +107,8 @@ QString describeFailure(const Pop3Session& s, CURLcode result)
 {
     QString text;
     if (result == CURLE_OPERATION_TIMEDOUT)
-        text = QStringLiteral("The server did not answer in time (%1).")
-                   .arg(QString::fromLatin1(s.errorBuffer[0] ? s.errorBuffer : curl_easy_strerror(result)));
+        text = QStringLiteral("The server did not answer in time (%1 at %2).")
+                   .arg(QString::fromLatin1(s.errorBuffer[0] ? s.errorBuffer : curl_easy_strerror(result)), s.host);
     else if (!s.lastErr.isEmpty())
         text = QString::fromLatin1(s.lastErr);
     else if (s.errorBuffer[0])
@@ -145,9 +157,10 @@ CURL* openHandle(Pop3Session& s)
 }
 
 // One request on the open connection: command (empty for RETR) on the
-// message number (0 for none).
-CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody)
+// message number (0 for none), within its time limit.
+CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody, long limitMs)
 {
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limitMs);
     QByteArray url = s.url + "/";
     if (message > 0)
         url += QByteArray::number(message);
@@ -214,36 +227,54 @@ void runSession(std::shared_ptr<Pop3Session> s)
         }
         CURLcode result = CURLE_OK;
         const qint32 n = r.message;
+        // An answer that cannot be true ends the session with its own text.
+        QString impossible;
+        const long answerMs = TransferTimeLimitMs(0, s->responseTimeout, s->minimumRate);
         switch (r.kind) {
         case kConnect:
-            result = perform(e, *s, "NOOP", 0, false);
+            // The greeting, CAPA, USER, PASS and the NOOP.
+            result = perform(e, *s, "NOOP", 0, false,
+                             TransferTimeLimitMs(0, s->connectTimeout + 5 * s->responseTimeout, s->minimumRate));
             if (result == CURLE_OK)
                 s->post([](Pop3Client& c) { emit c.OnConnected(); });
             break;
         case kCount:
-            result = perform(e, *s, "STAT", 0, false);
+            result = perform(e, *s, "STAT", 0, false, answerMs);
             if (result == CURLE_OK) {
+                const QByteArray field = answerFields(s->lastOk).value(0);
                 bool ok = false;
-                const qint32 count = answerFields(s->lastOk).value(0).toInt(&ok);
-                if (!ok || count < 0)
-                    result = CURLE_WEIRD_SERVER_REPLY;
-                else
-                    s->post([count](Pop3Client& c) { emit c.OnGetTotalOfMails(count); });
+                const qint64 count = field.toLongLong(&ok);
+                if (!ok || count < 0 || count > Pop3Client::kMaxMessages) {
+                    impossible = QStringLiteral("The server %1 announced %2 messages, which cannot be true "
+                                                "(at most %3 are read); nothing was fetched.")
+                                     .arg(s->host, QString::fromLatin1(field.left(40)))
+                                     .arg(Pop3Client::kMaxMessages);
+                } else {
+                    const qint32 total = qint32(count);
+                    s->post([total](Pop3Client& c) { emit c.OnGetTotalOfMails(total); });
+                }
             }
             break;
         case kSize:
-            result = perform(e, *s, "LIST", n, false);
+            result = perform(e, *s, "LIST", n, false, answerMs);
             if (result == CURLE_OK) {
+                const QByteArray field = answerFields(s->lastOk).value(1);
                 bool ok = false;
-                const qint32 size = answerFields(s->lastOk).value(1).toInt(&ok);
-                if (!ok || size < 0)
-                    result = CURLE_WEIRD_SERVER_REPLY;
-                else
-                    s->post([size, n](Pop3Client& c) { emit c.OnGetMsgSize(size, n); });
+                const qint64 size = field.toLongLong(&ok);
+                if (!ok || size < 0 || size > std::numeric_limits<qint32>::max()) {
+                    impossible = QStringLiteral("The server %1 announced a size of \"%2\" for message %3, which "
+                                                "cannot be true; nothing more was fetched.")
+                                     .arg(s->host, QString::fromLatin1(field.left(40)))
+                                     .arg(n);
+                } else {
+                    s->sizes.insert(n, size);
+                    const qint32 announced = qint32(size);
+                    s->post([announced, n](Pop3Client& c) { emit c.OnGetMsgSize(announced, n); });
+                }
             }
             break;
         case kId:
-            result = perform(e, *s, "UIDL", n, false);
+            result = perform(e, *s, "UIDL", n, false, answerMs);
             if (result == CURLE_OK) {
                 const QString id = QString::fromLatin1(answerFields(s->lastOk).value(1));
                 if (id.isEmpty())
@@ -252,25 +283,68 @@ void runSession(std::shared_ptr<Pop3Session> s)
                     s->post([id, n](Pop3Client& c) { emit c.OnGetMsgID(id, n); });
             }
             break;
-        case kRetrieve:
+        case kRetrieve: {
+            // The announced size sets the time limit; a message larger than
+            // allowed is not fetched at all.
+            if (!s->sizes.contains(n)) {
+                result = perform(e, *s, "LIST", n, false, answerMs);
+                bool ok = false;
+                const qint64 size = result == CURLE_OK ? answerFields(s->lastOk).value(1).toLongLong(&ok) : -1;
+                if (result == CURLE_OK && (!ok || size < 0)) {
+                    impossible = QStringLiteral("The server %1 announced no usable size for message %2; it was "
+                                                "not fetched.")
+                                     .arg(s->host)
+                                     .arg(n);
+                    break;
+                }
+                if (result != CURLE_OK)
+                    break;
+                s->sizes.insert(n, size);
+            }
+            const qint64 size = s->sizes.value(n);
+            if (size > s->largestMessage) {
+                impossible = QStringLiteral("Message %1 on the server %2 is larger (%3 bytes) than the largest "
+                                            "message allowed (%4 bytes); it was not fetched.")
+                                 .arg(n)
+                                 .arg(s->host)
+                                 .arg(size)
+                                 .arg(s->largestMessage);
+                break;
+            }
             s->current = n;
+            s->bodyLimit = s->largestMessage;
+            s->bodyTooLarge = false;
             s->post([n](Pop3Client& c) { emit c.OnRetrieve(n); });
-            result = perform(e, *s, nullptr, n, true);
+            result = perform(e, *s, nullptr, n, true,
+                             TransferTimeLimitMs(size, s->responseTimeout, s->minimumRate));
+            if (s->bodyTooLarge) {
+                s->body.clear();
+                impossible = QStringLiteral("Message %1 from the server %2 grew larger than the largest message "
+                                            "allowed (%3 bytes); it was not kept.")
+                                 .arg(n)
+                                 .arg(s->host)
+                                 .arg(s->largestMessage);
+                break;
+            }
             if (result == CURLE_OK) {
                 QByteArray data = std::move(s->body);
+                s->body = QByteArray();
                 s->post([data, n](Pop3Client& c) { emit c.OnRetrieved(data, n); });
             }
             break;
+        }
         case kDelete:
-            result = perform(e, *s, "DELE", n, false);
+            result = perform(e, *s, "DELE", n, false, answerMs);
             if (result == CURLE_OK)
                 s->post([n](Pop3Client& c) { emit c.OnDeleted(n); });
             break;
         }
         if (s->abort.load())
             break;
-        if (result != CURLE_OK) {
-            const QString why = describeFailure(*s, result);
+        if (result != CURLE_OK || !impossible.isEmpty()) {
+            const QString why = impossible.isEmpty() ? describeFailure(*s, result) : impossible;
+            if (result == CURLE_OK)
+                result = CURLE_WEIRD_SERVER_REPLY;
             // Leave without QUIT wherever possible: a short wait for a server
             // that may be gone.
             curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
@@ -314,10 +388,11 @@ int Pop3Client::InitSSL()
     return 0;
 }
 
-void Pop3Client::SetTimeouts(int connectSeconds, int responseSeconds)
+void Pop3Client::SetTimeouts(int connectSeconds, int responseSeconds, int minimumRate)
 {
     m_connectTimeout = connectSeconds;
     m_responseTimeout = responseSeconds;
+    m_minimumRate = minimumRate;
 }
 
 void Pop3Client::Connect(const QString& hostText, const QString& user, const QString& password)
@@ -346,6 +421,10 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->caFile = QFile::encodeName(MailCertificateAuthorityFile());
     s->connectTimeout = m_connectTimeout;
     s->responseTimeout = m_responseTimeout;
+    s->minimumRate = m_minimumRate;
+    s->largestMessage = m_largestMessage;
+    s->bodyLimit = m_largestMessage;
+    s->host = host;
     s->post = [this, number](std::function<void(Pop3Client&)> event) {
         QMetaObject::invokeMethod(
             this,

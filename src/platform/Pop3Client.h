@@ -13,11 +13,18 @@
 //   Delete(n)           -> OnDeleted(n)   (the server removes it at the close)
 //   Close               -> OnClosed       (QUIT: deletions take effect)
 // Any failure (refused logon, lost connection, a server that stops answering
-// within the timeouts, a refused request) is reported by OnError; the
+// within the timeouts, a refused request, an answer that cannot be true such
+// as more than kMaxMessages messages or a negative size, a message larger
+// than the largest one allowed) is reported by OnError; the
 // connection then ends and the requests still queued are forgotten. A
 // connection that was lost never reaches QUIT, so the server keeps the
 // messages of its deletions. Cancel() ends the work at once and reports
 // nothing more.
+//
+// Every command has a total time limit: one answer's time for a single-line
+// answer, and for a message that plus a second for every minimum-rate bytes
+// of its announced size, so a server that trickles cannot hold the check for
+// ever. A message is never read into memory beyond the largest size allowed.
 //
 // Port 995 with SSL is encrypted from the first byte (pop3s); the server's
 // certificate is always verified.
@@ -44,8 +51,16 @@ public:
     int ServerPort() const { return m_port; }
     // 0 when encryption is available (it is then used), else non-zero.
     int InitSSL();
-    // Seconds before an unreachable or silent server ends the work.
-    void SetTimeouts(int connectSeconds, int responseSeconds);
+    // Seconds before an unreachable or silent server ends the work, and the
+    // slowest rate (bytes a second) a message may arrive at as a whole.
+    void SetTimeouts(int connectSeconds, int responseSeconds, int minimumRate = kMinimumRate);
+    // Messages larger than this are not retrieved (OnError instead).
+    void SetLargestMessage(qint64 bytes) { m_largestMessage = bytes; }
+    qint64 LargestMessage() const { return m_largestMessage; }
+
+    static constexpr qint32 kMaxMessages = 100000;
+    static constexpr int kMinimumRate = 8192;
+    static constexpr qint64 kDefaultLargestMessage = 50LL * 1024 * 1024;
 
     void Connect(const QString& host, const QString& user, const QString& password);
     void GetTotalOfMails();
@@ -79,6 +94,8 @@ private:
     bool m_ssl = false;
     int m_connectTimeout = 30;
     int m_responseTimeout = 60;
+    int m_minimumRate = kMinimumRate;
+    qint64 m_largestMessage = kDefaultLargestMessage;
     quint64 m_sessionNumber = 0;
     std::shared_ptr<Pop3Session> m_session;
     std::thread m_thread;

@@ -14,6 +14,14 @@
 #include <QUuid>
 
 #include <curl/curl.h>
+// GLib names a struct member "signals", which Qt defines as a keyword.
+#pragma push_macro("signals")
+#undef signals
+#include <gmime/gmime.h>
+#pragma pop_macro("signals")
+
+#include <climits>
+#include <mutex>
 
 namespace platform {
 
@@ -22,12 +30,6 @@ namespace {
 QMutex g_caMutex;
 QString g_caFile;
 QHash<int, int> g_portRedirects;
-
-
-bool holdsLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
 
 bool isPrintableAscii(const QString& text)
 {
@@ -55,157 +57,92 @@ QByteArray encodeIn(const QString& text, const QString& charset, QByteArray& use
     return text.toUtf8();
 }
 
-// Trims the chunk so it does not end inside a UTF-8 sequence.
-qsizetype utf8SafeCut(const QByteArray& bytes, qsizetype from, qsizetype length)
+// The charset GMime encodes a header text in: the message's when it holds
+// every character, else UTF-8.
+QByteArray headerCharset(const QString& text, const QString& charset)
 {
-    qsizetype end = std::min(from + length, bytes.size());
-    if (end == bytes.size())
-        return end - from;
-    while (end > from && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
-        --end;
-    return end - from;
+    QByteArray used;
+    (void)encodeIn(text, charset, used);
+    return used;
 }
 
-// "name" <address>, or the bare address without a name.
-QByteArray mailbox(const QString& name, const QString& address, const QString& charset)
+void collectMailboxes(InternetAddressList* list, QList<MailRecipient>& out)
 {
-    const QByteArray addr = "<" + address.toUtf8() + ">";
-    if (name.isEmpty())
-        return address.toUtf8();
-    QByteArray shownName;
-    if (isPrintableAscii(name)) {
-        static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
-        bool quote = false;
-        for (QChar c : name)
-            quote = quote || specials.contains(c);
-        shownName = name.toLatin1();
-        if (quote) {
-            shownName.replace('\\', "\\\\").replace('"', "\\\"");
-            shownName = '"' + shownName + '"';
+    const int n = list ? internet_address_list_length(list) : 0;
+    for (int i = 0; i < n; ++i) {
+        InternetAddress* a = internet_address_list_get_address(list, i);
+        if (INTERNET_ADDRESS_IS_MAILBOX(a)) {
+            MailRecipient r;
+            const char* name = internet_address_get_name(a);
+            r.name = name ? QString::fromUtf8(name).trimmed() : QString();
+            r.address = QString::fromUtf8(internet_address_mailbox_get_addr(INTERNET_ADDRESS_MAILBOX(a))).trimmed();
+            if (!r.address.isEmpty())
+                out << r;
+        } else if (INTERNET_ADDRESS_IS_GROUP(a)) {
+            collectMailboxes(internet_address_group_get_members(INTERNET_ADDRESS_GROUP(a)), out);
         }
-    } else {
-        shownName = EncodeHeaderText(name, charset);
     }
-    return shownName + ' ' + addr;
 }
 
-// Joins header items with ", ", folding before an item that would carry the
-// line past 76 characters.
-QByteArray foldedHeader(const QByteArray& field, const QList<QByteArray>& items)
+void noteBadEntry(gint64, GMimeParserWarning code, const gchar* item, gpointer user)
 {
-    QByteArray out = field + ": ";
-    qsizetype lineLength = out.size();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        QByteArray item = items[i] + (i + 1 < items.size() ? "," : "");
-        if (i > 0) {
-            if (lineLength + 1 + item.size() > 76) {
-                out += "\r\n ";
-                lineLength = 1;
-            } else {
-                out += ' ';
-                ++lineLength;
-            }
-        }
-        out += item;
-        lineLength += item.size();
-    }
-    return out + "\r\n";
+    auto* bad = static_cast<QString*>(user);
+    if (code == GMIME_WARN_INVALID_ADDRESS_LIST && bad->isEmpty())
+        *bad = item ? QString::fromUtf8(item).trimmed() : QStringLiteral("?");
 }
 
-QByteArray quotedPrintable(const QByteArray& text)
+// A data wrapper holding bytes as they are (no transfer encoding yet).
+GMimeDataWrapper* wrapBytes(const QByteArray& bytes)
 {
-    // Lines end in CR LF whatever the text used.
-    QByteArray normal = text;
-    normal.replace("\r\n", "\n").replace('\r', '\n');
-    const QList<QByteArray> lines = normal.split('\n');
-    QByteArray out;
-    for (qsizetype l = 0; l < lines.size(); ++l) {
-        const QByteArray& line = lines[l];
-        QByteArray encoded;
-        qsizetype lineLength = 0;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const unsigned char c = static_cast<unsigned char>(line[i]);
-            const bool last = i + 1 == line.size();
-            QByteArray piece;
-            if ((c >= 33 && c <= 126 && c != '=') || ((c == ' ' || c == '\t') && !last))
-                piece = QByteArray(1, char(c));
-            else
-                piece = "=" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
-            if (lineLength + piece.size() > 75) {
-                encoded += "=\r\n";
-                lineLength = 0;
-            }
-            encoded += piece;
-            lineLength += piece.size();
-        }
-        out += encoded;
-        if (l + 1 < lines.size())
-            out += "\r\n";
-    }
-    return out + "\r\n";
-}
-
-QByteArray base64Lines(const QByteArray& bytes)
-{
-    const QByteArray b64 = bytes.toBase64();
-    QByteArray out;
-    for (qsizetype i = 0; i < b64.size(); i += 76)
-        out += b64.mid(i, 76) + "\r\n";
-    return out;
-}
-
-// filename="name" when the name is plain ASCII, else the RFC 2231 form.
-QByteArray fileNameParameter(const char* parameter, const QString& name)
-{
-    if (isPrintableAscii(name) && !name.contains(QLatin1Char('"')) && !name.contains(QLatin1Char('\\')))
-        return QByteArray(parameter) + "=\"" + name.toLatin1() + '"';
-    return QByteArray(parameter) + "*=utf-8''" + name.toUtf8().toPercentEncoding();
+    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
+    return g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT);
 }
 
 } // namespace
 
-QList<MailRecipient> SplitRecipientList(const QString& list)
+long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate)
 {
-    QList<MailRecipient> out;
-    for (const QString& entry : list.split(QLatin1Char(','))) {
-        const QString e = entry.trimmed();
-        if (e.isEmpty())
-            continue;
-        MailRecipient r;
-        const qsizetype open = e.indexOf(QLatin1Char('<'));
-        if (open < 0) {
-            r.address = e;
-        } else {
-            r.name = e.left(open).trimmed();
-            if (r.name.size() >= 2 && r.name.startsWith(QLatin1Char('"')) && r.name.endsWith(QLatin1Char('"')))
-                r.name = r.name.mid(1, r.name.size() - 2);
-            r.address = e.mid(open + 1);
-            const qsizetype close = r.address.indexOf(QLatin1Char('>'));
-            if (close >= 0)
-                r.address.truncate(close);
-            r.address = r.address.trimmed();
-        }
-        if (!r.address.isEmpty())
-            out << r;
-    }
-    return out;
+    const qint64 rate = std::max(1, minimumRate);
+    const qint64 ms = qint64(std::max(1, baseSeconds)) * 1000 + std::max<qint64>(0, bytes) * 1000 / rate;
+    return long(std::min<qint64>(ms, qint64(LONG_MAX)));
 }
 
-QByteArray EncodeHeaderText(const QString& text, const QString& charset)
+bool HoldsControlCharacter(const QString& text)
 {
-    if (isPrintableAscii(text))
-        return text.toLatin1();
-    QByteArray used;
-    const QByteArray bytes = encodeIn(text, charset, used);
-    // Words of at most 75 characters, folded onto lines of their own.
-    const qsizetype chunk = 39;
-    QByteArray out;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype n = used == "utf-8" ? utf8SafeCut(bytes, i, chunk) : std::min(chunk, bytes.size() - i);
-        if (!out.isEmpty())
-            out += "\r\n ";
-        out += "=?" + used + "?B?" + bytes.mid(i, n).toBase64() + "?=";
-        i += n;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            return true;
+    }
+    return false;
+}
+
+RecipientList SplitRecipientList(const QString& list)
+{
+    RecipientList out;
+    if (HoldsControlCharacter(list)) {
+        out.error = QStringLiteral("The address list \"%1\" holds a control character.").arg(list.simplified());
+        return out;
+    }
+    QString rest = list;
+    rest.remove(QLatin1Char(',')).remove(QLatin1Char(';'));
+    if (rest.trimmed().isEmpty())
+        return out;
+    EnsureMimeLibrary();
+    GMimeParserOptions* options = g_mime_parser_options_new();
+    QString bad;
+    g_mime_parser_options_set_warning_callback(options, noteBadEntry, &bad);
+    InternetAddressList* parsed = internet_address_list_parse(options, list.toUtf8().constData());
+    g_mime_parser_options_free(options);
+    if (parsed) {
+        collectMailboxes(parsed, out.recipients);
+        g_object_unref(parsed);
+    }
+    if (bad.isEmpty() && out.recipients.isEmpty())
+        bad = list.trimmed();
+    if (!bad.isEmpty()) {
+        out.recipients.clear();
+        out.error = QStringLiteral("\"%1\" is not an e-mail address.").arg(bad);
     }
     return out;
 }
@@ -221,10 +158,22 @@ BuiltMessage BuildMessage(const SmtpMessage& m, const QByteArray& messageIdDomai
         {QStringLiteral("subject"), m.subject},
     };
     for (const auto& [what, text] : headerTexts) {
-        if (holdsLineBreak(text)) {
-            b.error = QStringLiteral("The %1 holds a line break; the message was not sent.").arg(what);
+        if (HoldsControlCharacter(text)) {
+            b.error = QStringLiteral("The %1 holds a control character (a line break or the like); the message was not sent.")
+                          .arg(what);
             return b;
         }
+    }
+    const std::pair<QString, QString> lists[] = {
+        {QStringLiteral("To list"), m.to}, {QStringLiteral("Cc list"), m.cc}, {QStringLiteral("Bcc list"), m.bcc}};
+    QList<MailRecipient> parsed[3];
+    for (int k = 0; k < 3; ++k) {
+        RecipientList r = SplitRecipientList(lists[k].second);
+        if (!r.ok()) {
+            b.error = QStringLiteral("In the %1: %2 The message was not sent.").arg(lists[k].first, r.error);
+            return b;
+        }
+        parsed[k] = r.recipients;
     }
 
     struct Attachment {
@@ -248,30 +197,31 @@ BuiltMessage BuildMessage(const SmtpMessage& m, const QByteArray& messageIdDomai
         attachments << a;
     }
 
-    const QList<MailRecipient> to = SplitRecipientList(m.to);
-    const QList<MailRecipient> cc = SplitRecipientList(m.cc);
-    const QList<MailRecipient> bcc = SplitRecipientList(m.bcc);
-    for (const auto* list : {&to, &cc, &bcc})
-        for (const MailRecipient& r : *list)
+    for (const auto& list : parsed)
+        for (const MailRecipient& r : list)
             b.envelopeTo << "<" + r.address.toUtf8() + ">";
     b.envelopeFrom = "<" + m.fromAddress.toUtf8() + ">";
 
-    auto headerList = [&](const QList<MailRecipient>& list) {
-        QList<QByteArray> items;
-        for (const MailRecipient& r : list)
-            items << mailbox(r.name, r.address, m.charset);
-        return items;
+    EnsureMimeLibrary();
+    GObjectPtr<GMimeMessage> message(g_mime_message_new(TRUE));
+    auto addMailbox = [&](GMimeAddressType type, const QString& name, const QString& address) {
+        InternetAddress* a = internet_address_mailbox_new(name.isEmpty() ? nullptr : name.toUtf8().constData(),
+                                                          address.toUtf8().constData());
+        internet_address_set_charset(a, headerCharset(name, m.charset).constData());
+        internet_address_list_add(g_mime_message_get_addresses(message.get(), type), a);
+        g_object_unref(a);
     };
-
-    QByteArray h;
-    h += "From: " + mailbox(m.fromName, m.fromAddress, m.charset) + "\r\n";
-    if (!to.isEmpty())
-        h += foldedHeader("To", headerList(to));
-    if (!cc.isEmpty())
-        h += foldedHeader("Cc", headerList(cc));
+    addMailbox(GMIME_ADDRESS_TYPE_FROM, m.fromName, m.fromAddress);
+    for (const MailRecipient& r : parsed[0])
+        addMailbox(GMIME_ADDRESS_TYPE_TO, r.name, r.address);
+    for (const MailRecipient& r : parsed[1])
+        addMailbox(GMIME_ADDRESS_TYPE_CC, r.name, r.address);
     // Bcc recipients travel in the envelope only.
-    h += "Subject: " + EncodeHeaderText(m.subject, m.charset) + "\r\n";
-    h += "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    g_mime_message_set_subject(message.get(), m.subject.toUtf8().constData(),
+                               headerCharset(m.subject, m.charset).constData());
+    GDateTime* now = g_date_time_new_now_local();
+    g_mime_message_set_date(message.get(), now);
+    g_date_time_unref(now);
     QByteArray domain = messageIdDomain;
     if (domain.isEmpty()) {
         const qsizetype at = m.fromAddress.lastIndexOf(QLatin1Char('@'));
@@ -279,32 +229,52 @@ BuiltMessage BuildMessage(const SmtpMessage& m, const QByteArray& messageIdDomai
         if (domain.isEmpty())
             domain = "localhost";
     }
-    h += "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain + ">\r\n";
-    h += "MIME-Version: 1.0\r\n";
+    const QByteArray messageId = QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + "@" + domain;
+    g_mime_message_set_message_id(message.get(), messageId.constData());
 
+    // The text: lines end in CR LF on the wire whatever the box used.
+    QString body = m.body;
+    body.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QByteArray bodyCharset;
-    const QByteArray bodyBytes = encodeIn(m.body, m.charset, bodyCharset);
-    const QByteArray textPart = "Content-Type: text/plain; charset=\"" + bodyCharset + "\"\r\n"
-                                "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
-                                + quotedPrintable(bodyBytes);
-    if (attachments.isEmpty()) {
-        b.data = h + textPart;
-    } else {
-        const QByteArray boundary = "=_qb_" + QByteArray::number(QRandomGenerator::global()->generate64(), 16)
-                                    + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
-        QByteArray d = h + "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n"
-                       + "This is a multi-part message in MIME format.\r\n";
-        d += "--" + boundary + "\r\n" + textPart;
-        for (const Attachment& a : attachments) {
-            d += "--" + boundary + "\r\n";
-            d += "Content-Type: application/octet-stream; " + fileNameParameter("name", a.name) + "\r\n";
-            d += "Content-Transfer-Encoding: base64\r\n";
-            d += "Content-Disposition: attachment; " + fileNameParameter("filename", a.name) + "\r\n\r\n";
-            d += base64Lines(a.bytes);
-        }
-        d += "--" + boundary + "--\r\n";
-        b.data = d;
+    const QByteArray bodyBytes = encodeIn(body, m.charset, bodyCharset);
+    GMimeTextPart* text = g_mime_text_part_new_with_subtype("plain");
+    {
+        GObjectPtr<GMimeDataWrapper> content(wrapBytes(bodyBytes));
+        g_mime_part_set_content(GMIME_PART(text), content.get());
     }
+    g_mime_text_part_set_charset(text, bodyCharset.constData());
+    g_mime_part_set_content_encoding(GMIME_PART(text), GMIME_CONTENT_ENCODING_QUOTEDPRINTABLE);
+
+    if (attachments.isEmpty()) {
+        g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(text));
+    } else {
+        GObjectPtr<GMimeMultipart> mixed(g_mime_multipart_new_with_subtype("mixed"));
+        g_mime_multipart_set_prologue(mixed.get(), "This is a multi-part message in MIME format.");
+        g_mime_multipart_add(mixed.get(), GMIME_OBJECT(text));
+        for (const Attachment& a : attachments) {
+            GObjectPtr<GMimePart> part(g_mime_part_new_with_type("application", "octet-stream"));
+            GObjectPtr<GMimeDataWrapper> content(wrapBytes(a.bytes));
+            g_mime_part_set_content(part.get(), content.get());
+            g_mime_object_set_disposition(GMIME_OBJECT(part.get()), GMIME_DISPOSITION_ATTACHMENT);
+            g_mime_part_set_filename(part.get(), a.name.toUtf8().constData());
+            g_mime_part_set_content_encoding(part.get(), GMIME_CONTENT_ENCODING_BASE64);
+            g_mime_multipart_add(mixed.get(), GMIME_OBJECT(part.get()));
+        }
+        g_mime_message_set_mime_part(message.get(), GMIME_OBJECT(mixed.get()));
+    }
+    g_object_unref(text);
+
+    GMimeFormatOptions* format = g_mime_format_options_clone(nullptr);
+    g_mime_format_options_set_newline_format(format, GMIME_NEWLINE_FORMAT_DOS);
+    GObjectPtr<GMimeStream> out(g_mime_stream_mem_new());
+    const gssize written = g_mime_object_write_to_stream(GMIME_OBJECT(message.get()), format, out.get());
+    g_mime_format_options_free(format);
+    GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(out.get()));
+    if (written < 0 || !bytes) {
+        b.error = QStringLiteral("The message could not be put together.");
+        return b;
+    }
+    b.data = QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len));
     b.ok = true;
     return b;
 }
@@ -334,6 +304,7 @@ struct SmtpSendJob {
     bool startTls = false;
     int connectTimeout = 30;
     int responseTimeout = 60;
+    int minimumRate = SmtpClient::kMinimumRate;
     QByteArray caFile;
     // Hands an event to the client's thread.
     std::function<void(std::function<void(SmtpClient&)>)> post;
@@ -475,6 +446,13 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(job->responseTimeout));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(job->responseTimeout));
+    // The whole send: the connection, one answer for each command (greeting,
+    // EHLO twice, STARTTLS, the logon, MAIL, every RCPT, DATA and its end)
+    // and the message at no less than the minimum rate.
+    const int commands = 8 + int(job->message.envelopeTo.size());
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS,
+                     TransferTimeLimitMs(job->message.data.size(),
+                                         job->connectTimeout + commands * job->responseTimeout, job->minimumRate));
 
     curl_multi_add_handle(multi, e);
     CURLcode result = CURLE_OK;
@@ -586,10 +564,11 @@ void SmtpClient::AddRecipient(const QString& list, int kind)
     target += list;
 }
 
-void SmtpClient::SetTimeouts(int connectSeconds, int responseSeconds)
+void SmtpClient::SetTimeouts(int connectSeconds, int responseSeconds, int minimumRate)
 {
     m_connectTimeout = connectSeconds;
     m_responseTimeout = responseSeconds;
+    m_minimumRate = minimumRate;
 }
 
 void SmtpClient::Send()
@@ -634,6 +613,7 @@ void SmtpClient::Send()
     job->password = m_message.password.toUtf8();
     job->connectTimeout = m_connectTimeout;
     job->responseTimeout = m_responseTimeout;
+    job->minimumRate = m_minimumRate;
     job->caFile = QFile::encodeName(MailCertificateAuthorityFile());
     job->post = [this, number](std::function<void(SmtpClient&)> event) {
         QMetaObject::invokeMethod(

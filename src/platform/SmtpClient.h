@@ -8,6 +8,8 @@
 // accepted), OnSending (bytes of the message handed over so far, of all),
 // then either OnClosed (the server accepted the message) or OnError (nothing
 // more follows). Abort() ends a send in progress; nothing is reported for it.
+// Every answer has a time limit, and so has the whole send, in proportion to
+// the size of the message.
 //
 // Port 465 with SSL is encrypted from the first byte (smtps); SSL on any other
 // port is a STARTTLS that must succeed. The server's certificate is always
@@ -32,9 +34,20 @@ struct MailRecipient {
     bool operator==(const MailRecipient&) const = default;
 };
 
-// Splits a recipient list at commas; each entry is a bare address or a name
-// followed by the address in angle brackets. Empty entries are skipped.
-QList<MailRecipient> SplitRecipientList(const QString& list);
+// A recipient list as GMime's address-list parser reads it: entries are
+// separated by commas outside quotes, each a bare address, a name followed
+// by the address in angle brackets, or a group whose members count. An entry
+// that is not an address, or a control character anywhere, makes the list
+// fail with the reason (the offending text quoted).
+struct RecipientList {
+    QList<MailRecipient> recipients;
+    QString error;   // empty when the list was read
+    bool ok() const { return error.isEmpty(); }
+};
+RecipientList SplitRecipientList(const QString& list);
+
+// True when the text holds a control character (C0, DEL or C1).
+bool HoldsControlCharacter(const QString& text);
 
 // Everything of one message.
 struct SmtpMessage {
@@ -50,9 +63,10 @@ struct SmtpMessage {
     QString subject, body;
 };
 
-// The message as it travels: its bytes (headers and MIME body, CR LF lines)
-// and the envelope. Fails (with the reason) when an attachment cannot be
-// read or when a header text holds a line break.
+// The message as it travels, built with GMime: its bytes (headers and MIME
+// body, CR LF lines) and the envelope. Fails (with the reason) when an
+// attachment cannot be read, a recipient entry is not an address, or a
+// header text holds a control character.
 struct BuiltMessage {
     bool ok = false;
     QString error;
@@ -61,10 +75,6 @@ struct BuiltMessage {
     QList<QByteArray> envelopeTo;   // To, Cc and Bcc, in that order
 };
 BuiltMessage BuildMessage(const SmtpMessage& message, const QByteArray& messageIdDomain = {});
-
-// Encodes a header text: returned as is when it is printable ASCII, else as
-// one or more encoded words ("=?charset?B?...?=") in the character set.
-QByteArray EncodeHeaderText(const QString& text, const QString& charset);
 
 class SmtpClient : public QObject {
     Q_OBJECT
@@ -90,7 +100,7 @@ public:
         m_message.fromName = name;
         m_message.fromAddress = address;
     }
-    // kind 0 To, 1 Cc, 2 Bcc; the list is split at commas when sent.
+    // kind 0 To, 1 Cc, 2 Bcc; the list is read (SplitRecipientList) when sent.
     void AddRecipient(const QString& list, int kind);
     void AddAttachment(const QString& path) { m_message.attachments << path; }
     void SetSubject(const QString& subject) { m_message.subject = subject; }
@@ -103,8 +113,11 @@ public:
     void Abort();
     bool Busy() const { return m_job != nullptr; }
 
-    // Seconds before a silent server or a stalled connection ends the send.
-    void SetTimeouts(int connectSeconds, int responseSeconds);
+    // Seconds before a silent server or a stalled connection ends the send;
+    // the whole send may take the connection, one answer per command and a
+    // second for every minimumRate bytes of the message, never more.
+    void SetTimeouts(int connectSeconds, int responseSeconds, int minimumRate = kMinimumRate);
+    static constexpr int kMinimumRate = 8192;
 
     // Joins the worker of a send that has ended (its last event calls it).
     void finishJob();
@@ -121,6 +134,7 @@ private:
     SmtpMessage m_message;
     int m_connectTimeout = 30;
     int m_responseTimeout = 60;
+    int m_minimumRate = kMinimumRate;
     quint64 m_sendNumber = 0;
     std::shared_ptr<SmtpSendJob> m_job;   // the send in progress
     std::thread m_thread;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,61 @@ TEST_F(EmailImport, TheMailboxWritesThePicksAtOnceAndReportsAFailedSave)
         EXPECT_TRUE(platform::ShownDialogs().last().prompt.startsWith("Cannot write ")) << platform::ShownDialogs().last().prompt.toStdString();
         platform::ClearShownDialogs();
     }
+}
+
+// Picks mailed in every common form reach the import through the store, the
+// list and the shown text: each stores Alice's pick of Chicago.
+TEST_F(EmailImport, PicksMailedInEveryFormAreImportedFromTheShownMessage)
+{
+    const QByteArray head = "From: Alice <alice@example.com>\r\nTo: pool@example.com\r\nSubject: picks\r\n"
+                            "Date: Tue, 19 Sep 17 10:15:00 EST\r\n";
+    const std::pair<const char*, QByteArray> messages[] = {
+        {"Plain", head + "\r\nWeek=3\r\nName=Alice\r\nGame02= Chicago\r\n"},
+        {"AlternativeQuotedPrintableLatin1",
+         head + "Content-Type: multipart/alternative; boundary=a\r\n\r\n--a\r\n"
+                "Content-Type: text/plain; charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                "Gr=FC=DFe\r\nWeek=3D3\r\nName=3DAlice\r\nGame02=3D Chicago\r\n--a\r\n"
+                "Content-Type: text/html\r\n\r\n<p>ignored</p>\r\n--a--\r\n"},
+        {"NestedBase64Utf8",
+         head + "Content-Type: multipart/mixed; boundary=o\r\n\r\n--o\r\n"
+                "Content-Type: multipart/alternative; boundary=i\r\n\r\n--i\r\n"
+                "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                + QByteArray("Week=3\r\nName=Alice\r\nGame02= Chicago \xe2\x80\x93 -3\r\n").toBase64()
+                + "\r\n--i--\r\n--o\r\nContent-Type: image/png; name=a.png\r\n\r\nx\r\n--o--\r\n"},
+        {"Windows1252", head + "Content-Type: text/plain; charset=windows-1252\r\n\r\n\x93Hi\x94\r\nWeek=3\r\n"
+                               "Name=Alice\r\nGame02= Chicago\r\n"},
+        {"HtmlOnly", head + "Content-Type: text/html; charset=utf-8\r\n\r\n<html><body><div>Week=3</div>"
+                            "<div>Name=Alice</div><p>Game02=&nbsp;Chicago<br>Tiebreaker= 7</p></body></html>\r\n"},
+        {"InlineNamedTextPart",
+         head + "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n"
+                "Content-Type: text/plain; name=picks.txt\r\nContent-Disposition: inline; filename=picks.txt\r\n\r\n"
+                "Week=3\r\nName=Alice\r\nGame02= Chicago\r\n--m--\r\n"},
+        {"EncodedWordSenderAndSubject",
+         "From: =?utf-8?Q?Alice_=C3=A9?= <alice@example.com>\r\nSubject: =?utf-8?B?UGlja3Mg4oCT?=\r\n\r\n"
+         "Week=3\r\nName=Alice\r\nGame02= Chicago\r\n"},
+    };
+    frmImportPOP window(s);
+    window.ckPassword[0]->setChecked(false);
+    window.cboMinGames[0]->setCurrentIndex(0);
+    int n = 0;
+    for (const auto& [name, data] : messages)
+        ASSERT_TRUE(window.Store().Add(QStringLiteral("id%1").arg(n++), data)) << name;
+    window.loadMails();
+    ASSERT_EQ(window.lsvMails->topLevelItemCount(), n);
+    Titles();
+    for (int i = 0; i < n; ++i) {
+        const char* name = messages[i].first;
+        Alice().Picks[w][1] = 0;
+        window.ShowMessage(window.lsvMails->topLevelItem(i));
+        EXPECT_EQ(window.lsvMails->topLevelItem(i)->data(0, Qt::UserRole + 1).toInt(), 0) << name;
+        EXPECT_TRUE(window.txtPicks[0]->toPlainText().startsWith("From: <alice@example.com>")) << name;
+        window.cmdImport[0]->click();
+        EXPECT_EQ(Titles(), QStringList{" Import"}) << name << ": " << window.txtPicks[0]->toPlainText().toStdString();
+        EXPECT_EQ(Alice().Picks[w][1], 4) << name;
+    }
+    // The list shows the dates with every zone form and a two-digit year.
+    EXPECT_FALSE(window.lsvMails->topLevelItem(0)->text(2).isEmpty());
+    EXPECT_EQ(MailListDate("Tue, 19 Sep 17 10:15:00 EST").date(), QDate(2017, 9, 19));
 }
 
 } // namespace email_picks_import_test_unit

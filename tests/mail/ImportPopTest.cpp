@@ -11,6 +11,7 @@
 #include "support/FileBytes.h"
 #include "support/LocalPop3Server.h"
 #include "MailFixture.h"
+#include "MailServers.h"
 #include "support/WaitFor.h"
 
 #include "core/AppState.h"
@@ -60,7 +61,7 @@ protected:
         return *window;
     }
     // The first account on the server.
-    void UseServer(const LocalPop3Server& server, bool ssl = false)
+    void UseServer(const LocalPythonServer& server, bool ssl = false)
     {
         EmailAccountRecord& a = state.EmailAccounts[0];
         a.AccountName = QStringLiteral("Pool mail");
@@ -383,12 +384,267 @@ TEST_F(ImportPopTest, AFailedSaveOfThePlayerFileAtTheUnloadIsReported)
     EXPECT_EQ(platform::GetSetting("Quillbrook2017", "Importer", "InBox"), "1");
 }
 
-TEST(MailListDate, CutsTheHeaderAsTheListShowsIt)
+TEST(MailListDate, ReadsTheHeaderAsTheSenderWroteIt)
 {
     EXPECT_EQ(MailListDate("Sun, 10 Sep 2017 09:15:00 -0400"), QDateTime(QDate(2017, 9, 10), QTime(9, 15)));
     EXPECT_EQ(MailListDate("10 Sep 2017 21:05:00 +0000"), QDateTime(QDate(2017, 9, 10), QTime(21, 5)));
+    EXPECT_EQ(MailListDate("Tue, 19 Sep 17 10:15:00 GMT"), QDateTime(QDate(2017, 9, 19), QTime(10, 15)));
     EXPECT_FALSE(MailListDate("").isValid());
     EXPECT_FALSE(MailListDate("yesterday, around noon").isValid());
+}
+
+// ---- Servers that answer what cannot be true, trickle or cut ---------------
+
+struct HostileCase {
+    const char* name;
+    const char* mode;
+    const char* status;   // a part of the status text
+    bool listSent;        // a LIST may have gone out
+};
+class HostilePop3 : public ImportPopTest, public ::testing::WithParamInterface<HostileCase> {};
+
+// Each ends the check in a few seconds with a status text naming the
+// failure; the store and the list stay as they were, and the window is
+// ready for the next check.
+TEST_P(HostilePop3, EndsTheCheckWithTheStoreAsItWas)
+{
+    const HostileCase& c = GetParam();
+    HostileServer server(QString::fromLatin1(c.mode));
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    frmImportPOP& w = Open();
+    // One answer may take 2 s, a message 2 s and a second a megabyte.
+    w.Pop3().SetTimeouts(2, 2, 1 << 20);
+    ASSERT_TRUE(w.Store().Add("kept", SimpleMail("kept")));
+    w.loadMails();
+    const QByteArray before = FileBytes(w.Store().MessageFile("kept"));
+
+    const QString status = Check(w);
+    EXPECT_TRUE(status.contains(QString::fromLatin1(c.status))) << status.toStdString();
+    EXPECT_FALSE(status.startsWith("Completed"));
+    EXPECT_EQ(w.Store().MessageCount(), 1);
+    EXPECT_EQ(FileBytes(w.Store().MessageFile("kept")), before);
+    ASSERT_EQ(w.lsvMails->topLevelItemCount(), 1);
+    EXPECT_EQ(w.lsvMails->topLevelItem(0)->text(1), "kept");
+    const QStringList commands = server.commands();
+    EXPECT_TRUE(commands.filter(QRegularExpression("^RETR")).isEmpty() || QString(c.mode) == "trickle-retr");
+    if (!c.listSent)
+        EXPECT_TRUE(commands.filter(QRegularExpression("^LIST")).isEmpty());
+    // Still usable: a message shows, and another check starts.
+    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Subject: kept"));
+    w.cmdCheck->click();
+    EXPECT_EQ(w.cmdCheck->text(), "Cancel");
+    w.cmdCheck->click();
+    EXPECT_EQ(w.StatusText(), "Task has been cancelled");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mail, HostilePop3,
+    ::testing::Values(
+        HostileCase{"CountThatOverflows", "count:2147483647", "127.0.0.1 announced 2147483647 messages", false},
+        HostileCase{"TwentyMillionMessages", "count:20000000", "announced 20000000 messages", false},
+        HostileCase{"CountBeyond32Bits", "count:99999999999", "announced 99999999999 messages", false},
+        HostileCase{"NegativeCount", "count:-3", "announced -3 messages", false},
+        HostileCase{"CountThatIsNoNumber", "count:many", "announced many messages", false},
+        HostileCase{"NegativeSize", "size:-5", "announced a size of \"-5\" for message 1", true},
+        HostileCase{"SizeBeyond32Bits", "size:99999999999", "size of \"99999999999\"", true},
+        HostileCase{"GarbageForTheCount", "garbage-stat", "", false},
+        HostileCase{"CutAtTheCount", "cut-at-stat", "", false},
+        HostileCase{"TrickledCount", "trickle-stat", "did not answer in time", false},
+        HostileCase{"TrickledMessage", "trickle-retr", "did not answer in time", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A message larger than the largest size allowed is left on the server and
+// named in the status text; the others are fetched, and nothing of the large
+// one is asked for beyond its size.
+TEST_F(ImportPopTest, AMessageLargerThanAllowedIsLeftOnTheServer)
+{
+    platform::SaveSetting("Quillbrook2017", "Importer", "LargestMessageMB", "1");
+    HostileServer server("big", 3, 1200 * 1024);
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    frmImportPOP& w = Open();
+    EXPECT_EQ(LargestMessageSetting(), 1);
+    const QString status = Check(w);
+    platform::SaveSetting("Quillbrook2017", "Importer", "LargestMessageMB", "50");
+    EXPECT_EQ(status, "Completed (left on the server, larger than 1 MB: message 2)");
+    EXPECT_TRUE(w.Store().Contains("m1"));
+    EXPECT_FALSE(w.Store().Contains("m2"));
+    EXPECT_TRUE(w.Store().Contains("m3"));
+    EXPECT_EQ(w.lsvMails->topLevelItemCount(), 2);
+    EXPECT_FALSE(server.commands().contains("RETR 2"));
+}
+
+// The size and id of each message are asked for when the chain reaches it,
+// not all at once when the count comes.
+TEST_F(ImportPopTest, SizesAndIdsAreAskedForAsTheChainGoesOn)
+{
+    HostileServer server("normal", 3);
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    frmImportPOP& w = Open();
+    ASSERT_TRUE(w.Store().Add("m2", SimpleMail("two")));
+    w.opDelete[0]->click();
+    EXPECT_EQ(Check(w), "Completed");
+    QStringList chain;
+    for (const QString& c : server.commands())
+        if (QRegularExpression("^(LIST|UIDL|RETR|DELE|QUIT)").match(c).hasMatch())
+            chain << c;
+    EXPECT_EQ(chain, (QStringList{"LIST 1", "UIDL 1", "RETR 1", "DELE 1", "LIST 2", "UIDL 2", "LIST 3", "UIDL 3",
+                                  "RETR 3", "DELE 3", "QUIT"}));
+}
+
+// The list comes from the index beside the store; a damaged or missing
+// index, and a message file changed behind it, are read from the messages.
+TEST_F(ImportPopTest, TheListIndexIsRebuiltWhenDamagedOrStale)
+{
+    frmImportPOP& w = Open();
+    ASSERT_TRUE(w.Store().Add("m1", SimpleMail("one")));
+    ASSERT_TRUE(w.Store().Add("m2", Fixture("multipart.eml")));
+    w.loadMails();
+    auto rows = [&] {
+        QStringList l;
+        for (int i = 0; i < w.lsvMails->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = w.lsvMails->topLevelItem(i);
+            l << r->text(0) + '|' + r->text(1) + '|' + r->text(2) + '|' + QString::number(Icon(r));
+        }
+        return l;
+    };
+    const QStringList first = rows();
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_TRUE(first[1].startsWith(QString::fromUtf8("Member One <one@example.com>|Week 3 picks \u2013 final|")));
+    const QString index = w.Store().MailBoxFolder() + "/list.txt";
+    ASSERT_TRUE(QFile::exists(index));
+
+    for (const QByteArray& damage : {QByteArray("garbage\n\x01\x02"), QByteArray()}) {
+        QFile f(index);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damage);
+        f.close();
+        window.reset();
+        frmImportPOP& again = Open();
+        EXPECT_EQ(rows(), first);
+        (void)again;
+    }
+    // Showing marks the row read in the index too.
+    window->ShowMessage(window->lsvMails->topLevelItem(0));
+    window.reset();
+    Open();
+    EXPECT_EQ(Icon(window->lsvMails->topLevelItem(0)), 0);
+    // A message file changed behind the index is read again.
+    QFile changed(window->Store().MessageFile("m2"));
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly));
+    changed.write(SimpleMail("replaced text of a different size"));
+    changed.close();
+    window->loadMails();
+    EXPECT_EQ(window->lsvMails->topLevelItem(1)->text(1), "replaced text of a different size");
+}
+
+// Reply and Compose use the composer this window opened while it is open:
+// only the three boxes of a reply change.
+TEST_F(ImportPopTest, ReplyAndComposeReuseTheOpenComposer)
+{
+    frmImportPOP& w = Open();
+    ASSERT_TRUE(w.Store().Add("m1", SimpleMail("Week 3")));
+    ASSERT_TRUE(w.Store().Add("m2", "From: Two <two@example.com>\r\nSubject: Week 4\r\n\r\nWeek=4\r\n"));
+    w.loadMails();
+    auto composers = [] {
+        QList<frmMime*> l;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<frmMime*>(t); m && m->isVisible())
+                l << m;
+        return l;
+    };
+    w.cmdCompose->click();
+    w.cmdCompose->click();
+    ASSERT_EQ(composers().size(), 1);
+    frmMime* composer = composers()[0];
+    composer->findChild<QLineEdit*>("textCc")->setText("cc@example.com");
+    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    w.cmdReply->click();
+    w.ShowMessage(w.lsvMails->topLevelItem(1));
+    w.cmdReply->click();
+    ASSERT_EQ(composers().size(), 1);
+    EXPECT_EQ(composers()[0], composer);
+    EXPECT_EQ(composer->textSubject->text(), "Re: Week 4");
+    EXPECT_EQ(composer->textTo->text(), "two@example.com");
+    EXPECT_TRUE(composer->textBody->toPlainText().contains("Week=4"));
+    EXPECT_EQ(composer->findChild<QLineEdit*>("textCc")->text(), "cc@example.com");
+    // Closed, the next Reply opens a fresh one.
+    composer->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.cmdReply->click();
+    ASSERT_EQ(composers().size(), 1);
+    EXPECT_TRUE(composers()[0]->findChild<QLineEdit*>("textCc")->text().isEmpty());
+    composers()[0]->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A server that sends more than it announced is cut off at the largest size
+// allowed: the message is never held whole, and nothing is reported as
+// retrieved.
+TEST_F(ImportPopTest, AMessageGrowingBeyondTheLargestSizeIsCutOff)
+{
+    HostileServer server("size:10", 1);
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    platform::Pop3Client client;
+    client.SetTimeouts(3, 3);
+    client.SetLargestMessage(64);
+    QString error;
+    bool retrieved = false;
+    QObject::connect(&client, &platform::Pop3Client::OnConnected, [&] { client.Retrieve(1); });
+    QObject::connect(&client, &platform::Pop3Client::OnRetrieved, [&] { retrieved = true; });
+    QObject::connect(&client, &platform::Pop3Client::OnError, [&](qint32, const QString& why) { error = why; });
+    client.Connect("127.0.0.1", "user", "secret");
+    ASSERT_TRUE(WaitFor([&] { return !error.isEmpty() || retrieved; }));
+    EXPECT_FALSE(retrieved);
+    EXPECT_TRUE(error.contains("grew larger than the largest message allowed (64 bytes)")) << error.toStdString();
+    // Announced larger than allowed: not even asked for.
+    HostileServer big("size:65", 1);
+    ASSERT_TRUE(big.ready);
+    platform::RedirectMailPortForTests(110, big.port);
+    error.clear();
+    client.Connect("127.0.0.1", "user", "secret");
+    ASSERT_TRUE(WaitFor([&] { return !error.isEmpty() || retrieved; }));
+    EXPECT_TRUE(error.contains("is larger (65 bytes) than the largest message allowed (64 bytes)")) << error.toStdString();
+    EXPECT_TRUE(big.commands().filter(QRegularExpression("^RETR")).isEmpty());
+}
+
+// Messages whose header block ends in a bare CR keep their read mark in the
+// header block: shown once, they stay read, and the rest of the file is as
+// it came.
+TEST_F(ImportPopTest, AReadMarkStaysInTheHeaderWhateverEndsIt)
+{
+    const QByteArray messages[] = {
+        "From: Ann <ann@example.com>\r\nSubject: one\r\n\r\r\nWeek=3\r\n",
+        "From: Ann <ann@example.com>\r\nSubject: two\r\n\rWeek=3\r\n",
+        "From: Ann <ann@example.com>\rSubject: three\r\rWeek=3\r",
+        "From: Ann <ann@example.com>\r\nSubject: four\r\nX-Mail-Status: \r\n\r\nWeek=3\r\n",
+    };
+    frmImportPOP& w = Open();
+    int n = 0;
+    for (const QByteArray& m : messages)
+        ASSERT_TRUE(w.Store().Add(QStringLiteral("m%1").arg(n++), m));
+    w.loadMails();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(Icon(w.lsvMails->topLevelItem(i)), 1) << i;
+        w.ShowMessage(w.lsvMails->topLevelItem(i));
+    }
+    window.reset();
+    frmImportPOP& again = Open();
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(Icon(again.lsvMails->topLevelItem(i)), 0) << i;
+        const QByteArray file = FileBytes(again.Store().MessageFile(QStringLiteral("m%1").arg(i)));
+        MailMessage m;
+        ASSERT_TRUE(m.LoadFromData(file));
+        EXPECT_EQ(m.Header("X-Mail-Status"), "Read") << i;
+        EXPECT_FALSE(m.BodyText().contains("X-Mail-Status")) << i;
+    }
+    EXPECT_EQ(FileBytes(again.Store().MessageFile("m0")), "X-Mail-Status: Read\r\n" + messages[0]);
+    EXPECT_EQ(FileBytes(again.Store().MessageFile("m3")),
+              "From: Ann <ann@example.com>\r\nSubject: four\r\nX-Mail-Status: Read\r\n\r\nWeek=3\r\n");
 }
 
 } // namespace import_pop_test_unit

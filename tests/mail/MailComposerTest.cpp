@@ -1,4 +1,5 @@
 #include "MailFixture.h"
+#include "MailServers.h"
 
 #include "mail/MailSending.h"
 
@@ -40,7 +41,7 @@ QStringList Strings(const QJsonValue& v)
 
 TEST_F(MailTest, DeliversEveryRecipientAndBothAttachmentsWithoutShowingBcc)
 {
-    LocalSmtpServer server;
+    IndependentSmtpServer server;
     ASSERT_TRUE(server.ready);
     UseServer(server);
     const QByteArray first = AllByteValues();
@@ -96,7 +97,7 @@ TEST_F(MailTest, DeliversEveryRecipientAndBothAttachmentsWithoutShowingBcc)
 
 TEST_F(MailTest, DefaultAccountCcOnlyAndClearedAttachments)
 {
-    LocalSmtpServer server;
+    IndependentSmtpServer server;
     ASSERT_TRUE(server.ready);
     // Account 2 keeps its defaults but for the server.
     state.EmailAccounts[1].SMTPHost = QStringLiteral("127.0.0.1");
@@ -172,7 +173,15 @@ class SendFailure : public MailTest, public ::testing::WithParamInterface<Failur
 TEST_P(SendFailure, IsShownAndNothingIsDelivered)
 {
     const FailureCase& c = GetParam();
-    LocalSmtpServer server(c.server);
+    // aiosmtpd for what a well-kept server does; our own server for the
+    // hostile modes.
+    std::unique_ptr<LocalSmtpServer> own;
+    std::unique_ptr<IndependentSmtpServer> independent;
+    if (c.server.mode == QLatin1String("normal"))
+        independent = std::make_unique<IndependentSmtpServer>(IndependentSmtpOptions{c.server.auth, c.server.tls});
+    else
+        own = std::make_unique<LocalSmtpServer>(c.server);
+    const LocalPythonServer& server = own ? static_cast<const LocalPythonServer&>(*own) : *independent;
     ASSERT_TRUE(server.ready);
     const QString password = QStringLiteral("s3cret-Pass");
     switch (c.account) {
@@ -202,7 +211,7 @@ TEST_P(SendFailure, IsShownAndNothingIsDelivered)
     EXPECT_TRUE(Find<QPushButton>(w.get(), "btnSend")->isEnabled());
     EXPECT_FALSE(Find<QPushButton>(w.get(), "btnCancel")->isEnabled());
     EXPECT_EQ(Find(w.get(), "textTo")->text(), "member@example.com");
-    EXPECT_TRUE(server.messages().isEmpty());
+    EXPECT_TRUE(own ? own->messages().isEmpty() : independent->messages().isEmpty());
 }
 
 SmtpServerOptions Needing(const char* logon) { return {QLatin1String(logon)}; }
@@ -223,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MailTest, LogonOnlyWhenTheAccountAsksForIt)
 {
-    LocalSmtpServer server({QStringLiteral("pool:s3cret")});
+    IndependentSmtpServer server({QStringLiteral("pool:s3cret")});
     ASSERT_TRUE(server.ready);
     UseServer(server, "pool", "s3cret");
     auto w = Composer();
@@ -246,7 +255,7 @@ class SendOverTls : public MailTest, public ::testing::WithParamInterface<TlsCas
 TEST_P(SendOverTls, DeliversWithTheCertificateVerified)
 {
     ASSERT_TRUE(TestCertificate::Get().ok);
-    LocalSmtpServer server({QStringLiteral("pool:s3cret"), GetParam().tls});
+    IndependentSmtpServer server({QStringLiteral("pool:s3cret"), GetParam().tls});
     ASSERT_TRUE(server.ready);
     platform::RedirectMailPortForTests(GetParam().accountPort, server.port);
     EmailAccountRecord& a = UseServer(server, "pool", "s3cret");
@@ -311,6 +320,66 @@ TEST_F(MailTest, ClosingTheWindowDuringASendEndsTheWait)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(Boxes().isEmpty());
+}
+
+// Lists read with GMime's address parser: a comma inside quotes stays in the
+// name; an entry that is no address, or a control character, is refused
+// with its text and nothing is sent.
+TEST_F(MailTest, RecipientListsAreParsedAndBadEntriesRefusedBeforeSending)
+{
+    IndependentSmtpServer server;
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    auto w = Composer();
+    Find(w.get(), "textTo")->setText(QStringLiteral("\"Smith, Ann\" <ann@example.com>, \"Lee, Bo\" <bo@example.com>"));
+    w->Send();
+    EXPECT_EQ(StatusText(w.get()), kDeliveredText);
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_EQ(server.messages()[0].recipients, (QStringList{"ann@example.com", "bo@example.com"}));
+    const QJsonObject mail = ReadMailSummary(server.messagePath(1));
+    EXPECT_EQ(Strings(mail["headers"].toObject()["to"]),
+              QStringList{"\"Smith, Ann\" <ann@example.com>, \"Lee, Bo\" <bo@example.com>"});
+
+    struct Bad {
+        const char* box;
+        QString text;
+        const char* named;
+    };
+    const Bad cases[] = {
+        {"textTo", QStringLiteral("ann@example.com, not an address"), "not an address"},
+        {"textCc", QString::fromLatin1("a\0evil@x.org", 12), "control character"},
+        {"textBcc", QStringLiteral("b\x1b@example.com"), "control character"},
+        {"textSubject", QStringLiteral("Week 3\x0b"), "control character"},
+    };
+    for (const Bad& c : cases) {
+        auto b = Composer();
+        Find(b.get(), "textTo")->setText(QStringLiteral("ann@example.com"));
+        Find(b.get(), c.box)->setText(c.text);
+        b->Send();
+        const QString status = StatusText(b.get());
+        EXPECT_TRUE(status.contains(QLatin1String(c.named))) << c.box << ": " << status.toStdString();
+        EXPECT_EQ(server.messages().size(), 1) << c.box;
+        EXPECT_TRUE(Find<QPushButton>(b.get(), "btnSend")->isEnabled());
+    }
+}
+
+// A server that trickles its answers a byte at a time cannot hold a send:
+// the whole send has a time limit as well as each answer.
+TEST_F(MailTest, ATricklingServerCannotHoldTheSend)
+{
+    HostileServer server("smtp-trickle");
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    auto w = Composer();
+    w->Sender().Smtp().SetTimeouts(1, 1, 1 << 20);
+    Find(w.get(), "textTo")->setText(QStringLiteral("member@example.com"));
+    QElapsedTimer clock;
+    clock.start();
+    w->Send();
+    EXPECT_LT(clock.elapsed(), 15000);
+    const QString status = StatusText(w.get());
+    EXPECT_TRUE(status.contains("did not answer in time")) << status.toStdString();
+    EXPECT_TRUE(Find<QPushButton>(w.get(), "btnSend")->isEnabled());
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
     }
 
     // Account 1 on the server, with its logon when given.
-    EmailAccountRecord& UseServer(const LocalSmtpServer& server, const QString& user = {},
+    EmailAccountRecord& UseServer(const LocalPythonServer& server, const QString& user = {},
                                   const QString& password = {})
     {
         EmailAccountRecord& a = state.EmailAccounts[0];

@@ -17,7 +17,7 @@ using platform::MailRecipient;
 using platform::SmtpMessage;
 using platform::SplitRecipientList;
 
-TEST(RecipientList, SplitsAtCommasIntoNamesAndAddresses)
+TEST(RecipientList, ReadsNamesAndAddressesAsGMimeDoes)
 {
     struct Case {
         const char* list;
@@ -27,15 +27,47 @@ TEST(RecipientList, SplitsAtCommasIntoNamesAndAddresses)
         {"", {}},
         {" , ,", {}},
         {"a@example.com", {{"", "a@example.com"}}},
-        {" Ann Lee <ann@example.com> ,b@example.com",
-         {{"Ann Lee", "ann@example.com"}, {"", "b@example.com"}}},
+        {" Ann Lee <ann@example.com> ,b@example.com", {{"Ann Lee", "ann@example.com"}, {"", "b@example.com"}}},
         {"\"Quoted\" <q@example.com>", {{"Quoted", "q@example.com"}}},
-        // A display name with a comma splits in two, as the list is split first.
-        {"Doe, John <j@example.com>", {{"", "Doe"}, {"John", "j@example.com"}}},
-        {"Empty <>", {}},
+        // A comma inside quotes belongs to the name.
+        {"\"Smith, Ann\" <ann@example.com>", {{"Smith, Ann", "ann@example.com"}}},
+        {"\"Smith, Ann\" <ann@example.com>, \"Lee, Bo\" <bo@example.com>",
+         {{"Smith, Ann", "ann@example.com"}, {"Lee, Bo", "bo@example.com"}}},
+        {"=?utf-8?B?Wm/Dqw==?= <zoe@example.com>", {{QStringLiteral("Zoë"), "zoe@example.com"}}},
+        {"team: a@example.com, Bee <b@example.com>;", {{"", "a@example.com"}, {"Bee", "b@example.com"}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SplitRecipientList(QLatin1String(c.list)), c.expected) << c.list;
+    for (const Case& c : cases) {
+        const platform::RecipientList r = SplitRecipientList(QLatin1String(c.list));
+        EXPECT_TRUE(r.ok()) << c.list << ": " << r.error.toStdString();
+        EXPECT_EQ(r.recipients, c.expected) << c.list;
+    }
+}
+
+// An entry that is no address, and any control character, fails the whole
+// list with the offending text: nothing of it may be sent.
+TEST(RecipientList, EntriesThatAreNoAddressAndControlCharactersAreRefused)
+{
+    struct Case {
+        QString list;
+        const char* named;   // the text the reason quotes
+    };
+    const Case cases[] = {
+        {"junk words", "junk words"},
+        {"a@example.com, junk words", "junk words"},
+        {"x@", "x@"},
+        {"<>", "<>"},
+        {QString::fromLatin1("a\0evil@x.org", 12), "control character"},
+        {"a\x1b" "evil@x.org", "control character"},
+        {"Ann\x0b <ann@example.com>", "control character"},
+        {"a@example.com\r\nBcc: evil@example.com", "control character"},
+        {QStringLiteral("b@example.com\u0085"), "control character"},
+    };
+    for (const Case& c : cases) {
+        const platform::RecipientList r = SplitRecipientList(c.list);
+        EXPECT_FALSE(r.ok()) << c.list.toStdString();
+        EXPECT_TRUE(r.recipients.isEmpty()) << c.list.toStdString();
+        EXPECT_TRUE(r.error.contains(QLatin1String(c.named))) << r.error.toStdString();
+    }
 }
 
 SmtpMessage Plain()
@@ -49,9 +81,10 @@ SmtpMessage Plain()
     return m;
 }
 
-// A text that reaches a header with a line break in it could add headers or
-// recipients: the message is refused before anything is sent.
-TEST(MailMessage, HeaderTextsWithLineBreaksAreRefused)
+// A text that reaches a header with a line break or another control
+// character in it could add headers or recipients, or name another mailbox:
+// the message is refused before anything is sent.
+TEST(MailMessage, HeaderTextsWithControlCharactersAreRefused)
 {
     const std::pair<const char*, QString SmtpMessage::*> fields[] = {
         {"sender", &SmtpMessage::fromName}, {"sender", &SmtpMessage::fromAddress},
@@ -59,9 +92,10 @@ TEST(MailMessage, HeaderTextsWithLineBreaksAreRefused)
         {"Bcc list", &SmtpMessage::bcc},    {"subject", &SmtpMessage::subject},
     };
     for (const auto& [what, field] : fields) {
-        for (const char* breakChars : {"\r\n", "\n", "\r"}) {
+        for (const QString breakChars : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r"),
+                                         QString(QChar(0)), QStringLiteral("\x1b"), QStringLiteral("\v")}) {
             SmtpMessage m = Plain();
-            m.*field = "x@example.com" + QLatin1String(breakChars) + "Bcc: evil@example.com";
+            m.*field = "x@example.com" + breakChars + "Bcc: evil@example.com";
             const auto built = BuildMessage(m);
             EXPECT_FALSE(built.ok) << what;
             EXPECT_TRUE(built.data.isEmpty());
@@ -95,7 +129,7 @@ TEST(MailMessage, EncodedTextsDecodeToWhatWasTyped)
     }
     SmtpMessage m = Plain();
     m.fromName = QStringLiteral("Zoë Ärger");
-    m.to = QStringLiteral("Smith, Jr. <smith@example.com>, \"O'Neil (Pats)\" <o@example.com>");
+    m.to = QStringLiteral("\"Smith, Jr.\" <smith@example.com>, \"O'Neil (Pats)\" <o@example.com>");
     // Outside Latin-1: the text goes in UTF-8 rather than losing characters.
     m.subject = QStringLiteral("Pool – €5 bis Sonntag; ") + QString(60, QLatin1Char('x'));
     m.body = QStringLiteral("Preis: 5 €\r\n=3D is not a code\n") + QString(200, QLatin1Char('y'));
@@ -114,10 +148,10 @@ TEST(MailMessage, EncodedTextsDecodeToWhatWasTyped)
     EXPECT_EQ(h["subject"].toArray()[0].toString(), m.subject);
     EXPECT_EQ(h["from"].toArray()[0].toString(), "Zoë Ärger <admin@example.com>");
     EXPECT_EQ(h["to"].toArray()[0].toString(),
-              "Smith, \"Jr.\" <smith@example.com>, \"O'Neil (Pats)\" <o@example.com>");
+              "\"Smith, Jr.\" <smith@example.com>, \"O'Neil (Pats)\" <o@example.com>");
     EXPECT_EQ(mail["body"].toString(), QStringLiteral("Preis: 5 €\n=3D is not a code\n") + QString(200, 'y'));
     EXPECT_EQ(mail["attachments"].toArray()[0].toObject()["filename"].toString(), QFileInfo(odd).fileName());
-    EXPECT_EQ(built.envelopeTo, (QList<QByteArray>{"<Smith>", "<smith@example.com>", "<o@example.com>"}));
+    EXPECT_EQ(built.envelopeTo, (QList<QByteArray>{"<smith@example.com>", "<o@example.com>"}));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "core/QStringPrinter.h"
+
 #include <gtest/gtest.h>
 
 namespace mail_reader_test_unit {
@@ -45,7 +47,8 @@ TEST(MailReader, FoldedSubjectPicturesWithAndWithoutContentIds)
     MailMessage m;
     ASSERT_TRUE(m.LoadFromData(Fixture("cid.eml")));
     EXPECT_EQ(m.Subject(), "Picks with a folded line");
-    EXPECT_TRUE(m.BodyText().contains("cid:logo1@x"));
+    // The HTML body as text: the picture keeps its source.
+    EXPECT_EQ(m.BodyText(), "Logo cid:logo1@x");
     ASSERT_EQ(m.Attachments().size(), 2);
     EXPECT_EQ(m.Attachments()[0].contentId, "logo1@x");
     EXPECT_EQ(m.Attachments()[0].name, "logo.png");
@@ -207,7 +210,7 @@ TEST_P(MimeReading, GivesTheDecodedParts)
     EXPECT_EQ(m.Subject(), QString::fromUtf8(c.subject));
     EXPECT_EQ(m.Sender(), QString::fromUtf8(c.sender));
     EXPECT_EQ(m.RecipientAddresses().join(','), QString::fromUtf8(c.recipients));
-    EXPECT_EQ(m.BodyText(), QString::fromUtf8(c.body));
+    EXPECT_EQ(m.BodyText(), QString::fromUtf8(c.body)) << m.BodyText().toStdString();
     EXPECT_EQ(m.Charset(), QString::fromUtf8(c.charset));
     QStringList attachments;
     for (const MailAttachment& a : m.Attachments())
@@ -249,15 +252,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "Content-Type: message/rfc822\r\n\r\nSubject: inner\r\n\r\nnot read\r\n--o\r\n"
                  "Content-Disposition: attachment; filename=a.txt\r\nContent-Transfer-Encoding: base64\r\n\r\n"
                  "YW*J\r\njZA==\r\n--o--\r\nepilogue\r\n--o\r\nContent-Type: text/plain\r\n\r\nafter the end\r\n",
-                 "", "", "", "<b>h</b>", "", {"a.txt||abcd"}},
+                 "", "", "", "h", "", {"a.txt||abcd"}},
         ReadCase{"QuotedPrintableSoftBreaksAndLiteralEquals",
                  "Content-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: Quoted-Printable\r\n\r\n"
                  "long =\r\nline=3d=C3=A9 =ZZ end=  \r\nnext=",
-                 "", "", "", "long line=é =ZZ endnext", "utf-8", {}},
+                 "", "", "", "long line=é =ZZ end=  \r\nnext", "utf-8", {}},
         ReadCase{"CharsetByItsName",
                  "Content-Type: text/plain; charset=UTF-16LE\r\n\r\n\x3d\x04", "", "", "", "\u043d", "utf-16le", {}},
         ReadCase{"UnknownCharsetReadAsLatin1",
                  "Content-Type: text/plain; charset=x-unknown\r\n\r\n\xe9", "", "", "", "\u00e9", "x-unknown", {}},
+        ReadCase{"AlternativeTakesThePlainPartInLatin1",
+                 "Subject: =?iso-8859-1?q?Pick=E9s?=\r\nContent-Type: multipart/alternative; boundary=alt\r\n\r\n--alt\r\n"
+                 "Content-Type: text/plain; charset=ISO-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                 "Week=3 caf=E9\r\n--alt\r\nContent-Type: text/html; charset=utf-8\r\n\r\n<p>Week=3</p>\r\n--alt--\r\n",
+                 "Pickés", "", "", "Week=3 café", "iso-8859-1", {}},
+        ReadCase{"Base64Utf8AndEncodedWordSender",
+                 "From: =?utf-8?Q?Ren=C3=A9e?= <r@example.com>\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                 "Content-Transfer-Encoding: base64\r\n\r\nV2Vlaz0zIOKCrA==\r\n",
+                 "", "Renée <r@example.com>", "", "Week=3 €", "utf-8", {}},
+        ReadCase{"Windows1252Body",
+                 "Content-Type: text/plain; charset=windows-1252\r\nContent-Transfer-Encoding: 8bit\r\n\r\nName=\x93O\x92Neil\x94",
+                 "", "", "", "Name=“O’Neil”", "windows-1252", {}},
+        ReadCase{"HtmlOnlyShowsItsTextWithLineBreaks",
+                 "Content-Type: text/html; charset=utf-8\r\n\r\n<html><head><style>p { color: red }</style>"
+                 "<title>t</title></head><body><p>Week=3</p><div>Name=Ann &amp; Bo</div><div>Game01= Dallas<br>"
+                 "Game02=&nbsp;Miami</div><table><tr><td>Tiebreaker= 41</td></tr></table></body></html>",
+                 "", "", "", "Week=3\nName=Ann & Bo\nGame01= Dallas\nGame02= Miami\nTiebreaker= 41", "utf-8", {}},
+        ReadCase{"HtmlAsAWebMailWritesIt",
+                 "Content-Type: text/html; charset=\"UTF-8\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
+                 "<div dir=3D\"ltr\">Week=3D3<div>Name=3DAnn</div><div><br></div><div>Game01=3D Dallas</div></div>\r\n",
+                 "", "", "", "Week=3\nName=Ann\n\n\nGame01= Dallas", "utf-8", {}},
+        ReadCase{"InlineNamedTextPartIsTheBodyWhenNoOtherTextIs",
+                 "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n"
+                 "Content-Type: text/plain; charset=us-ascii; name=picks.txt\r\n"
+                 "Content-Disposition: inline; filename=picks.txt\r\n\r\nWeek=3\r\n--m--\r\n",
+                 "", "", "", "Week=3", "us-ascii", {"picks.txt||Week=3"}},
+        ReadCase{"AnAttachedTextPartIsNoBody",
+                 "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n"
+                 "Content-Type: text/plain; name=picks.txt\r\nContent-Disposition: attachment; filename=picks.txt\r\n\r\n"
+                 "Week=3\r\n--m--\r\n",
+                 "", "", "", "", "", {"picks.txt||Week=3"}},
         ReadCase{"HeadersWithoutABodyAndAMailboxSeparatorLine",
                  "From sender@example.com Sun Sep 10 09:15:00 2017\nSubject: only\n  headers\nnot a field\nTo: p@example.com",
                  "only  headers", "", "p@example.com", "", "", {}}),
@@ -299,8 +333,9 @@ TEST(MailReader, HostileStructuresEndQuickly)
 }
 
 // Setting a header changes that field alone, byte for byte, in the line
-// breaks the message uses, and adds a missing one at the end of the header
-// block.
+// breaks the message uses; a missing one goes first, so the header block
+// holds it however its end is written (a bare CR included). Read again, the
+// message has the mark and the same text.
 TEST(MailReader, SetHeaderEditsOnlyThatField)
 {
     struct Case {
@@ -310,25 +345,57 @@ TEST(MailReader, SetHeaderEditsOnlyThatField)
     const Case cases[] = {
         {"Subject: a\r\nX-Mail-Status: Old\r\n  folded\r\nTo: b@x\r\n\r\n--b \r\n\tbody\r\n",
          "Subject: a\r\nX-Mail-Status: Read\r\nTo: b@x\r\n\r\n--b \r\n\tbody\r\n"},
-        {"Subject: a\nTo: b@x\n\nx-mail-status: body\n", "Subject: a\nTo: b@x\nX-Mail-Status: Read\n\nx-mail-status: body\n"},
-        {"Subject: a\r\nTo: b@x", "Subject: a\r\nTo: b@x\r\nX-Mail-Status: Read"},
-        {"Subject: a\r\n", "Subject: a\r\nX-Mail-Status: Read\r\n"},
+        {"Subject: a\nTo: b@x\n\nx-mail-status: body\n", "X-Mail-Status: Read\nSubject: a\nTo: b@x\n\nx-mail-status: body\n"},
+        {"Subject: a\r\nTo: b@x", "X-Mail-Status: Read\r\nSubject: a\r\nTo: b@x"},
+        {"Subject: a\r\n", "X-Mail-Status: Read\r\nSubject: a\r\n"},
         {"\r\nbody", "X-Mail-Status: Read\r\n\r\nbody"},
+        // Header blocks that end in a bare CR.
+        {"Subject: a\r\nTo: b@x\r\n\rbody\r\n", "X-Mail-Status: Read\r\nSubject: a\r\nTo: b@x\r\n\rbody\r\n"},
+        {"Subject: a\r\n\r", "X-Mail-Status: Read\r\nSubject: a\r\n\r"},
+        {"Subject: a\rTo: b@x\r\rbody\r", "X-Mail-Status: Read\r\nSubject: a\rTo: b@x\r\rbody\r"},
+        {"From x@example.com Sun Sep 10 09:15:00 2017\nSubject: a\n\nbody\n",
+         "From x@example.com Sun Sep 10 09:15:00 2017\nX-Mail-Status: Read\nSubject: a\n\nbody\n"},
     };
     for (const Case& c : cases) {
         MailMessage m;
         ASSERT_TRUE(m.LoadFromData(c.before)) << c.before;
+        const QString body = m.BodyText();
         ASSERT_TRUE(m.SetHeader("X-Mail-Status", "Read")) << c.before;
         EXPECT_EQ(m.Data(), QByteArray(c.after)) << c.before;
         EXPECT_EQ(m.Header("x-mail-status"), "Read");
+        MailMessage again;
+        ASSERT_TRUE(again.LoadFromData(m.Data()));
+        EXPECT_EQ(again.Header("X-Mail-Status"), "Read") << c.before;
+        EXPECT_EQ(again.BodyText(), body) << c.before;
+        EXPECT_TRUE(ReadMailListEntry(m.Data()).read) << c.before;
     }
     MailMessage m;
     ASSERT_TRUE(m.LoadFromData("Subject: a\r\n\r\nx"));
     EXPECT_FALSE(m.SetHeader("Bad Name", "v"));
     EXPECT_FALSE(m.SetHeader("Bad:Name", "v"));
+    EXPECT_FALSE(m.SetHeader("X-Mail-Status", QString::fromLatin1("Read\0x", 6)));
     ASSERT_TRUE(m.SetHeader("Subject", QStringLiteral("Woche – 3")));
     EXPECT_EQ(m.Subject(), QStringLiteral("Woche – 3"));
     EXPECT_FALSE(m.Data().contains("\xe2"));
+}
+
+// The Date column through GMime's date parser, in the sender's own clock:
+// two-digit years, zone names, "UT" and "Z" included.
+TEST(MailHeaderDate, ReadsEveryZoneForm)
+{
+    const QDateTime nine(QDate(2017, 9, 19), QTime(10, 15));
+    const char* readable[] = {
+        "Tue, 19 Sep 17 10:15:00 -0400", "Tue, 19 Sep 2017 10:15:00 -0400", "Tue, 19 Sep 2017 10:15:00 +0200",
+        "Tue, 19 Sep 2017 10:15:00 GMT", "Tue, 19 Sep 2017 10:15:00 EST", "Tue, 19 Sep 2017 10:15:00 UT",
+        "Tue, 19 Sep 2017 10:15:00 Z",   "19 Sep 2017 10:15:00",          "Tue, 19 Sep 2017 10:15 PDT",
+        "Tue, 19 Sep 2017 10:15:00 -0400 (EDT)",
+    };
+    for (const char* d : readable) {
+        EXPECT_EQ(MailHeaderDate(QLatin1String(d)), nine) << d;
+        EXPECT_EQ(ReadMailListEntry(QByteArray("Date: ") + d + "\r\n\r\nx").dateText, QLatin1String(d));
+    }
+    for (const char* d : {"", "yesterday, around noon", "Tue, 99 Foo 2017"})
+        EXPECT_FALSE(MailHeaderDate(QLatin1String(d)).isValid()) << d;
 }
 
 } // namespace mail_reader_test_unit

@@ -1,0 +1,156 @@
+// Times the mailbox window on a large store: 2,000 messages of about 20 KB
+// (a text part and a base64 attachment) and one of about 30 MB. Prints the
+// list refill (from the list index, and once with the index gone), the show
+// of a normal message and of the large one, each beside a plain read of the
+// same bytes from disk. Goals: refill under 50 ms, show of a normal message
+// under 20 ms.
+#include "core/AppState.h"
+#include "mail/MessageStore.h"
+#include "mail/frmImportPOP.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+#include "platform/UserSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QByteArray Message(int n, qsizetype attachmentBytes, QRandomGenerator& rng)
+{
+    QByteArray attachment(attachmentBytes, Qt::Uninitialized);
+    for (char& c : attachment)
+        c = char(rng.bounded(256));
+    QByteArray base64;
+    const QByteArray encoded = attachment.toBase64();
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        base64 += encoded.mid(i, 76) + "\r\n";
+    return "From: Member " + QByteArray::number(n) + " <m" + QByteArray::number(n) + "@example.com>\r\n"
+           "To: pool@example.com\r\nSubject: =?utf-8?Q?Week_3_picks_=E2=80=93_" + QByteArray::number(n) + "?=\r\n"
+           "Date: Tue, 19 Sep 2017 10:15:00 -0400\r\nMIME-Version: 1.0\r\n"
+           "Content-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+           "Content-Type: text/plain; charset=utf-8\r\n\r\nWeek=3\r\nName=Member " + QByteArray::number(n) +
+           "\r\nGame01= Dallas\r\nGame02= Chicago\r\nTiebreaker= 41\r\n--b\r\n"
+           "Content-Type: application/octet-stream; name=\"picks.dat\"\r\n"
+           "Content-Disposition: attachment; filename=\"picks.dat\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           + base64 + "--b--\r\n";
+}
+
+double Ms(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Reads the files whole, as a plain read of the bytes.
+qint64 PlainRead(const QStringList& files, qint64* bytes)
+{
+    QElapsedTimer t;
+    t.start();
+    qint64 total = 0;
+    for (const QString& f : files) {
+        QFile file(f);
+        if (file.open(QIODevice::ReadOnly))
+            total += file.readAll().size();
+    }
+    if (bytes)
+        *bytes = total;
+    return t.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::ScriptDialogs(true);
+    QTemporaryDir dir;
+    platform::SetProgramFolder(dir.path());
+    platform::SetUserSettingsFile(dir.filePath("user-settings.ini"));
+    AppState state;
+    state.IniPath = dir.filePath("Quillbrook2017.ini");
+
+    // The store, filled as mail checks fill it.
+    QRandomGenerator rng(2017);
+    QStringList files;
+    {
+        MessageStore store;
+        store.SetRootPath(dir.path());
+        store.CreateMailBox(QStringLiteral("Inbox"));
+        for (int n = 1; n <= 2000; ++n) {
+            const QString id = QStringLiteral("id%1").arg(n);
+            store.Add(id, Message(n, 14 * 1024, rng));
+            files << store.MessageFile(id);
+            if (n == 1000) {
+                store.Add(QStringLiteral("large"), Message(0, 22 * 1024 * 1024, rng));
+                files << store.MessageFile(QStringLiteral("large"));
+            }
+        }
+    }
+    qint64 allBytes = 0;
+    const double plainAll = Ms(PlainRead(files, &allBytes));
+    std::printf("store: %lld messages, %.1f MB (largest %.1f MB)\n", (long long)files.size(), allBytes / 1048576.0,
+                QFileInfo(files[1000]).size() / 1048576.0);
+
+    frmImportPOP window(state);
+    std::vector<double> refills;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer t;
+        t.start();
+        window.loadMails();
+        refills.push_back(Ms(t.nsecsElapsed()));
+    }
+    std::printf("list refill (%d rows), median of 15: %8.2f ms   (goal < 50 ms; plain read of all the "
+                "messages: %.2f ms)\n",
+                window.lsvMails->topLevelItemCount(), Median(refills), plainAll);
+
+    QFile::remove(window.Store().MailBoxFolder() + QStringLiteral("/list.txt"));
+    window.Store().OpenMailBox(QStringLiteral("Inbox"));
+    {
+        QElapsedTimer t;
+        t.start();
+        window.loadMails();
+        std::printf("list refill with the index gone (rebuilt):   %8.2f ms\n", Ms(t.nsecsElapsed()));
+    }
+
+    std::vector<double> shows, plains;
+    for (int row = 1; row <= 21; row += 2) {
+        const QString file = files[row];
+        QTreeWidgetItem* item = window.lsvMails->topLevelItem(row);
+        QElapsedTimer t;
+        t.start();
+        window.ShowMessage(item);
+        shows.push_back(Ms(t.nsecsElapsed()));
+        plains.push_back(Ms(PlainRead({file}, nullptr)));
+    }
+    std::printf("show of a normal message (~20 KB, first show marks it read), median of 11: %8.2f ms   "
+                "(goal < 20 ms; plain read: %.3f ms)\n",
+                Median(shows), Median(plains));
+
+    for (int pass = 0; pass < 2; ++pass) {
+        window.ShowMessage(window.lsvMails->topLevelItem(0));
+        QElapsedTimer t;
+        t.start();
+        window.ShowMessage(window.lsvMails->topLevelItem(1000));
+        const double show = Ms(t.nsecsElapsed());
+        std::printf("show of the large message (%s): %8.2f ms   (plain read: %.2f ms)\n",
+                    pass == 0 ? "first, marks it read" : "again", show, Ms(PlainRead({files[1000]}, nullptr)));
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+# A hostile mail server for the tests, on 127.0.0.1, on the standard library
+# alone: it answers what no well-kept server would, so the clients' limits
+# can be tried. Every command it gets is logged to "commands.log" in FOLDER
+# (the verb and its argument; PASS without it).
+#
+#   hostile_server.py FOLDER --mode MODE [--messages N] [--size BYTES]
+#
+# POP3 modes (the mailbox holds N small messages, ids m1..mN, unless said):
+#   count:VALUE      STAT answers "+OK VALUE 0" (huge, negative, garbage)
+#   size:VALUE       LIST n answers "+OK n VALUE"
+#   garbage-stat     STAT answers bytes that are no POP3 answer
+#   cut-at-stat      the connection is closed at STAT
+#   trickle-stat     STAT is answered one byte every half second, for ever
+#   trickle-retr     RETR answers "+OK" and then 2 bytes a second, for ever
+#   big              message 2 is BYTES long; the others are small
+# SMTP mode:
+#   smtp-trickle     the greeting comes one byte every half second, for ever
+import argparse
+import os
+import socketserver
+import sys
+import threading
+import time
+
+parser = argparse.ArgumentParser()
+parser.add_argument("folder")
+parser.add_argument("--mode", required=True)
+parser.add_argument("--messages", type=int, default=2)
+parser.add_argument("--size", type=int, default=0)
+args = parser.parse_args()
+
+lock = threading.Lock()
+
+
+def log(line):
+    with lock:
+        with open(os.path.join(args.folder, "commands.log"), "a") as f:
+            f.write(line + "\n")
+
+
+def message(n):
+    body = b"Week=3\r\n"
+    if args.mode == "big" and n == 2:
+        body = (b"x" * 76 + b"\r\n") * (args.size // 78 + 1)
+    return (b"From: Member %d <m%d@example.com>\r\nSubject: message %d\r\n"
+            b"Date: Sun, 10 Sep 2017 09:15:00 -0400\r\n\r\n" % (n, n, n)) + body
+
+
+class Handler(socketserver.BaseRequestHandler):
+    def send(self, data):
+        self.request.sendall(data if isinstance(data, bytes) else data.encode("latin-1") + b"\r\n")
+
+    def trickle(self, data, every):
+        while True:
+            for b in data:
+                self.request.sendall(bytes([b]))
+                time.sleep(every)
+
+    def handle(self):
+        try:
+            self.session()
+        except (ConnectionError, OSError):
+            pass
+
+    def session(self):
+        if args.mode == "smtp-trickle":
+            self.trickle(b"220 slow.example.com ESMTP ready and waiting and waiting\r\n", 0.5)
+            return
+        reader = self.request.makefile("rb")
+        self.send("+OK hostile POP3 server ready")
+        while True:
+            raw = reader.readline(10000)
+            if not raw:
+                return
+            text = raw.rstrip(b"\r\n").decode("latin-1")
+            parts = text.split(" ", 1)
+            verb = parts[0].upper()
+            arg = parts[1].strip() if len(parts) > 1 else ""
+            log(verb if verb != "PASS" else "PASS")
+            if verb != "PASS" and arg:
+                log("  " + arg)
+            if verb == "CAPA":
+                self.send("+OK")
+                for c in ("USER", "UIDL"):
+                    self.send(c)
+                self.send(".")
+            elif verb in ("USER", "PASS", "NOOP", "DELE", "RSET"):
+                self.send("+OK")
+            elif verb == "QUIT":
+                self.send("+OK bye")
+                return
+            elif verb == "STAT":
+                if args.mode.startswith("count:"):
+                    self.send("+OK %s 0" % args.mode[6:])
+                elif args.mode == "garbage-stat":
+                    self.send(b"\x00\xff\xfe garbage \x1b[2J\r\n")
+                elif args.mode == "cut-at-stat":
+                    return
+                elif args.mode == "trickle-stat":
+                    self.trickle(b"+OK 2 320\r\n", 0.5)
+                else:
+                    self.send("+OK %d %d" % (args.messages, sum(len(message(n)) for n in range(1, args.messages + 1))))
+            elif verb == "LIST":
+                n = int(arg)
+                if args.mode.startswith("size:"):
+                    self.send("+OK %d %s" % (n, args.mode[5:]))
+                else:
+                    self.send("+OK %d %d" % (n, len(message(n))))
+            elif verb == "UIDL":
+                self.send("+OK %s m%s" % (arg, arg))
+            elif verb == "RETR":
+                n = int(arg)
+                data = message(n)
+                self.send("+OK %d octets" % len(data))
+                if args.mode == "trickle-retr":
+                    self.trickle(data, 0.5)
+                self.send(data)
+                self.send(".")
+            else:
+                self.send("-ERR command not recognised")
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+server = Server(("127.0.0.1", 0), Handler)
+print("hostile test server on 127.0.0.1 port %d" % server.server_address[1])
+sys.stdout.flush()
+server.serve_forever()
