@@ -505,8 +505,9 @@ TEST_F(ImportPopTest, TheListIndexIsRebuiltWhenDamagedOrStale)
     w.loadMails();
     auto rows = [&] {
         QStringList l;
-        for (int i = 0; i < w.lsvMails->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* r = w.lsvMails->topLevelItem(i);
+        // The window open now: the test closes and opens it again below.
+        for (int i = 0; i < window->lsvMails->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* r = window->lsvMails->topLevelItem(i);
             l << r->text(0) + '|' + r->text(1) + '|' + r->text(2) + '|' + QString::number(Icon(r));
         }
         return l;
