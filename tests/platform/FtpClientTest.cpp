@@ -78,7 +78,9 @@ protected:
         client.setHost(serverHost);
         client.setUserName(kUser);
         client.setPassword(kPassword);
-        client.setTimeouts(3, 3);
+        // Generous: no test here waits for a time limit, and a busy machine
+        // may be slow to answer.
+        client.setTimeouts(30, 30);
     }
     // Starts a request and waits for its completion; returns its error code.
     int finish(const platform::FtpStart& start)
@@ -286,9 +288,9 @@ TEST_F(FtpLimits, ATricklingDownloadEndsOnItsTotalLimit)
     remote.write(QByteArray(200000, 's'));
     remote.close();
     writeLocal("slow.htm", "the local page");
-    client.setTimeouts(3, 30);
-    client.setTotalLimit(1, 1000000);   // 1 s plus 1 s a megabyte
+    client.setTimeouts(30, 30);
     ASSERT_EQ(finish(client.connectToServer()), 0);
+    client.setTotalLimit(1, 1000000);   // the download: 1 s plus 1 s a megabyte
     client.setTransferType(1);
     client.setSourceFile("slow.htm");
     client.setTargetFile(local.filePath("slow.htm"));
@@ -308,7 +310,7 @@ TEST_F(FtpLimits, StopEndsATransferAtOnce)
     ASSERT_TRUE(remote.open(QIODevice::WriteOnly));
     remote.write(QByteArray(200000, 's'));
     remote.close();
-    client.setTimeouts(3, 30);
+    client.setTimeouts(30, 30);
     ASSERT_EQ(finish(client.connectToServer()), 0);
     bool moving = false;
     QObject::connect(&client, &FtpClient::Progress, [&](qint64 bytes) { moving = moving || bytes > 0; });

@@ -75,7 +75,10 @@ protected:
         }
         SaveFtpAccount({host, kUser, password, active});
         w = std::make_unique<frmPoolSite>(s, nullptr, client);
-        w->Client()->setTimeouts(2, 2);
+        // Short limits only where the server is staged to stall; elsewhere
+        // generous ones, since a busy machine may be slow to answer.
+        const bool stalls = serverOptions.contains("--stall") || serverOptions.contains("--stall-data");
+        w->Client()->setTimeouts(stalls ? 2 : 30, stalls ? 2 : 30);
         for (auto signal : {&FtpClient::Done})
             QObject::connect(w->Client(), signal, [this] { statuses.append(status()); });
         QObject::connect(w->Client(), &FtpClient::StateChanged, [this] { statuses.append(status()); });
@@ -510,7 +513,7 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     ASSERT_NE(opened, nullptr);
     w.reset(opened);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->Client()->setTimeouts(2, 2);
+    w->Client()->setTimeouts(30, 30);
     connectToServer();
     button("cmdSelectAllHTM")->click();
     button("cmdUploadAscii")->click();
