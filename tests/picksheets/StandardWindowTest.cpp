@@ -16,12 +16,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "picksheets/PrintedPicksheetWindows.h"
 
@@ -149,6 +151,27 @@ TEST_F(StandardWindow, CommentStopsAt228Characters)
     frmStandard w(s);
     w.txtComment->setPlainText(QString(300, 'x'));
     EXPECT_EQ(w.Comment().size(), 228);
+}
+
+// Typing stops at 228 characters in the standard window, and a paste only
+// adds what fits.
+TEST_F(StandardWindow, CommentTypingStopsAt228Characters)
+{
+    frmStandard w(s);
+    w.show();
+    w.txtComment->setPlainText(QString(227, 'x'));
+    w.txtComment->setFocus();
+    w.txtComment->moveCursor(QTextCursor::End);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
+        QCoreApplication::sendEvent(w.txtComment, &key);
+    }
+    EXPECT_EQ(w.txtComment->toPlainText(), QString(227, 'x') + "y");
+    w.txtComment->setPlainText(QString(220, 'x'));
+    w.txtComment->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText("0123456789");
+    w.txtComment->paste();
+    EXPECT_EQ(w.txtComment->toPlainText(), QString(220, 'x') + "01234567");
 }
 
 struct PrintedSheets : StandardWindow {
