@@ -51,7 +51,8 @@ bool CopyLinesCrLf(const QString& source, const QString& target, QString& error)
             l.chop(1);
         out += l + "\r\n";
     }
-    const platform::FileResult written = platform::WriteWholeFile(target, out);
+    // The host's files hold the members' passwords.
+    const platform::FileResult written = platform::WriteWholeFile(target, out, platform::FileAccess::OwnerOnly);
     error = written.error;
     return written.ok;
 }
@@ -67,10 +68,17 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
         return;
 
     platform::EnterProgramFolder();
+    // Both downloads hold the members' passwords: each is emptied first,
+    // readable by its owner only, and the download keeps that mode.
     const QString picksPath = platform::ProgramFile(kPicksFile);
-    if (const platform::FileResult emptied = platform::WriteWholeFile(picksPath, QByteArray()); !emptied.ok) {
-        say(CannotWriteText(picksPath, emptied.error), parent, platform::OKOnly | platform::Exclamation);
-        return;
+    const QString emailsPath = platform::ProgramFile(kEmailsFile);
+    for (const QString& path : {picksPath, emailsPath}) {
+        if (const platform::FileResult emptied =
+                platform::WriteWholeFile(path, QByteArray(), platform::FileAccess::OwnerOnly);
+            !emptied.ok) {
+            say(CannotWriteText(path, emptied.error), parent, platform::OKOnly | platform::Exclamation);
+            return;
+        }
     }
     const QString picksUrl = HostPicksUrl(s.IniPath, s.PoolAccountKey, importWeek);
     if (!fetch(picksUrl, kPicksFile, parent))
@@ -109,7 +117,6 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
                      platform::OKOnly | platform::Information, kImportPicksTitle, parent);
 
     const int w = importWeek != 0 ? importWeek : s.CurrentWeek;
-    const QString emailsPath = platform::ProgramFile(kEmailsFile);
     if (!QFileInfo::exists(emailsPath))
         return;
     QString error;
