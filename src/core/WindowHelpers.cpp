@@ -80,12 +80,42 @@ QString withoutRefusedCharacters(const QString& text, qsizetype before = 0, int*
     return kept;
 }
 
+} // namespace
+
+// Gathers the characters refused from one box and names them in one message
+// once the edit is over (several refusals in one go make one message).
+class CodePageRefusalMessage : public QObject {
+public:
+    explicit CodePageRefusalMessage(QWidget* box) : QObject(box), m_box(box) {}
+
+    void add(const QString& refused)
+    {
+        m_pending = platform::CharactersOutsideWindows1252(m_pending + refused);
+        if (m_messageDue)
+            return;
+        m_messageDue = true;
+        QTimer::singleShot(0, this, [this] {
+            m_messageDue = false;
+            const QString characters = m_pending;
+            m_pending.clear();
+            platform::MsgBox(CodePageRefusalText(characters), platform::OKOnly | platform::Exclamation,
+                             QString(), m_box->window());
+        });
+    }
+
+private:
+    QWidget* m_box;
+    QString m_pending;
+    bool m_messageDue = false;
+};
+
+namespace {
+
 // Watches one box: whatever the user types, pastes or drops that the code
-// page cannot hold is taken out again at once, and one message names it once
-// the edit is over (several refusals in one go make one message).
+// page cannot hold is taken out again at once, and one message names it.
 class CodePageGuard : public QObject {
 public:
-    explicit CodePageGuard(QLineEdit* box) : QObject(box), m_box(box)
+    explicit CodePageGuard(QLineEdit* box) : QObject(box), m_box(box), m_message(new CodePageRefusalMessage(box))
     {
         connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
     }
@@ -100,23 +130,11 @@ private:
         const QString kept = withoutRefusedCharacters(text, m_box->cursorPosition(), &keptCursor);
         m_box->setText(kept);
         m_box->setCursorPosition(keptCursor);
-
-        m_pending = platform::CharactersOutsideWindows1252(m_pending + refused);
-        if (m_messageDue)
-            return;
-        m_messageDue = true;
-        QTimer::singleShot(0, this, [this] {
-            m_messageDue = false;
-            const QString characters = m_pending;
-            m_pending.clear();
-            platform::MsgBox(CodePageRefusalText(characters), platform::OKOnly | platform::Exclamation,
-                             QString(), m_box->window());
-        });
+        m_message->add(refused);
     }
 
     QLineEdit* m_box;
-    QString m_pending;
-    bool m_messageDue = false;
+    CodePageRefusalMessage* m_message;
 };
 
 } // namespace
@@ -155,7 +173,8 @@ QFont FixedPitchFont(double points)
 // ---------------------------------------------------------------------------
 // One-line text in a multi-line box
 
-OneLineTextBox::OneLineTextBox(QWidget* parent) : QPlainTextEdit(parent)
+OneLineTextBox::OneLineTextBox(QWidget* parent)
+    : QPlainTextEdit(parent), m_refusals(new CodePageRefusalMessage(this))
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
@@ -169,32 +188,17 @@ int OneLineTextBox::room() const
     return std::max(0, m_limit - int(kept));
 }
 
-void OneLineTextBox::refuse(const QString& characters)
-{
-    m_pending = platform::CharactersOutsideWindows1252(m_pending + characters);
-    if (m_messageDue)
-        return;
-    m_messageDue = true;
-    QTimer::singleShot(0, this, [this] {
-        m_messageDue = false;
-        const QString refused = m_pending;
-        m_pending.clear();
-        platform::MsgBox(CodePageRefusalText(refused), platform::OKOnly | platform::Exclamation, QString(),
-                         window());
-    });
-}
-
 void OneLineTextBox::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         return;
     const QString text = e->text();
     const bool typed = !text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                       text.at(0).isPrint();
+                       QChar::isPrint(text.toUcs4().value(0));
     if (typed) {
         const QString refused = platform::CharactersOutsideWindows1252(text);
         if (!refused.isEmpty()) {
-            refuse(refused);
+            m_refusals->add(refused);
             return;
         }
         if (room() < text.size())
@@ -220,7 +224,7 @@ void OneLineTextBox::insertFromMimeData(const QMimeData* source)
     const QString refused = platform::CharactersOutsideWindows1252(text);
     if (!refused.isEmpty()) {
         text = withoutRefusedCharacters(text);
-        refuse(refused);
+        m_refusals->add(refused);
     }
     text.truncate(std::min<qsizetype>(text.size(), room()));
     if (!text.isEmpty() && text.back().isHighSurrogate())

@@ -8,6 +8,7 @@
 class QWidget;
 class QLabel;
 class QLineEdit;
+class CodePageRefusalMessage;
 
 // Moves the window so that it is centred on its screen.
 void CenterForm(QWidget* window);
@@ -57,9 +58,7 @@ protected:
 private:
     // How many characters may still be added in place of the selection.
     int room() const;
-    void refuse(const QString& characters);
 
     int m_limit = 0;
-    QString m_pending;
-    bool m_messageDue = false;
+    CodePageRefusalMessage* m_refusals;
 };

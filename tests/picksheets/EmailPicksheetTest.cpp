@@ -7,6 +7,7 @@
 #include "platform/PrivateProfile.h"
 #include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -446,8 +447,7 @@ TEST_F(EmailWindowTest, StoredIntroductionKeptWholeAndTypingLimitedTo285)
         // Typing at the end of the long text adds nothing.
         header->setFocus();
         header->moveCursor(QTextCursor::End);
-        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-        QCoreApplication::sendEvent(header, &x);
+        TypeKey(header, "x");
         EXPECT_EQ(header->toPlainText(), stored);
         control<QPushButton>(w, "cmdOK")->click();
     }
@@ -461,10 +461,7 @@ TEST_F(EmailWindowTest, StoredIntroductionKeptWholeAndTypingLimitedTo285)
     header->setPlainText(QString(283, QLatin1Char('b')));
     header->setFocus();
     header->moveCursor(QTextCursor::End);
-    for (const char* key : {"1", "2", "3"}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QString::fromLatin1(key));
-        QCoreApplication::sendEvent(header, &press);
-    }
+    TypeText(header, "123");
     EXPECT_EQ(header->toPlainText(), QString(283, QLatin1Char('b')) + "12");
     header->setPlainText(QString(280, QLatin1Char('c')));
     header->moveCursor(QTextCursor::End);

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -28,7 +27,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCursor>
 #include <QTimer>
 
 using namespace picksheet_fixture;
@@ -391,14 +389,7 @@ TEST_F(NoExcuseWindow, CommentTakesMoreThan228Characters)
 {
     frmNoExcuse w(s);
     w.show();
-    w.txtComment->setPlainText(QString(227, 'x'));
-    w.txtComment->setFocus();
-    w.txtComment->moveCursor(QTextCursor::End);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-        QCoreApplication::sendEvent(w.txtComment, &key);
-    }
-    EXPECT_EQ(w.txtComment->toPlainText().size(), 230);
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy").size(), 230);
     w.txtComment->setPlainText(QString(260, 'x'));
     EXPECT_EQ(w.Comment().size(), 260);
 }

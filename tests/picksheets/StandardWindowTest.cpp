@@ -3,6 +3,7 @@
 #include "picksheets/frmStandard.h"
 #include "picksheets/StandardPicksheet.h"
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 
 #include "core/WindowRegistry.h"
 #include "platform/PrivateProfile.h"
@@ -16,14 +17,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTextCursor>
 
 #include "picksheets/PrintedPicksheetWindows.h"
 
@@ -159,14 +158,7 @@ TEST_F(StandardWindow, CommentTypingStopsAt228Characters)
 {
     frmStandard w(s);
     w.show();
-    w.txtComment->setPlainText(QString(227, 'x'));
-    w.txtComment->setFocus();
-    w.txtComment->moveCursor(QTextCursor::End);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-        QCoreApplication::sendEvent(w.txtComment, &key);
-    }
-    EXPECT_EQ(w.txtComment->toPlainText(), QString(227, 'x') + "y");
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy"), QString(227, 'x') + "y");
     w.txtComment->setPlainText(QString(220, 'x'));
     w.txtComment->moveCursor(QTextCursor::End);
     QApplication::clipboard()->setText("0123456789");

@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -30,7 +29,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCursor>
 #include <QTimer>
 
 using namespace picksheet_fixture;
@@ -373,14 +371,7 @@ TEST_F(TopTenWindow, CommentTakesMoreThan228Characters)
 {
     frmTopTen w(s);
     w.show();
-    w.txtComment->setPlainText(QString(227, 'x'));
-    w.txtComment->setFocus();
-    w.txtComment->moveCursor(QTextCursor::End);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
-        QCoreApplication::sendEvent(w.txtComment, &key);
-    }
-    EXPECT_EQ(w.txtComment->toPlainText().size(), 230);
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy").size(), 230);
     w.txtComment->setPlainText(QString(260, 'x'));
     EXPECT_EQ(w.Comment().size(), 260);
 }

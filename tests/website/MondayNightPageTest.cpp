@@ -56,6 +56,20 @@ TeamNameTables Teams()
     return t;
 }
 
+// A program folder with its web folder, and a state holding the season and
+// the team texts above.
+struct MondayFolder {
+    TestProgramFolder pf;
+    AppState s;
+    MondayFolder()
+    {
+        pf.prepare(s);
+        QDir(pf.dir.path()).mkdir("Webpages");
+        s.Schedule = Fixture();
+        static_cast<TeamNameTables&>(s) = Teams();
+    }
+};
+
 struct Record {
     int hw, hl, ht, aw, al, at;
 };
@@ -131,12 +145,9 @@ class MondayNightPageFile : public ::testing::TestWithParam<int> {};
 
 TEST_P(MondayNightPageFile, MatchesExpectedPage)
 {
-    TestProgramFolder pf;
-    AppState s;
-    pf.prepare(s);
-    QDir(pf.dir.path()).mkdir("Webpages");
-    s.Schedule = Fixture();
-    static_cast<TeamNameTables&>(s) = Teams();
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
     s.NFLPageBackgroundGraphic = "field.gif";
     s.NFLPageBackgroundColor = "#004000";
     s.NFLPageTitleColor = "#FFFF00";
@@ -175,12 +186,9 @@ TEST(CardsPage, WrittenWholeWithItsApplet)
 // settings, so the manager's button and the site build give the same page.
 TEST(MondayNightPageFile, SitePageTableUsesTheStoredPicture)
 {
-    TestProgramFolder pf;
-    AppState s;
-    pf.prepare(s);
-    QDir(pf.dir.path()).mkdir("Webpages");
-    s.Schedule = Fixture();
-    static_cast<TeamNameTables&>(s) = Teams();
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
     for (const char* graphic : {"0", "1"}) {
         SCOPED_TRACE(graphic);
         platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNGraphic"),
@@ -195,12 +203,9 @@ TEST(MondayNightPageFile, SitePageTableUsesTheStoredPicture)
 // file held before.
 TEST(MondayNightPageFile, SiteBuildFollowsTheDesignAsHeld)
 {
-    TestProgramFolder pf;
-    AppState s;
-    pf.prepare(s);
-    QDir(pf.dir.path()).mkdir("Webpages");
-    s.Schedule = Fixture();
-    static_cast<TeamNameTables&>(s) = Teams();
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
     platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNGraphic"), QStringLiteral("0"),
                                         s.IniPath);
     platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNFTrans"), QStringLiteral("0"),

@@ -178,16 +178,27 @@ TEST(SiteBuild, FirstGatedBuildWithNoOldPageIsNoError)
     EXPECT_EQ(f.site.PasswordPageName, QStringLiteral("tailgate"));
 }
 
+// With the gate switched off the remembered home page goes, unless its name
+// is one of the site's own pages: that page is never deleted as the old home
+// page.
 TEST(SiteBuild, GateSwitchedOffDeletesTheRememberedPage)
 {
-    Build f;
-    f.design.UsePassword = false;
-    f.site.PasswordPageName = QStringLiteral("kickoff");
-    f.writeWebFile(QStringLiteral("kickoff.htm"), "home");
-    ASSERT_TRUE(f.run().ok);
-    EXPECT_FALSE(f.exists(QStringLiteral("kickoff.htm")));
-    EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));   // design 0 writes no home page
-    EXPECT_EQ(f.progress.notify, kSiteBuiltText);
+    const struct {
+        const char* remembered;
+        const char* page;
+        bool deleted;
+    } cases[] = {{"kickoff", "kickoff.htm", true}, {"Weekly", "weekly.htm", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        Build f;
+        f.design.UsePassword = false;
+        f.site.PasswordPageName = QString::fromLatin1(c.remembered);
+        f.writeWebFile(QString::fromLatin1(c.page), "home");
+        ASSERT_TRUE(f.run().ok);
+        EXPECT_EQ(f.exists(QString::fromLatin1(c.page)), !c.deleted);
+        EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));   // design 0 writes no home page
+        EXPECT_EQ(f.progress.notify, kSiteBuiltText);
+    }
 }
 
 // A remembered name that reaches outside the web folder deletes nothing.
@@ -364,18 +375,6 @@ TEST(SiteBuild, PasswordNamingASitePageIsRefusedBeforeAnythingIsDeleted)
         const StoreResult r = f.run();
         EXPECT_TRUE(r.ok) << password << ": " << r.error.toStdString();
     }
-}
-
-// A remembered password page that is one of the site's own pages is never
-// deleted as the old home page.
-TEST(SiteBuild, RememberedNameOfASitePageIsNotDeleted)
-{
-    Build f;
-    f.design.UsePassword = false;
-    f.site.PasswordPageName = QStringLiteral("Weekly");
-    f.writeWebFile(QStringLiteral("weekly.htm"), "standings");
-    ASSERT_TRUE(f.run().ok);
-    EXPECT_EQ(f.read(QStringLiteral("weekly.htm")), QByteArray("standings"));
 }
 
 // Whichever page of the build cannot be written, the error box names it.
