@@ -1,5 +1,6 @@
 #include "core/Backup.h"
 
+#include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
 #include "core/Settings.h"
 #include "core/frmMain.h"
@@ -34,11 +35,13 @@ QString withSeparator(QString folder)
     return folder;
 }
 
-// The settings file holds mail passwords: every copy of it, either way, is
-// readable by its owner only, whatever the source's permissions.
-bool isSettingsFile(const BackupFile& f)
+// The settings file holds mail passwords and the player file the members'
+// passwords: every copy of them, either way, is readable by its owner only,
+// whatever the source's permissions.
+bool holdsPasswords(const BackupFile& f)
 {
-    return f.name.compare(QStringLiteral("Quillbrook2017.ini"), Qt::CaseInsensitive) == 0;
+    return f.name.compare(QStringLiteral("Quillbrook2017.ini"), Qt::CaseInsensitive) == 0 ||
+           f.name.compare(kPlayerFileName, Qt::CaseInsensitive) == 0;
 }
 
 // Copies one file whole; the target is replaced only once the copy is
@@ -94,7 +97,7 @@ BackupCopyResult CopyBackupSet(const QString& fromFolder, const QString& toFolde
         QString to = platform::FindFileNoCase(toFolder, f.name);
         if (!QFileInfo(to).isFile())
             to = withSeparator(toFolder) + f.name;
-        if (!copyWhole(from, to, isSettingsFile(f), r.error)) {
+        if (!copyWhole(from, to, holdsPasswords(f), r.error)) {
             r.ok = false;
             return r;
         }
@@ -133,7 +136,8 @@ StoreResult WriteSharedPoolFile(const QString& path, const QVector<PlayerRecord>
         p.Phone = FixedText(QString(), kPhoneWidth);
         shared.append(p);
     }
-    return SavePlayerFile(path, shared, n);
+    // Without the passwords, addresses and phones: a file to hand on.
+    return SavePlayerFile(path, shared, n, platform::FileAccess::Keep);
 }
 
 // ---------------------------------------------------------------------------

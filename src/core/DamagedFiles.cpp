@@ -114,7 +114,9 @@ StoreResult KeepDamagedFileCopy(const QString& path)
     QString copy = path + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-%1").arg(n);
-    const StoreResult written = WriteWholeFile(copy, bytes);
+    // A rescue copy for the administrator (the player file's holds the
+    // members' passwords): readable by its owner only.
+    const StoreResult written = WriteWholeFile(copy, bytes, platform::FileAccess::OwnerOnly);
     if (!written.ok)
         return {false, QStringLiteral("A copy of the damaged file \"%1\" could not be kept (%2), so it is not "
                                       "replaced.")

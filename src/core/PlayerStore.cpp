@@ -146,7 +146,8 @@ StoreResult ReadPlayerFile(const QString& path, QVector<PlayerRecord>& players, 
     return {};
 }
 
-StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& players, int playerCount)
+StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& players, int playerCount,
+                           platform::FileAccess access)
 {
     if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
         return kept;
@@ -155,7 +156,7 @@ StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& pla
     out.reserve(static_cast<qsizetype>(n) * kPlayerRecordSize);
     for (int i = 0; i < n; ++i)
         out += PackPlayerRecord(players[i]);
-    return WriteDataFile(path, out);
+    return WriteDataFile(path, out, access);
 }
 
 qint16 LargestBoxPlayerId(const QString& path, bool createWhenMissing)

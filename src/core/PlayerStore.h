@@ -88,7 +88,10 @@ MemberCounts CountMembers(const QVector<PlayerRecord>& players, int playerCount)
 StoreResult ReadPlayerFile(const QString& path, QVector<PlayerRecord>& players, MemberCounts& counts);
 // Writes exactly players[0 .. playerCount-1] through a temporary file that
 // replaces the original, so members removed from the roster stay removed.
-StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& players, int playerCount);
+// The records hold the members' passwords: the file is readable by its owner
+// only unless the caller wrote them out (FileAccess::Keep).
+StoreResult SavePlayerFile(const QString& path, const QVector<PlayerRecord>& players, int playerCount,
+                           platform::FileAccess access = platform::FileAccess::OwnerOnly);
 
 // The largest player id in the box-player file (20-byte records, id in the last two bytes).
 qint16 LargestBoxPlayerId(const QString& path, bool createWhenMissing = true);

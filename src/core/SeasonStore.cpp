@@ -82,17 +82,18 @@ QString CannotWriteText(const QString& path, const QString& reason)
     return QStringLiteral("Cannot write ") + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason;
 }
 
-StoreResult WriteDataFile(const QString& path, const QByteArray& data)
+StoreResult WriteDataFile(const QString& path, const QByteArray& data, platform::FileAccess access)
 {
-    StoreResult r = WriteWholeFile(path, data);
+    StoreResult r = WriteWholeFile(path, data, access);
     if (!r.ok)
         r.error = CannotWriteText(path, r.error);
     return r;
 }
 
-StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data)
+StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data,
+                                   platform::FileAccess access)
 {
-    const StoreResult work = WriteDataFile(workPath, data);
+    const StoreResult work = WriteDataFile(workPath, data, access);
     if (!work.ok) {
         QFile::remove(workPath);
         return work;
@@ -106,7 +107,7 @@ StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path,
     }
     const QByteArray written = in.readAll();
     in.close();
-    const StoreResult replaced = WriteDataFile(path, written);
+    const StoreResult replaced = WriteDataFile(path, written, access);
     QFile::remove(workPath);
     return replaced;
 }

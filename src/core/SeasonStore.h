@@ -72,12 +72,15 @@ using platform::WriteWholeFile;
 // "Cannot write " the path (in the system's form), ": " and the reason: the
 // words for a file that could not be written.
 QString CannotWriteText(const QString& path, const QString& reason);
-// WriteWholeFile for a data file; the error is CannotWriteText.
-StoreResult WriteDataFile(const QString& path, const QByteArray& data);
+// WriteWholeFile for a data file; the error is CannotWriteText. A file that
+// holds members' passwords is written with FileAccess::OwnerOnly.
+StoreResult WriteDataFile(const QString& path, const QByteArray& data,
+                          platform::FileAccess access = platform::FileAccess::Keep);
 // Writes data to the work file workPath, copies what reached it over path
 // (with WriteDataFile) and deletes the work file. On failure path is left as
-// it was and no work file stays behind.
-StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data);
+// it was and no work file stays behind. Both files get access.
+StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data,
+                                   platform::FileAccess access = platform::FileAccess::Keep);
 
 // Byte layout of one record.
 QByteArray PackGameRecord(const GameRecord& g);

@@ -207,7 +207,7 @@ void ReadMainSettings(const QString& iniPath, StartupSettings& s,
     survivor.byte("NoDups", "1", 6, s.SurvivorNoDups);
     survivor.byte("UsePopup", "1", 6, s.SurvivorUsePopup);
     survivor.byte("LoserPool", "0", 6, s.SurvivorLoserPool);
-    survivor.text("SurName", "The Survivor Pool", 38, s.SurvivorPoolName);
+    survivor.text("SurName", "The Survivor Pool", 39, s.SurvivorPoolName);
     survivor.byte("Midi", "0", 6, s.SurvivorMusic);
     survivor.byte("BG", "0", 6, s.SurvivorBackground);
     survivor.flag("Activate", "0", 6, s.SurvivorActive);
@@ -224,7 +224,7 @@ void ReadMainSettings(const QString& iniPath, StartupSettings& s,
     survivor2.byte("NoDups2", "1", 6, s.Survivor2NoDups);
     survivor2.byte("UsePopup2", "1", 6, s.Survivor2UsePopup);
     survivor2.byte("LoserPool2", "0", 6, s.Survivor2LoserPool);
-    survivor2.text("SurName2", "The Survivor II Pool", 38, s.Survivor2PoolName);
+    survivor2.text("SurName2", "The Survivor II Pool", 39, s.Survivor2PoolName);
     survivor2.byte("Midi2", "0", 6, s.Survivor2Music);
     survivor2.byte("BG2", "0", 6, s.Survivor2Background);
     survivor2.flag("Activate2", "0", 6, s.Survivor2Active);

@@ -5,6 +5,7 @@
 #include "core/SettingsWrites.h"
 #include "core/TeamNames.h"
 #include "core/TextHelpers.h"
+#include "platform/FileWriter.h"
 #include "platform/Net.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
@@ -118,9 +119,11 @@ QList<QPair<QString, QString>> WebAssetList(int cardLayout)
     return list;
 }
 
-QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder, int cardLayout)
+QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder, int cardLayout,
+                          WebAssetCopyFailures* failures)
 {
     QStringList copied;
+    WebAssetCopyFailures failed;
     QString web = webFolder;
     if (!web.endsWith(QLatin1Char('/')))
         web += QLatin1Char('/');
@@ -131,23 +134,56 @@ QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder
         // A file already in the web folder is never replaced, whatever its date.
         if (QFileInfo::exists(platform::FindFileNoCase(web, target)))
             continue;
-        if (QFile::copy(from, web + target))
+        ++failed.tried;
+        QFile in(from);
+        QString reason;
+        if (!in.open(QIODevice::ReadOnly)) {
+            reason = in.errorString();
+        } else {
+            const QByteArray bytes = in.readAll();
+            if (in.error() != QFileDevice::NoError)
+                reason = in.errorString();
+            else if (const platform::FileResult written = platform::WriteWholeFile(web + target, bytes); !written.ok)
+                reason = written.error;
+        }
+        if (reason.isEmpty()) {
             copied << target;
+            continue;
+        }
+        failed.failed << target;
+        if (failed.reason.isEmpty())
+            failed.reason = reason;
     }
+    if (failures)
+        *failures = failed;
     return copied;
 }
 
-void PrepareProgramFolders(AppState& s)
+QString WebAssetCopyMessage(const WebAssetCopyFailures& failures, const QString& webFolder)
+{
+    if (failures.failed.isEmpty())
+        return QString();
+    return QStringLiteral("%1 of %2 web files could not be copied into the folder \"%3\": %4.")
+               .arg(failures.failed.size())
+               .arg(failures.tried)
+               .arg(QDir::toNativeSeparators(QDir::cleanPath(webFolder)), failures.reason) +
+           QStringLiteral("\r\nThe pool's web pages may miss pictures and scripts until the files are there; "
+                          "the copy is tried again at the next start.");
+}
+
+QString PrepareProgramFolders(AppState& s)
 {
     const QString pf = platform::ProgramFolder();
     for (const char* name : {"PDF", "PoolRules", "Data", "Webpages"})
         makeFolderWhenMissing(pf, QString::fromLatin1(name));
     s.PdfPath = platform::FindFileNoCase(pf, QStringLiteral("PDF")) + QLatin1Char('/');
     s.WebPagesPath = platform::FindFileNoCase(pf, QStringLiteral("Webpages")) + QLatin1Char('/');
+    WebAssetCopyFailures failures;
     if (QFileInfo(s.WebPagesPath).isDir())
-        CopyWebAssets(pf, s.WebPagesPath, s.HomePageCardLayout);
+        CopyWebAssets(pf, s.WebPagesPath, s.HomePageCardLayout, &failures);
     makeFolderWhenMissing(pf, QStringLiteral("TxtFiles"));
     makeFolderWhenMissing(pf, QStringLiteral("Data"));
+    return WebAssetCopyMessage(failures, s.WebPagesPath);
 }
 
 QString VersionFileUrl(const QString& iniPath)

@@ -18,8 +18,10 @@ void MainLoadSettings(AppState& s, double displayColorCount);
 
 // Creates "PDF", "PoolRules", "Data" and "Webpages" when nothing of that name
 // exists, sets PdfPath and WebPagesPath, copies the web assets, then creates
-// "TxtFiles" (and "Data" again) when missing.
-void PrepareProgramFolders(AppState& s);
+// "TxtFiles" (and "Data" again) when missing. Returns the message to show
+// once when assets could not be copied (WebAssetCopyMessage); empty when all
+// went well.
+QString PrepareProgramFolders(AppState& s);
 
 // The four card images of the home page's card room, as (source name, name
 // in the web folder): layout 1 takes the second set ("club2.jpg" for
@@ -27,9 +29,21 @@ void PrepareProgramFolders(AppState& s);
 QList<QPair<QString, QString>> CardImageList(int homePageCardLayout);
 // Every web asset the start-up copies, as (source name, name in the web folder).
 QList<QPair<QString, QString>> WebAssetList(int homePageCardLayout);
+// The copies that could not be made: how many were tried, the names that
+// failed and the system's reason of the first failure.
+struct WebAssetCopyFailures {
+    int tried = 0;
+    QStringList failed;
+    QString reason;
+};
 // Copies each asset found in the program folder into the web folder unless a
-// file of that name is already there. Returns the names copied.
-QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder, int homePageCardLayout);
+// file of that name is already there, each whole (a copy that fails leaves
+// nothing). Returns the names copied; failures, when asked for, tell the rest.
+QStringList CopyWebAssets(const QString& programFolder, const QString& webFolder, int homePageCardLayout,
+                          WebAssetCopyFailures* failures = nullptr);
+// One message for the copies that failed, naming the web folder; empty when
+// none failed.
+QString WebAssetCopyMessage(const WebAssetCopyFailures& failures, const QString& webFolder);
 
 // Address of the version file on the maker's host ([Options] "UpdateHost"
 // in the settings file, a placeholder by default).

@@ -8,6 +8,13 @@ constexpr int kTeamTextCodes = 35;          // codes 0..34
 constexpr int kTeamNameLength = 16;         // locations and nicknames
 constexpr int kTeamAbbreviationLength = 4;  // the two abbreviation tables
 
+// The code under which the tables hold a team: a code outside 0..34 (a
+// damaged season file) is the blank team 0.
+constexpr int TeamTextCode(int code)
+{
+    return code >= 0 && code < kTeamTextCodes ? code : 0;
+}
+
 struct TeamNameTables {
     QString TeamNames[kTeamTextCodes];
     QString TeamLocations[kTeamTextCodes];

@@ -203,6 +203,18 @@ QString FormatNumber(float value)
     return formatFloating(value);
 }
 
+double NumberFromFormatted(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t == QLatin1String("inf") || t == QLatin1String("+inf"))
+        return std::numeric_limits<double>::infinity();
+    if (t == QLatin1String("-inf"))
+        return -std::numeric_limits<double>::infinity();
+    if (t == QLatin1String("nan") || t == QLatin1String("-nan"))
+        return std::numeric_limits<double>::quiet_NaN();
+    return LeadingNumber(t);
+}
+
 QString HtmlEscape(const QString& text)
 {
     QString out;

@@ -50,6 +50,9 @@ double RoundHalfEven(double value);
 // float (1.1f gives "1.1").
 QString FormatNumber(double value);
 QString FormatNumber(float value);
+// Reads a number back as FormatNumber wrote it, also a value that is no
+// finite number ("inf", "-inf", "nan"); otherwise as LeadingNumber.
+double NumberFromFormatted(const QString& text);
 template <std::integral T>
 QString FormatNumber(T value)
 {

@@ -3,9 +3,13 @@
 #include "platform/Dialogs.h"
 #include "platform/Windows1252.h"
 
+#include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QScreen>
 #include <QStringView>
 #include <QTimer>
@@ -13,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 void CenterForm(QWidget* window)
 {
@@ -52,39 +57,39 @@ QString CodePageRefusalText(const QString& characters)
 
 namespace {
 
-// Watches one box: whatever the user types, pastes or drops that the code
-// page cannot hold is taken out again at once, and one message names it once
-// the edit is over (several refusals in one go make one message).
-class CodePageGuard : public QObject {
-public:
-    explicit CodePageGuard(QLineEdit* box) : QObject(box), m_box(box)
-    {
-        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
-    }
-
-private:
-    void onEdited(const QString& text)
-    {
-        const QString refused = platform::CharactersOutsideWindows1252(text);
-        if (refused.isEmpty())
-            return;
-        const int cursor = m_box->cursorPosition();
-        QString kept;
-        int keptCursor = 0;
-        for (qsizetype i = 0; i < text.size();) {
-            const qsizetype length =
-                (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
-            const QStringView one = QStringView(text).mid(i, length);
-            if (platform::CharactersOutsideWindows1252(one.toString()).isEmpty()) {
-                kept += one;
-                if (i < cursor)
-                    keptCursor += int(length);
-            }
-            i += length;
+// The text without the characters the code page cannot hold (a character of
+// two UTF-16 units is kept or dropped whole); keptBefore counts the units
+// kept before position before.
+QString withoutRefusedCharacters(const QString& text, qsizetype before = 0, int* keptBefore = nullptr)
+{
+    QString kept;
+    int keptCursor = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        const QStringView one = QStringView(text).mid(i, length);
+        if (platform::CharactersOutsideWindows1252(one.toString()).isEmpty()) {
+            kept += one;
+            if (i < before)
+                keptCursor += int(length);
         }
-        m_box->setText(kept);
-        m_box->setCursorPosition(keptCursor);
+        i += length;
+    }
+    if (keptBefore)
+        *keptBefore = keptCursor;
+    return kept;
+}
 
+} // namespace
+
+// Gathers the characters refused from one box and names them in one message
+// once the edit is over (several refusals in one go make one message).
+class CodePageRefusalMessage : public QObject {
+public:
+    explicit CodePageRefusalMessage(QWidget* box) : QObject(box), m_box(box) {}
+
+    void add(const QString& refused)
+    {
         m_pending = platform::CharactersOutsideWindows1252(m_pending + refused);
         if (m_messageDue)
             return;
@@ -98,9 +103,38 @@ private:
         });
     }
 
-    QLineEdit* m_box;
+private:
+    QWidget* m_box;
     QString m_pending;
     bool m_messageDue = false;
+};
+
+namespace {
+
+// Watches one box: whatever the user types, pastes or drops that the code
+// page cannot hold is taken out again at once, and one message names it.
+class CodePageGuard : public QObject {
+public:
+    explicit CodePageGuard(QLineEdit* box) : QObject(box), m_box(box), m_message(new CodePageRefusalMessage(box))
+    {
+        connect(box, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
+    }
+
+private:
+    void onEdited(const QString& text)
+    {
+        const QString refused = platform::CharactersOutsideWindows1252(text);
+        if (refused.isEmpty())
+            return;
+        int keptCursor = 0;
+        const QString kept = withoutRefusedCharacters(text, m_box->cursorPosition(), &keptCursor);
+        m_box->setText(kept);
+        m_box->setCursorPosition(keptCursor);
+        m_message->add(refused);
+    }
+
+    QLineEdit* m_box;
+    CodePageRefusalMessage* m_message;
 };
 
 } // namespace
@@ -134,4 +168,68 @@ QFont FixedPitchFont(double points)
     f.setFixedPitch(true);
     f.setPointSizeF(points);
     return f;
+}
+
+// ---------------------------------------------------------------------------
+// One-line text in a multi-line box
+
+OneLineTextBox::OneLineTextBox(QWidget* parent)
+    : QPlainTextEdit(parent), m_refusals(new CodePageRefusalMessage(this))
+{
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setTabChangesFocus(true);
+}
+
+int OneLineTextBox::room() const
+{
+    if (m_limit <= 0)
+        return std::numeric_limits<int>::max();
+    const qsizetype kept = toPlainText().size() - textCursor().selectedText().size();
+    return std::max(0, m_limit - int(kept));
+}
+
+void OneLineTextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        return;
+    const QString text = e->text();
+    const bool typed = !text.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                       QChar::isPrint(text.toUcs4().value(0));
+    if (typed) {
+        const QString refused = platform::CharactersOutsideWindows1252(text);
+        if (!refused.isEmpty()) {
+            m_refusals->add(refused);
+            return;
+        }
+        if (room() < text.size())
+            return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void OneLineTextBox::focusInEvent(QFocusEvent* e)
+{
+    QPlainTextEdit::focusInEvent(e);
+    selectAll();
+}
+
+void OneLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString refused = platform::CharactersOutsideWindows1252(text);
+    if (!refused.isEmpty()) {
+        text = withoutRefusedCharacters(text);
+        m_refusals->add(refused);
+    }
+    text.truncate(std::min<qsizetype>(text.size(), room()));
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
 }

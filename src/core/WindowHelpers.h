@@ -1,12 +1,14 @@
 #pragma once
 // Window routines shared by the dialogs.
 #include <QFont>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 class QLabel;
 class QLineEdit;
+class CodePageRefusalMessage;
 
 // Moves the window so that it is centred on its screen.
 void CenterForm(QWidget* window);
@@ -33,3 +35,30 @@ void KeepPlaceWhenHidden(QWidget* control);
 // A label whose text an option changes keeps the width of the widest of the
 // texts it can show, so the controls beside it stay in place.
 void KeepWidthForTexts(QLabel* label, const QStringList& texts);
+
+// A multi-line box for a text that stays one line (a picksheet comment, the
+// e-mail picksheet's introduction): the text wraps on screen, Enter is
+// swallowed, Tab moves on, gaining the focus selects the whole text, a pasted
+// line break becomes a blank, and characters the files cannot hold are
+// refused as in RefuseCharactersOutsideCodePage. With a typing limit, typing
+// and pasting stop at that many characters; a longer text set by the program
+// (read from a file) is kept whole.
+class OneLineTextBox : public QPlainTextEdit {
+public:
+    explicit OneLineTextBox(QWidget* parent = nullptr);
+    // Characters that can be typed; 0 for no limit.
+    void setTypingLimit(int characters) { m_limit = characters; }
+    int typingLimit() const { return m_limit; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // How many characters may still be added in place of the selection.
+    int room() const;
+
+    int m_limit = 0;
+    CodePageRefusalMessage* m_refusals;
+};

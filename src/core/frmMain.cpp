@@ -763,7 +763,9 @@ void frmMain::Load(bool checkVersion)
     MainLoadSettings(m_state, GetDisplayColorCount());
     applyStartGeometry();
     m_background->update();
-    PrepareProgramFolders(m_state);
+    // Web files that could not be copied are told once, naming the folder.
+    if (const QString assets = PrepareProgramFolders(m_state); !assets.isEmpty())
+        platform::MsgBox(assets, platform::OKOnly | platform::Exclamation, QString(), this);
     warnOfDamagedFiles();
     if (checkVersion) {
         const QString message = CheckForNewVersion(m_state.IniPath, platform::ProgramFolder(), GetProgramVersion());

@@ -53,7 +53,8 @@ bool CopyLinesCrLf(const QString& source, const QString& target, QString& error)
             l.chop(1);
         out += l + "\r\n";
     }
-    const platform::FileResult written = platform::WriteWholeFile(target, out);
+    // The host's files hold the members' passwords.
+    const platform::FileResult written = platform::WriteWholeFile(target, out, platform::FileAccess::OwnerOnly);
     error = written.error;
     return written.ok;
 }
@@ -69,7 +70,8 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
         return;
 
     platform::EnterProgramFolder();
-    // Both files must come whole before either replaces its old copy.
+    // Both files must come whole before either replaces its old copy. They
+    // hold the members' passwords: readable by their owner only.
     const QString picksUrl = HostPicksUrl(s.IniPath, s.PoolAccountKey, importWeek);
     QByteArray bytes, emails;
     if (!fetch(picksUrl, kPicksFile, bytes, parent))
@@ -79,7 +81,9 @@ void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent)
     const QString picksPath = platform::ProgramFile(kPicksFile);
     const QString emailsPath = platform::ProgramFile(kEmailsFile);
     for (const auto& [path, body] : {std::pair{picksPath, &bytes}, std::pair{emailsPath, &emails}}) {
-        if (const platform::FileResult written = platform::WriteWholeFile(path, *body); !written.ok) {
+        if (const platform::FileResult written =
+                platform::WriteWholeFile(path, *body, platform::FileAccess::OwnerOnly);
+            !written.ok) {
             say(CannotWriteText(path, written.error), parent, platform::OKOnly | platform::Exclamation);
             return;
         }

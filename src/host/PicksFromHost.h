@@ -13,5 +13,6 @@ inline const QString kImportPicksTitle = QStringLiteral("Import Player Picks");
 // 1..21 that week's files. Everything it reports goes to message boxes.
 void putinpicksfromweb(AppState& s, int importWeek, QWidget* parent);
 
-// Copies a downloaded file line by line to target, every line ended by CR LF.
+// Copies a downloaded file line by line to target, every line ended by CR LF;
+// the copy is readable by its owner only (it holds members' passwords).
 bool CopyLinesCrLf(const QString& source, const QString& target, QString& error);

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,7 +21,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -73,11 +71,10 @@ PicksheetWindow::PicksheetWindow(AppState& s, const PicksheetWindowKind& kind, Q
     weekRow->addWidget(ckthursday);
     weekRow->addStretch(1);
 
-    txtComment = new QPlainTextEdit;
+    auto* comment = new OneLineTextBox;
+    comment->setTypingLimit(kind.commentLimit);
+    txtComment = comment;
     txtComment->setObjectName(QStringLiteral("txtComment"));
-    txtComment->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtComment->setTabChangesFocus(true);
-    txtComment->installEventFilter(this);
     fraComment = Frame(main, QStringLiteral("PickSheet Comment"), {txtComment});
     fraComment->setObjectName(QStringLiteral("fraComment"));
     if (!kind.commentTooltip.isEmpty())
@@ -219,25 +216,6 @@ void PicksheetWindow::placeOnFirstShow()
     CenterForm(this);
     if (m_kind.raiseTwips > 0)
         move(x(), y() - TwipsToPixelsY(m_kind.raiseTwips));
-}
-
-bool PicksheetWindow::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == txtComment) {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            // The comment stays one line: Enter is swallowed.
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                return true;
-            if (m_kind.commentLimit > 0 && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-                txtComment->toPlainText().size() - txtComment->textCursor().selectedText().size() >=
-                    m_kind.commentLimit)
-                return true;
-        } else if (e->type() == QEvent::FocusIn) {
-            txtComment->selectAll();
-        }
-    }
-    return CentredDialog::eventFilter(watched, e);
 }
 
 PicksheetWindow::Output PicksheetWindow::ChosenOutput() const

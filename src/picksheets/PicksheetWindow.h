@@ -30,7 +30,7 @@ struct PicksheetWindowKind {
     QString createCaption = QStringLiteral("&Creat&e");
     QString copiesCaption = QStringLiteral("Select # of Copies If Printing");
     platform::HelpTopic helpTopic = platform::HelpTopic::Contents;
-    int commentLimit = 0;     // characters; 0 for no limit
+    int commentLimit = 0;     // characters that can be typed; 0 for no limit
     bool outputs = true;      // the " Send Output To: " frame
     bool labelChoice = true;  // the " USE  NFL" frame
     bool picture = false;     // the "QRImage" box
@@ -86,7 +86,6 @@ public slots:
 
 protected:
     void placeOnFirstShow() override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
     // The create press of the window.
     virtual void Create() = 0;

@@ -15,18 +15,18 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kPicksheets = QStringLiteral("Picksheets");
 constexpr auto kHelpEmailPicksheet = platform::HelpTopic::EmailPicksheet;
-constexpr int kIntroductionBoxLength = 285;
+// At most 285 characters can be typed; an introduction stored earlier is
+// read up to 298 characters and kept whole.
+constexpr int kIntroductionTypingLimit = 285;
 constexpr int kIntroductionReadSize = 299;   // at most 298 characters taken
 
 QLabel* namedLabel(const QString& name, const QString& text)
@@ -73,12 +73,11 @@ frmEMail::frmEMail(AppState& s, QWidget* parent) : CentredDialog(parent), m_s(s)
     auto* SSFrame1 = new QGroupBox(QStringLiteral("The E-Mail Picksheet"));
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
 
-    txtHeader = new QLineEdit;
+    txtHeader = new OneLineTextBox;
     txtHeader->setObjectName(QStringLiteral("txtHeader"));
-    txtHeader->setMaxLength(kIntroductionBoxLength);
+    txtHeader->setTypingLimit(kIntroductionTypingLimit);
     txtHeader->setMinimumWidth(480);
-    RefuseCharactersOutsideCodePage(txtHeader);
-    txtHeader->installEventFilter(this);
+    txtHeader->setFixedHeight(txtHeader->fontMetrics().lineSpacing() * 4 + 2 * txtHeader->frameWidth() + 8);
 
     ckPassword = namedCheck(QStringLiteral("ckPassword"), QStringLiteral("Include Password Entry"));
     ckSpread = namedCheck(QStringLiteral("ckSpread"), QStringLiteral("Include Point Spreads on Picksheet"));
@@ -136,9 +135,9 @@ frmEMail::frmEMail(AppState& s, QWidget* parent) : CentredDialog(parent), m_s(s)
 void frmEMail::load()
 {
     const QString& ini = m_s.IniPath;
-    txtHeader->setText(platform::GetPrivateProfileString(kPicksheets, QStringLiteral("EMail"),
-                                                         DefaultEmailIntroduction(), kIntroductionReadSize, ini));
-    txtHeader->setCursorPosition(0);
+    txtHeader->setPlainText(platform::GetPrivateProfileString(kPicksheets, QStringLiteral("EMail"),
+                                                              DefaultEmailIntroduction(), kIntroductionReadSize, ini));
+    txtHeader->moveCursor(QTextCursor::Start);
     auto number = [&ini](const char* key) {
         return LeadingNumber(platform::GetPrivateProfileString(kPicksheets, QLatin1String(key), QStringLiteral("1"),
                                                                10, ini));
@@ -158,27 +157,13 @@ int frmEMail::week() const
     return cboWeek->currentIndex() + 1;
 }
 
-bool frmEMail::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == txtHeader) {
-        if (event->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, txtHeader, [this] { SelectAllText(txtHeader); });
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                return true;
-        }
-    }
-    return CentredDialog::eventFilter(watched, event);
-}
-
 void frmEMail::cmdOK_Click()
 {
     m_s.PicksheetShowSpreads = ckSpread->isChecked() ? 1 : 0;
     SettingsWrites(m_s.IniPath)
         .write(kPicksheets, QStringLiteral("UsePasswords"), oneOrZero(ckPassword->isChecked()))
         .write(kPicksheets, QStringLiteral("Clipboard"), oneOrZero(ckClipboard->isChecked()))
-        .write(kPicksheets, QStringLiteral("EMail"), txtHeader->text())
+        .write(kPicksheets, QStringLiteral("EMail"), txtHeader->toPlainText())
         .write(kPicksheets, QStringLiteral("AlwaysUseLines"), oneOrZero(m_s.PicksheetShowSpreads != 0))
         .report();
     if (m_s.UsingConfidencePoints)
@@ -203,7 +188,7 @@ void frmEMail::writeSheet(bool confidencePoints)
     EmailSheetOptions o;
     TakePoolSwitches(m_s, o);
     o.confidencePoints = confidencePoints;
-    o.introduction = txtHeader->text();
+    o.introduction = txtHeader->toPlainText();
     o.week = week();
     o.includePassword = ckPassword->isChecked();
     o.includeSpreads = ckSpread->isChecked();

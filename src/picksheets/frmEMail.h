@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
+class OneLineTextBox;
 struct AppState;
 
 class frmEMail : public CentredDialog {
@@ -25,15 +25,12 @@ public:
     void WriteEmailSheet();
     void WriteEmailSheetCPts();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void load();
     void writeSheet(bool confidencePoints);
 
     AppState& m_s;
-    QLineEdit* txtHeader = nullptr;
+    OneLineTextBox* txtHeader = nullptr;
     QCheckBox* ckPassword = nullptr;
     QCheckBox* ckSpread = nullptr;
     QCheckBox* ckClipboard = nullptr;

@@ -17,7 +17,6 @@ PicksheetWindowKind NoExcuseKind()
     k.createCaption = QStringLiteral("Creat&e");
     k.copiesCaption = QStringLiteral("Select # of Picksheets to print");
     k.helpTopic = platform::HelpTopic::NoExcusePicksheet;
-    k.commentLimit = 228;
     k.outputs = false;
     k.labelChoice = false;
     k.raiseTwips = 200;

@@ -16,7 +16,6 @@ PicksheetWindowKind TopTenKind()
     k.banner = QStringLiteral(" This Picksheet Includes the Top Ten Weekly and Season Leaders. ");
     k.createCaption = QStringLiteral("Creat&e");
     k.helpTopic = platform::HelpTopic::TopTenPicksheet;
-    k.commentLimit = 228;
     return k;
 }
 } // namespace

@@ -71,7 +71,7 @@ FileResult WholeFileWriter::commit()
     if (!m_file) {
         if (!m_failed)
             fail(QStringLiteral("The file was not opened for writing"));
-        return {false, m_error};
+        return {false, m_error, 0, m_path};
     }
     // QSaveFile keeps up to 16 KiB in its own buffer, and its commit()
     // replaces the target even when writing that buffer out fails: the
@@ -81,13 +81,13 @@ FileResult WholeFileWriter::commit()
         fail(reasonOf(*m_file, errno));
     if (m_failed) {
         cancel();
-        return {false, m_error};
+        return {false, m_error, 0, m_path};
     }
     errno = 0;
     if (!m_file->commit()) {
         fail(reasonOf(*m_file, errno));
         m_file.reset();
-        return {false, m_error};
+        return {false, m_error, 0, m_path};
     }
     m_file.reset();
     return {};
@@ -105,7 +105,7 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAcce
 {
     WholeFileWriter w(path, access);
     if (!w.open() || !w.write(bytes))
-        return {false, w.errorString()};
+        return {false, w.errorString(), 0, path};
     return w.commit();
 }
 

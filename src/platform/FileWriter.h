@@ -3,8 +3,8 @@
 // beside the target, which replaces the target only once every byte has
 // reached the disk: a failure (a full disk, a file too large, no permission)
 // leaves the old file exactly as it was. The result carries the system's own
-// reason ("No space left on device"), without the file name; the caller says
-// which file it was.
+// reason ("No space left on device"), without the file name, and the path of
+// the file apart; the caller says which file it was.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -20,6 +20,10 @@ struct FileResult {
     // (the site build's error box); 0 means a file that could not be
     // written or read, shown as 75.
     int number = 0;
+    // The file a failure of the whole-file writer is about, so that a caller
+    // far up (the site build's error box) can still name it; empty for other
+    // failures.
+    QString path{};
     explicit operator bool() const { return ok; }
 };
 

@@ -177,7 +177,8 @@ StoreResult WriteRosterFile(const QString& folder, const QVector<PlayerRecord>& 
     bytes.reserve(roster.size() * kPlayerRecordSize);
     for (const PlayerRecord& p : roster)
         bytes += PackPlayerRecord(p);
-    return ReplaceThroughWorkFile(tempPath, poolPath, bytes);
+    // The records hold the members' passwords.
+    return ReplaceThroughWorkFile(tempPath, poolPath, bytes, platform::FileAccess::OwnerOnly);
 }
 
 // ---------------------------------------------------------------------------

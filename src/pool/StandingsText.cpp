@@ -247,7 +247,7 @@ bool entryOfFields(const QStringList& f, WeeklyWinnerEntry& e)
     r.ties = toInt(f[4]);
     r.percentage = f[5].trimmed();
     r.tiebreakerError = toInt(f[6]);
-    r.pointsWon = float(LeadingNumber(f[7]));
+    r.pointsWon = float(NumberFromFormatted(f[7]));
     if (!ok)
         return false;
     e = r;

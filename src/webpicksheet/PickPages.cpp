@@ -49,7 +49,7 @@ bool IsLines(PickVariant v)
 
 QString Label(const AppState& s, int team)
 {
-    return team >= 0 && team < kTeamTextCodes ? s.TeamLocations[team] : QString();
+    return s.TeamLocations[TeamTextCode(team)];
 }
 
 // The spread texts of a game: " -" or " +" and the larger spread, empty for
@@ -453,7 +453,7 @@ private:
                     (lines ? spread : QString()) + QStringLiteral("\">");
         cell += (lines && home) ? QStringLiteral("<B>") + label + QStringLiteral("</B>") : label;
         if (pick ? recordOnPick() : recordOnSide())
-            cell += TeamRecordText(st.TeamRecords[team]);
+            cell += TeamRecordText(st.TeamRecords[TeamTextCode(team)]);
         return cell + QStringLiteral("</FONT></TD>");
     }
 
@@ -591,7 +591,7 @@ private:
 
     void WriteHigh5()
     {
-        const QString title = s.PoolPageTitleColor;
+        const QString title = HtmlEscape(s.PoolPageTitleColor);
         out.pick.Line(QStringLiteral("<H2><FONT COLOR=\"") + title + QStringLiteral("\">High 5 Picks</FONT></H2>"));
         out.pick.Line(QStringLiteral("<FONT COLOR=\"") + title +
                       QStringLiteral("\"><b>&nbsp;&nbsp;&nbsp;&nbsp;Games Played :&nbsp;</b><INPUT TYPE=\"text\" "
@@ -636,8 +636,8 @@ private:
                 label = QStringLiteral("Tiebreaker Game Winning Margin&nbsp;(");
             if (!label.isEmpty()) {
                 const GameRecord& g = game(15);
-                out.pick.Line(label + HtmlEscape(s.TeamCityAbbrs[g.AwayTeam]) + QStringLiteral(" at ") +
-                              HtmlEscape(s.TeamCityAbbrs[g.HomeTeam]) +
+                out.pick.Line(label + HtmlEscape(s.TeamCityAbbrs[TeamTextCode(g.AwayTeam)]) + QStringLiteral(" at ") +
+                              HtmlEscape(s.TeamCityAbbrs[TeamTextCode(g.HomeTeam)]) +
                               QStringLiteral("):&nbsp;<INPUT TYPE=\"text\" NAME=\"Tiebreaker\" SIZE=\"4\" MAXLENGTH=\"2\" "
                                              "STYLE=\"text-align:center\">"));
             }
@@ -671,7 +671,7 @@ private:
         both(QStringLiteral("<INPUT TYPE=\"button\" VALUE=\"Submit Picks\" OnClick='CheckPicksheet(this.form)'>"));
         both(QStringLiteral("</FORM><BR></CENTER>"));
         out.pick.Line(QStringLiteral("<BR>"));
-        both(QStringLiteral("<CENTER><STRONG><FONT COLOR=\"") + s.PoolPageTitleColor +
+        both(QStringLiteral("<CENTER><STRONG><FONT COLOR=\"") + HtmlEscape(s.PoolPageTitleColor) +
              QStringLiteral("\">Copyright &#169 2017<BR>"));
         both(HtmlEscape(s.PoolTitle) + QStringLiteral(" </FONT></STRONG></CENTER>"));
         out.side.Line(QStringLiteral("<BR>"));

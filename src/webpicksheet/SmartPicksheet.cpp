@@ -36,8 +36,8 @@ QString SpreadValue(const AppState& s, const WebPicksheetState& st, const GameRe
         away = QStringLiteral("+") + FormatNumber(g.AwaySpread);
         home = QStringLiteral("-") + FormatNumber(g.AwaySpread);
     }
-    return QStringList{Location(s, g.AwayTeam), away, RecordText(st.TeamRecords[g.AwayTeam]),
-                       Location(s, g.HomeTeam), home, RecordText(st.TeamRecords[g.HomeTeam])}
+    return QStringList{Location(s, g.AwayTeam), away, RecordText(st.TeamRecords[TeamTextCode(g.AwayTeam)]),
+                       Location(s, g.HomeTeam), home, RecordText(st.TeamRecords[TeamTextCode(g.HomeTeam)])}
         .join(QLatin1Char(','));
 }
 

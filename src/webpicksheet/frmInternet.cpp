@@ -600,7 +600,8 @@ void frmInternet::connectEvents()
     connect(txtUserTitleGraphic, &QLineEdit::textChanged, this, [&st](const QString& t) { st.UserTitleFile = t; });
     connect(txtUserCommentGraphic, &QLineEdit::textChanged, this,
             [&st](const QString& t) { st.UserCommentFile = t; });
-    connect(txtTableBGFile, &QLineEdit::textChanged, this, [&st](const QString& t) { st.TableBackgroundFile = t; });
+    // The table background is only the file set with its "Set" button (or
+    // read at load): text typed into its box is not taken.
 }
 
 void frmInternet::onSubBackgroundChoice(int index)

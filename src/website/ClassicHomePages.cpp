@@ -17,30 +17,12 @@
 
 namespace {
 
-// The error number of a value of the wrong type.
-constexpr int kTypeMismatchNumber = 13;
-
 const QString kPictureTable = QStringLiteral("<TABLE BORDER=0 WIDTH=600 CELLPADDING=0 CELLSPACING=0>");
 const QString kCopyright = QStringLiteral("Copyright &#169 2017");
 
 QString quoted(const QString& value) { return QLatin1Char('"') + value + QLatin1Char('"'); }
 
 QString image(const QString& file) { return QStringLiteral("<IMG SRC=") + quoted(file) + QLatin1Char('>'); }
-
-// The ticker switch of this build. A value that is no switch ends the build
-// with the type-mismatch error.
-StoreResult tickerOn(const SectionBuild& b, bool& on)
-{
-    bool ok = false;
-    on = TickerIncludeOn(b.site.TickerInclude, &ok);
-    if (ok)
-        return {};
-    StoreResult r;
-    r.ok = false;
-    r.error = TickerIncludeError(b.site.TickerInclude);
-    r.number = kTypeMismatchNumber;
-    return r;
-}
 
 // The link lists, appended to the page where the design puts them.
 StoreResult poolLinks(const SectionBuild& b, PageWriter& page)
@@ -129,7 +111,7 @@ StoreResult writeLogoTable(const SectionBuild& b, PageWriter& page, const Pictur
     page.Line(QStringLiteral("</TD>"));
     page.Line(QStringLiteral("</TR>"));
     bool ticker = false;
-    if (StoreResult r = tickerOn(b, ticker); !r.ok)
+    if (StoreResult r = HomePageTickerSwitch(b, ticker); !r.ok)
         return r;
     if (ticker) {
         page.Line(QStringLiteral("<TR>"));
@@ -266,7 +248,7 @@ StoreResult writeSchemeDesign(const SectionBuild& b, const SchemeLook& look)
     page.Line(titleHeading(look.titleColor, title));
     page.Line(QStringLiteral("<BR>"));
     bool ticker = false;
-    if (StoreResult r = tickerOn(b, ticker); !r.ok)
+    if (StoreResult r = HomePageTickerSwitch(b, ticker); !r.ok)
         return r;
     // The ticker slot (when on) writes nothing.
     page.Line(QStringLiteral("&nbsp;<P></p>"));

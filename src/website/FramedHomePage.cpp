@@ -121,10 +121,9 @@ StoreResult CreateFramedHomePage(const SectionBuild& b)
     if (const StoreResult r = frameset.Save(folder + homePage); !r.ok)
         return r;
 
-    bool tickerOk = false;
-    const bool tickerOn = TickerIncludeOn(b.site.TickerInclude, &tickerOk);
-    if (!tickerOk)
-        return StoreResult{false, TickerIncludeError(b.site.TickerInclude)};
+    bool tickerOn = false;
+    if (const StoreResult r = HomePageTickerSwitch(b, tickerOn); !r.ok)
+        return r;
     PageWriter main;
     WriteSuperHomePage(b, tickerOn, main);
     if (const StoreResult r = main.Save(folder + kFramedMainPage); !r.ok)

@@ -1,5 +1,26 @@
 #include "website/HomePages.h"
 
+#include "website/HomeMessage.h"
+#include "website/SiteBuildState.h"
+
+namespace {
+// The error number of a value of the wrong type.
+constexpr int kTypeMismatchNumber = 13;
+} // namespace
+
+StoreResult HomePageTickerSwitch(const SectionBuild& b, bool& on)
+{
+    bool ok = false;
+    on = TickerIncludeOn(b.site.TickerInclude, &ok);
+    if (ok)
+        return {};
+    StoreResult r;
+    r.ok = false;
+    r.error = TickerIncludeError(b.site.TickerInclude);
+    r.number = kTypeMismatchNumber;
+    return r;
+}
+
 const QStringList& HomePageDesignCaptions()
 {
     static const QStringList captions{

@@ -48,6 +48,10 @@ StoreResult WriteGrassHomePage(const SectionBuild& b);
 StoreResult WritePoolDesignHomePage(const SectionBuild& b);
 StoreResult WriteNFLDesignHomePage(const SectionBuild& b);
 
+// The ticker switch of this build, as designs 3 to 8 test it. A value that is
+// no switch ends the build with the type-mismatch error (number 13).
+StoreResult HomePageTickerSwitch(const SectionBuild& b, bool& on);
+
 // Runs the writer of design (1..8). Any other number writes nothing and
 // returns success.
 StoreResult WriteHomePageDesign(const SectionBuild& b, int design);

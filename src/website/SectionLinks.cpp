@@ -161,7 +161,7 @@ StoreResult MakeSectionPage(const SectionBuild& b, const SectionRow& row)
     case W::ThisWeeksMatches: week = qint16(b.site.ThisWeeksMatches); break;
     }
     if (*row.writer) {
-        const StoreResult r = b.pages.WriteSilently(QString::fromLatin1(row.writer), b.app);
+        const StoreResult r = b.pages.WriteSilently(QString::fromLatin1(row.writer), b.app, b.design);
         if (!r.ok)
             return r;
     }

@@ -1,7 +1,20 @@
 #include "website/SinglePages.h"
 
+#include "webpicksheet/CreatePicksheetPage.h"
+#include "webpicksheet/PickPages.h"
+#include "webpicksheet/SidePages.h"
+#include "website/HomePages.h"
+#include "website/MobileSite.h"
+#include "website/PasswordGate.h"
+#include "website/PlayerSignup.h"
+#include "website/RulesPage.h"
+#include "website/SectionLinks.h"
+#include "website/SitePages.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 const std::array<SinglePage, kSinglePageCount>& NflSinglePages()
 {
@@ -113,6 +126,37 @@ bool IsPlainPageName(const QString& name)
     return true;
 }
 
+bool IsOwnSitePageName(const QString& pageFile)
+{
+    static const QSet<QString> fixed = [] {
+        QStringList names = {QString::fromLatin1(kGatePageFile), kFramedMainPage, kFramedTreePage,
+                             QString::fromLatin1(kMobileIndexFile), QString::fromLatin1(kMobileNflFile),
+                             QString::fromLatin1(kMobilePoolFile), QString::fromLatin1(kRulesPageFile),
+                             QString::fromLatin1(kSignupPageName), kTestDesignFile, kTickerFile,
+                             kSmartPicksheetFile, kPickPageName, kTestPageName, kSidePageName,
+                             kMobilePickPageName, kMobileSidePageName, kHandicapPageName, kNflPopupPageName,
+                             QStringLiteral("spopup.htm"), QStringLiteral("spopup2.htm"), QStringLiteral("mpopup.htm"),
+                             QStringLiteral("cards.htm")};
+        const SitePageTable table = StandardSitePages();
+        for (const SiteReportPage& row : table.rows())
+            names << row.files;
+        for (const SectionRow& row : SectionRows())
+            names << QString::fromLatin1(row.file);
+        for (const SinglePage& page : NflSinglePages())
+            names << page.file;
+        for (const SinglePage& page : PoolSinglePages())
+            names << page.file;
+        QSet<QString> set;
+        for (const QString& name : names)
+            if (!name.isEmpty())
+                set.insert(name.toLower());
+        return set;
+    }();
+    static const QRegularExpression numbered(QStringLiteral("^(bracket|statpack|panalyst)\\d+\\.htm$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return fixed.contains(pageFile.toLower()) || numbered.match(pageFile).hasMatch();
+}
+
 void StartNewWeek(const QString& folder, const QString& passwordPageName)
 {
     DeletePageFile(folder, kHomePageFile);
@@ -129,7 +173,7 @@ void StartNewWeek(const QString& folder, const QString& passwordPageName)
         for (const QString& m : matches)
             QFile::remove(dir.filePath(m));
     }
-    if (IsPlainPageName(passwordPageName))
+    if (IsPlainPageName(passwordPageName) && !IsOwnSitePageName(passwordPageName + QStringLiteral(".htm")))
         DeletePageFile(folder, passwordPageName + QStringLiteral(".htm"));
 }
 

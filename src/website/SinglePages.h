@@ -64,10 +64,19 @@ void DeletePoolSinglePage(const QString& folder, int index);
 // empty, no folder separator, no control character, not "." or "..".
 bool IsPlainPageName(const QString& name);
 
+// Whether a page file name (without regard to case) is one of the site's own
+// pages: the gate, the frame and mobile pages, every page of the site page
+// table and the section lists, the picksheet set, the rules, signup, test
+// and ticker pages, and the numbered bracket, statpack and analyst pages.
+// A site password must not name one: the home page named after it and that
+// page would overwrite each other.
+bool IsOwnSitePageName(const QString& pageFile);
+
 // "Start New Week" after the question was answered OK: the home page, every
 // single page, the side-pool standings and history pages, every
 // "panalyst*.htm" and "statpack*.htm" (without regard to case) and the
-// protected home page passwordPageName & ".htm" (only a plain name).
+// protected home page passwordPageName & ".htm" (only a plain name that is
+// none of the site's own pages).
 void StartNewWeek(const QString& folder, const QString& passwordPageName);
 
 // The question of "Start New Week".

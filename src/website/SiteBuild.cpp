@@ -8,6 +8,8 @@
 #include "website/SinglePages.h"
 #include "website/SiteBuildState.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // The home page of an earlier gated build, removed when the password
@@ -15,7 +17,8 @@ namespace {
 // of the web folder deletes nothing.
 void DeleteProtectedHomePage(const QString& folder, const QString& passwordPageName)
 {
-    if (!IsPlainPageName(passwordPageName) || !PasswordPageProblem(passwordPageName).isEmpty())
+    if (!IsPlainPageName(passwordPageName) || !PasswordPageProblem(passwordPageName).isEmpty() ||
+        IsOwnSitePageName(passwordPageName + QStringLiteral(".htm")))
         return;
     DeletePageFile(folder, passwordPageName + QStringLiteral(".htm"));
 }
@@ -43,6 +46,10 @@ StoreResult BuildPasswordGate(const SectionBuild& b, const QString& folder, cons
     const QString problem = PasswordPageProblem(password);
     if (!problem.isEmpty())
         return Failed(problem);
+    // A password naming one of the site's own pages ("index") would have the
+    // home page overwrite the gate, or a report page the home page.
+    if (IsOwnSitePageName(password + QStringLiteral(".htm")))
+        return Failed(kPasswordNamesASitePageText);
     if (password.compare(b.site.PasswordPageName, Qt::CaseInsensitive) != 0) {
         DeleteProtectedHomePage(folder, b.site.PasswordPageName);
         b.site.PasswordPageName = password;
@@ -117,7 +124,11 @@ StoreResult BuildPoolWebSite(const SectionBuild& b, const PasswordGateInputs& ga
 
 QString SiteBuildErrorText(const StoreResult& failure)
 {
+    // A file the failure is about is named, unless the reason names it already.
+    QString reason = failure.error;
+    if (!failure.path.isEmpty() && !reason.contains(QFileInfo(failure.path).fileName(), Qt::CaseInsensitive))
+        reason = CannotWriteText(failure.path, reason);
     return QStringLiteral("Error: %1\nSource: frmWebManager:BuildPoolWebsite\nError Number: %2")
-        .arg(failure.error)
+        .arg(reason)
         .arg(failure.number ? failure.number : 75);
 }

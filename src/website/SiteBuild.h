@@ -13,6 +13,9 @@
 inline const QString kBuildingPoolPagesText = QStringLiteral("Building Pool Webpages");
 inline const QString kSiteBuiltText = QStringLiteral("Your Pool Website Has Been Built !!");
 inline const QString kSiteBuildErrorTitle = QStringLiteral("Error When Building Website");
+inline const QString kPasswordNamesASitePageText = QStringLiteral(
+    "The site password cannot be the name of one of the site's own pages (such as index, weekly or rules): "
+    "the home page named after it and that page would overwrite each other. Choose another password.");
 
 // Sets b.site.PoolSectionCount and b.site.NFLSectionCount to the numbers of
 // pages the section builders will make (a count of 0 becomes 1).

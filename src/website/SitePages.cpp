@@ -142,8 +142,10 @@ SiteReportPage* SitePageTable::Find(const QString& file)
 bool SitePageTable::SetWriter(const QString& file, std::function<StoreResult(AppState&)> writer)
 {
     SiteReportPage* p = Find(file);
-    if (p)
+    if (p) {
         p->writeSilently = std::move(writer);
+        p->writeWithDesign = nullptr;
+    }
     return p != nullptr;
 }
 
@@ -170,6 +172,14 @@ StoreResult SitePageTable::WriteSilently(const QString& file, AppState& s) const
     if (!p || !p->writeSilently)
         return Written(false, file);
     return p->writeSilently(s);
+}
+
+StoreResult SitePageTable::WriteSilently(const QString& file, AppState& s, const DesignSettings& design) const
+{
+    const SiteReportPage* p = Find(file);
+    if (p && p->writeWithDesign)
+        return p->writeWithDesign(s, design);
+    return WriteSilently(file, s);
 }
 
 SitePageTable StandardSitePages()
@@ -253,13 +263,17 @@ SitePageTable StandardSitePages()
                 [](AppState& s) { return frmPFPA::BuildWebPage(s); });
     rows << Row(S::NFL, {QStringLiteral("power.htm")}, Modal<frmPower>(),
                 [](AppState& s) { return frmPower::BuildWebPage(s); });
+    // The page's transition and picture are design settings of the site: as
+    // stored when no manager holds them, else as the manager holds them.
     rows << Row(S::NFL, {kMondayNightPageFile}, nullptr, [](AppState& s) {
-        // The page's transition and picture are design settings of the site.
         DesignSettings design;
         SiteBuildState scratch;
         LoadDesignSettings(s.IniPath, s, design, scratch);
         return WriteMondayNightPage(s, design.MNFTrans, design.MNGraphic);
     });
+    rows.last().writeWithDesign = [](AppState& s, const DesignSettings& design) {
+        return WriteMondayNightPage(s, design.MNFTrans, design.MNGraphic);
+    };
     return SitePageTable(std::move(rows));
 }
 

@@ -20,6 +20,7 @@
 #include <functional>
 
 struct AppState;
+struct DesignSettings;
 class QWidget;
 
 enum class SiteSection { Pool, NFL };
@@ -36,6 +37,10 @@ struct SiteReportPage {
     // Writes the page with no message and no window shown. A failure is
     // returned, never shown.
     std::function<StoreResult(AppState&)> writeSilently;
+    // For a page that follows the site's design settings ("mnf.htm"): writes
+    // it with the settings the web page manager holds, as the build dialog
+    // left them. Empty for the other pages.
+    std::function<StoreResult(AppState&, const DesignSettings&)> writeWithDesign;
 };
 
 class SitePageTable {
@@ -49,8 +54,9 @@ public:
     const SiteReportPage* Find(const QString& file) const;
     SiteReportPage* Find(const QString& file);
 
-    // Replace a row's writer or window (tests record the calls this way).
-    // Returns false when no row has that file.
+    // Replace a row's writer or window (tests record the calls this way); a
+    // writer set here also stands for the row's design writer. Returns false
+    // when no row has that file.
     bool SetWriter(const QString& file, std::function<StoreResult(AppState&)> writer);
     bool SetWindow(const QString& file, std::function<void(AppState&, QWidget*)> window);
 
@@ -59,6 +65,9 @@ public:
     bool ShowWindow(const QString& file, AppState& s, QWidget* parent) const;
     // Runs the row's silent writer; a missing row or writer is a failure.
     StoreResult WriteSilently(const QString& file, AppState& s) const;
+    // The same with the design settings the manager holds: a row that follows
+    // them is written with them.
+    StoreResult WriteSilently(const QString& file, AppState& s, const DesignSettings& design) const;
 
 private:
     QVector<SiteReportPage> m_rows;

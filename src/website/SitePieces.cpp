@@ -100,7 +100,7 @@ QString EnterWebFolder(const AppState& s)
 
 QString SiteTeamText(const QString (&table)[kTeamTextCodes], int code)
 {
-    return table[code >= 0 && code < kTeamTextCodes ? code : 0];
+    return table[TeamTextCode(code)];
 }
 
 MobileButtonTable BuildMobileButtonTable(const QString& webPagesFolder, const QString& whatDisplay,

@@ -467,7 +467,7 @@ void frmWebManager::cmdNFL_Click(int i)
         return;
     }
     if (i == kMondayNightIndex) {
-        const StoreResult r = m_pages.WriteSilently(page.file, m_s);
+        const StoreResult r = m_pages.WriteSilently(page.file, m_s, m_design);
         if (!r.ok)
             platform::MsgBox(CannotWriteText(WebPagePath(m_s, page.file), r.error), platform::Exclamation,
                              windowTitle(), this);

@@ -4,7 +4,9 @@
 
 #include "platform/Dialogs.h"
 #include "website/SiteBuild.h"
+#include "website/SinglePages.h"
 
+#include <QCheckBox>
 #include <QLabel>
 
 #include <functional>
@@ -66,6 +68,9 @@ void frmWebManager::BuildPoolWebSite(SectionProgress& dialog)
         });
     const SectionBuild b{m_s, m_site, m_design, m_pages, progress};
     const StoreResult r = ::BuildPoolWebSite(b, GateInputs(), MobileInputs());
+    // The top-menu designs untick "NFL Interrogator": the box shows it, so
+    // that closing the window stores it unticked.
+    ckNFL[kInterrogatorIndex]->setChecked(m_design.NFLPages[kInterrogatorIndex]);
     if (!r.ok)
         platform::MsgBox(SiteBuildErrorText(r), platform::Critical, kSiteBuildErrorTitle, this);
 }

@@ -282,6 +282,40 @@ TEST_F(BackupRestore, RestoredSettingsFileStaysOwnerOnly)
     }
 }
 
+// The player file holds the members' passwords: every save, backup copy and
+// restore leaves it readable by its owner only, whatever it was before.
+TEST_F(BackupRestore, PlayerFileStaysOwnerOnlyAcrossSavesBackupsAndRestores)
+{
+    const QFileDevice::Permissions shared = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;   // 0644
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    auto ownerOnly = [&](const QString& path) {
+        const QFileDevice::Permissions got = QFileInfo(path).permissions();
+        return (got & QFileDevice::ReadOwner) && !(got & others);
+    };
+    PutProgramFiles();
+    EXPECT_TRUE(ownerOnly(Path("Pool.dat")));
+    ASSERT_TRUE(QFile::setPermissions(Path("Pool.dat"), shared));
+    ASSERT_TRUE(SavePlayers(*state).ok);
+    EXPECT_TRUE(ownerOnly(Path("Pool.dat")));
+
+    ASSERT_TRUE(QFile::setPermissions(Path("Pool.dat"), shared));
+    chosen << BackupFolder();
+    BackupDataFiles(*state);
+    ASSERT_TRUE(QFileInfo::exists(Backup("Pool.dat")));
+    EXPECT_TRUE(ownerOnly(Backup("Pool.dat")));
+
+    ASSERT_TRUE(QFile::setPermissions(Backup("Pool.dat"), shared));
+    chosen << BackupFolder();
+    platform::QueueMsgBoxAnswer(platform::OK);
+    RestoreDataFiles(*state);
+    EXPECT_TRUE(ownerOnly(Path("Pool.dat")));
+    // Other data files keep the permissions they had.
+    EXPECT_EQ(QFileInfo(Path("2017.NFL")).permissions() & QFileDevice::ReadOther,
+              QFileInfo(Backup("2017.nfl")).permissions() & QFileDevice::ReadOther);
+}
+
 TEST_F(BackupRestore, FailedCopyStopsAndKeepsTheSharedData)
 {
     PutProgramFiles();

@@ -3,7 +3,9 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace code_page_entry_test_unit {
@@ -78,6 +80,38 @@ TEST_F(CodePageEntry, TextSetByTheProgramIsLeftAlone)
     box.setText(kSnowman);
     EXPECT_EQ(box.text(), kSnowman);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The multi-line box for one line of text refuses the same characters, takes
+// a pasted line break as a blank and stops typing and pasting at its limit.
+TEST_F(CodePageEntry, OneLineTextBoxRefusesLikeTheLineBoxAndKeepsToItsLimit)
+{
+    OneLineTextBox text;
+    text.setTypingLimit(8);
+    TypeText(&text, "Ab" + kSnowman + "c" + kSmiley);
+    EXPECT_EQ(text.toPlainText(), "Abc");
+    QApplication::clipboard()->setText(QStringLiteral("d\r\ne") + kSnowman + "fghij");
+    text.paste();
+    EXPECT_EQ(text.toPlainText(), "Abcd efg");
+    TypeKey(&text, "x");
+    EXPECT_EQ(text.toPlainText(), "Abcd efg");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(&text, &enter);
+    EXPECT_EQ(text.toPlainText(), "Abcd efg");
+    const QList<platform::ShownDialog> shown = messages();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].prompt, CodePageRefusalText(kSnowman + kSmiley));
+
+    // A longer text set by the program stays whole; a selection typed over
+    // makes room.
+    text.setPlainText(QStringLiteral("0123456789"));
+    EXPECT_EQ(text.toPlainText(), "0123456789");
+    text.moveCursor(QTextCursor::End);
+    TypeKey(&text, "x");
+    EXPECT_EQ(text.toPlainText(), "0123456789");
+    text.selectAll();
+    TypeText(&text, "new");
+    EXPECT_EQ(text.toPlainText(), "new");
 }
 
 } // namespace code_page_entry_test_unit

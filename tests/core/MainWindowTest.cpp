@@ -4,6 +4,7 @@
 #include "core/WindowRegistry.h"
 #include "core/frmMain.h"
 #include "platform/PrivateProfile.h"
+#include "support/LimitedChild.h"
 #include "support/TestProgramFolder.h"
 
 #include <QAction>
@@ -88,6 +89,33 @@ TEST(Startup, AssetsAlreadyInTheWebFolderAreNeverReplaced)
     QFile f(pf.path("Webpages/linen.jpg"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "administrator's own");
+}
+
+// On a full disk (a file size limit in a child process stands in for it) the
+// assets that fit are copied, the others leave nothing behind, and one
+// message names the web folder and how many could not be copied.
+TEST(Startup, FailedAssetCopiesAreReportedOnceNamingTheFolder)
+{
+    TestProgramFolder pf;
+    touch(pf.path("club.jpg"), "tiny");
+    touch(pf.path("linen.jpg"), QByteArray(200, 'L'));
+    touch(pf.path("12h.gif"), QByteArray(200, 'G'));
+    touch(pf.path("top_menu.js"), QByteArray(200, 'J'));
+    const QString message = RunLimitedChild({64, false}, [&] {
+        AppState s;
+        return PrepareProgramFolders(s);
+    });
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(pf.path("Webpages")))) << message.toStdString();
+    EXPECT_TRUE(message.contains("3 of 4")) << message.toStdString();
+    EXPECT_TRUE(message.contains(FileTooLargeText())) << message.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pf.path("Webpages/club.jpg")));
+    for (const char* failed : {"linen.jpg", "12h.gif", "top_menu.js"})
+        EXPECT_FALSE(QFileInfo::exists(pf.path(QStringLiteral("Webpages/") + failed))) << failed;
+    EXPECT_EQ(QDir(pf.path("Webpages")).entryList(QDir::Files | QDir::Hidden), QStringList{"club.jpg"});
+
+    // Nothing failed: no message.
+    AppState s;
+    EXPECT_TRUE(PrepareProgramFolders(s).isEmpty());
 }
 
 TEST(Startup, LastPlayerIdIsRaisedToTheLargestIdOnFile)

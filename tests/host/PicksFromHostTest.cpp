@@ -109,6 +109,29 @@ TEST_F(PicksFromHostTest, ImportMergesSavesAndArchives)
     EXPECT_EQ(FileBytes(pf.path("TxtFiles/emails172.txt")), "alice@example.com\r\nzed@example.com\r\n");
 }
 
+// The downloaded files, their archived copies and the player file hold the
+// members' passwords: all are left readable by their owner only, also where
+// an earlier file was readable by all.
+TEST_F(PicksFromHostTest, DownloadsAndTheirCopiesAreOwnerOnly)
+{
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const char* name : {"picks.txt", "emails.txt"})
+        ASSERT_TRUE(PutFileBytes(pf.path(name), "old"));
+    for (const char* name : {"picks.txt", "emails.txt", "Pool.dat"})
+        ASSERT_TRUE(QFile::setPermissions(pf.path(name), shared));
+    host.put(kFolder + "picks172.txt", picksFile());
+    host.put(kFolder + "emails172.txt", "alice@example.com\n");
+    putinpicksfromweb(s, 2, nullptr);
+    ASSERT_EQ(lastPrompt(), "3 Picks Processed");
+    for (const char* name : {"picks.txt", "emails.txt", "Pool.dat", "TxtFiles/picks172.txt", "TxtFiles/emails172.txt"}) {
+        ASSERT_TRUE(QFileInfo::exists(pf.path(name))) << name;
+        EXPECT_EQ(QFile::permissions(pf.path(name)) &
+                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                  QFile::Permissions())
+            << name;
+    }
+}
+
 TEST_F(PicksFromHostTest, CurrentWeekArchivesUnderTheCurrentWeek)
 {
     host.put(kFolder + "picks.txt", picksFile());

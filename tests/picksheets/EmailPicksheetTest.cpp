@@ -7,15 +7,17 @@
 #include "platform/PrivateProfile.h"
 #include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -285,7 +287,7 @@ struct EmailWindowTest : testing::Test {
     {
         frmEMail w(s);
         control<QComboBox>(w, "cboWeek")->setCurrentIndex(week - 1);
-        control<QLineEdit>(w, "txtHeader")->setText(intro);
+        control<QPlainTextEdit>(w, "txtHeader")->setPlainText(intro);
         control<QCheckBox>(w, "ckClipboard")->setChecked(clipboard);
         control<QPushButton>(w, "cmdOK")->click();
         EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -340,7 +342,7 @@ TEST_F(EmailWindowTest, LoadsSettingsAndStartsAtWeekOneEveryTime)
     s.PicksheetShowSpreads = 0;
     {
         frmEMail w(s);
-        EXPECT_EQ(control<QLineEdit>(w, "txtHeader")->text(), "Hello members");
+        EXPECT_EQ(control<QPlainTextEdit>(w, "txtHeader")->toPlainText(), "Hello members");
         EXPECT_FALSE(control<QCheckBox>(w, "ckPassword")->isChecked());
         EXPECT_FALSE(control<QCheckBox>(w, "ckClipboard")->isChecked());
         EXPECT_FALSE(control<QCheckBox>(w, "ckSpread")->isChecked());
@@ -363,7 +365,7 @@ TEST_F(EmailWindowTest, MissingKeysGiveTheDefaults)
 {
     s.PicksheetShowSpreads = 1;
     frmEMail w(s);
-    EXPECT_EQ(control<QLineEdit>(w, "txtHeader")->text(), DefaultEmailIntroduction());
+    EXPECT_EQ(control<QPlainTextEdit>(w, "txtHeader")->toPlainText(), DefaultEmailIntroduction());
     EXPECT_TRUE(control<QCheckBox>(w, "ckPassword")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "ckClipboard")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(w, "ckSpread")->isChecked());
@@ -375,7 +377,7 @@ TEST_F(EmailWindowTest, OkWritesTheFourKeysInOrderAndSetsTheSharedSpreadSwitch)
     frmEMail w(s);
     control<QCheckBox>(w, "ckPassword")->setChecked(false);
     control<QCheckBox>(w, "ckSpread")->setChecked(false);
-    control<QLineEdit>(w, "txtHeader")->setText("Send by Friday");
+    control<QPlainTextEdit>(w, "txtHeader")->setPlainText("Send by Friday");
     control<QPushButton>(w, "cmdOK")->click();
     EXPECT_EQ(platform::GetPrivateProfileKeys("Picksheets", s.IniPath),
               (QStringList{"UsePasswords", "Clipboard", "EMail", "AlwaysUseLines"}));
@@ -386,7 +388,7 @@ TEST_F(EmailWindowTest, OkWritesTheFourKeysInOrderAndSetsTheSharedSpreadSwitch)
     EXPECT_EQ(s.PicksheetShowSpreads, 0);
 
     frmEMail reopened(s);
-    EXPECT_EQ(control<QLineEdit>(reopened, "txtHeader")->text(), "Send by Friday");
+    EXPECT_EQ(control<QPlainTextEdit>(reopened, "txtHeader")->toPlainText(), "Send by Friday");
     EXPECT_FALSE(control<QCheckBox>(reopened, "ckPassword")->isChecked());
     EXPECT_FALSE(control<QCheckBox>(reopened, "ckSpread")->isChecked());
 }
@@ -399,7 +401,7 @@ TEST_F(EmailWindowTest, CancelAndCloseWriteNothing)
     for (const bool byCancel : {true, false}) {
         frmEMail w(s);
         w.show();
-        control<QLineEdit>(w, "txtHeader")->setText("Changed");
+        control<QPlainTextEdit>(w, "txtHeader")->setPlainText("Changed");
         control<QCheckBox>(w, "ckPassword")->setChecked(false);
         control<QCheckBox>(w, "ckClipboard")->setChecked(false);
         control<QCheckBox>(w, "ckSpread")->setChecked(false);
@@ -420,15 +422,54 @@ TEST_F(EmailWindowTest, EnterInTheIntroductionIsSwallowed)
 {
     frmEMail w(s);
     w.show();
-    QLineEdit* header = control<QLineEdit>(w, "txtHeader");
-    header->setText("One line");
+    QPlainTextEdit* header = control<QPlainTextEdit>(w, "txtHeader");
+    header->setPlainText("One line");
     header->setFocus();
+    header->moveCursor(QTextCursor::End);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QCoreApplication::sendEvent(header, &enter);
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(header->text(), "One line");
+    EXPECT_EQ(header->toPlainText(), "One line");
     EXPECT_FALSE(QFile::exists(folder.path("TxtFiles/email.txt")));
-    EXPECT_EQ(header->maxLength(), 285);
+}
+
+// The box is a multi-line box that takes at most 285 typed characters; a
+// longer introduction stored earlier (up to 298 characters) is shown and
+// written back whole.
+TEST_F(EmailWindowTest, StoredIntroductionKeptWholeAndTypingLimitedTo285)
+{
+    const QString stored = QString(297, QLatin1Char('a')) + QLatin1Char('Z');
+    platform::WritePrivateProfileString("Picksheets", "EMail", stored, s.IniPath);
+    {
+        frmEMail w(s);
+        w.show();
+        QPlainTextEdit* header = control<QPlainTextEdit>(w, "txtHeader");
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->toPlainText(), stored);
+        // Typing at the end of the long text adds nothing.
+        header->setFocus();
+        header->moveCursor(QTextCursor::End);
+        TypeKey(header, "x");
+        EXPECT_EQ(header->toPlainText(), stored);
+        control<QPushButton>(w, "cmdOK")->click();
+    }
+    EXPECT_EQ(platform::GetPrivateProfileString("Picksheets", "EMail", "", 400, s.IniPath), stored);
+
+    // A short text takes typed characters up to 285, and a paste only what
+    // fits.
+    frmEMail w(s);
+    w.show();
+    QPlainTextEdit* header = control<QPlainTextEdit>(w, "txtHeader");
+    header->setPlainText(QString(283, QLatin1Char('b')));
+    header->setFocus();
+    header->moveCursor(QTextCursor::End);
+    TypeText(header, "123");
+    EXPECT_EQ(header->toPlainText(), QString(283, QLatin1Char('b')) + "12");
+    header->setPlainText(QString(280, QLatin1Char('c')));
+    header->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText("0123456789");
+    header->paste();
+    EXPECT_EQ(header->toPlainText(), QString(280, QLatin1Char('c')) + "01234");
 }
 
 TEST_F(EmailWindowTest, WithoutTxtFilesTheTextGoesIntoTheProgramFolderAndIsCopied)

@@ -386,4 +386,14 @@ TEST(NoExcuseMenu, PrintsToPdfWithBothHalves)
 
 } // namespace
 
+// Typing into the comment box: the no-excuse window sets no limit.
+TEST_F(NoExcuseWindow, CommentTakesMoreThan228Characters)
+{
+    frmNoExcuse w(s);
+    w.show();
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy").size(), 230);
+    w.txtComment->setPlainText(QString(260, 'x'));
+    EXPECT_EQ(w.Comment().size(), 260);
+}
+
 } // namespace no_excuse_test_unit

@@ -9,16 +9,30 @@
 #include "platform/PrivateProfile.h"
 #include "support/PrinterToRecording.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <functional>
 
 namespace picksheet_fixture {
+
+// Puts start into a text box, types typed at its end key by key and returns
+// what the box holds then.
+inline QString TypeAtEnd(QPlainTextEdit* box, const QString& start, const QString& typed)
+{
+    box->setPlainText(start);
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    TypeText(box, typed);
+    return box->toPlainText();
+}
 
 // The week-5 season of WeekFive, city labels, Fav/Und, the default comment,
 // "Thursday" ticked and the named members.

@@ -3,6 +3,7 @@
 #include "picksheets/frmStandard.h"
 #include "picksheets/StandardPicksheet.h"
 #include "picksheets/PicksheetFixture.h"
+#include "picksheets/SheetWindowSupport.h"
 
 #include "core/WindowRegistry.h"
 #include "platform/PrivateProfile.h"
@@ -151,6 +152,20 @@ TEST_F(StandardWindow, CommentStopsAt228Characters)
     frmStandard w(s);
     w.txtComment->setPlainText(QString(300, 'x'));
     EXPECT_EQ(w.Comment().size(), 228);
+}
+
+// Typing stops at 228 characters in the standard window, and a paste only
+// adds what fits.
+TEST_F(StandardWindow, CommentTypingStopsAt228Characters)
+{
+    frmStandard w(s);
+    w.show();
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy"), QString(227, 'x') + "y");
+    w.txtComment->setPlainText(QString(220, 'x'));
+    w.txtComment->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText("0123456789");
+    w.txtComment->paste();
+    EXPECT_EQ(w.txtComment->toPlainText(), QString(220, 'x') + "01234567");
 }
 
 struct PrintedSheets : StandardWindow {

@@ -368,4 +368,14 @@ TEST(TopTenMenu, WeekFourSheetAgreesWithTheStandingsOfWeekThree)
 
 } // namespace
 
+// Typing into the comment box: the top-ten window sets no limit.
+TEST_F(TopTenWindow, CommentTakesMoreThan228Characters)
+{
+    frmTopTen w(s);
+    w.show();
+    EXPECT_EQ(TypeAtEnd(w.txtComment, QString(227, 'x'), "yyy").size(), 230);
+    w.txtComment->setPlainText(QString(260, 'x'));
+    EXPECT_EQ(w.Comment().size(), 260);
+}
+
 } // namespace top_ten_sheet_test_unit

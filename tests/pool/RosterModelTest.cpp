@@ -2,6 +2,7 @@
 #include "pool/RosterModel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -173,6 +174,21 @@ TEST(RosterFile, RewriteGoesThroughTheTemporaryFile)
     // An empty roster leaves an empty file.
     ASSERT_TRUE(WriteRosterFile(dir.path(), {}).ok);
     EXPECT_EQ(QFileInfo(dir.filePath("pool.DAT")).size(), 0);
+}
+
+// The player file holds the members' passwords: the roster writes it, and
+// its work file, readable by the owner only, also over a file that was not.
+TEST(RosterFile, PlayerFileIsWrittenOwnerOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(SavePlayerFile(dir.filePath("Pool.dat"), {Member("Anna", 1)}, 1).ok);
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("Pool.dat"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                    QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(WriteRosterFile(dir.path(), {Member("Bert", 2)}).ok);
+    EXPECT_EQ(QFile::permissions(dir.filePath("Pool.dat")) & (QFile::ReadGroup | QFile::WriteGroup |
+                                                               QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"Pool.dat"}));
 }
 
 TEST(RosterFile, FailedTemporaryFileLeavesThePlayerFileAsItWas)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace standings_text_test_unit {
 
 namespace {
@@ -166,6 +169,38 @@ TEST(WeeklyWinnersPage, WorkFileRecordsSurviveQuotesAndCommas)
     EXPECT_FLOAT_EQ(back.pointsWon, 88.5f);
     EXPECT_FALSE(ParseWeeklyWinnerRecord("1,\"unclosed,2,3", back));
     EXPECT_FALSE(ParseWeeklyWinnerRecord("1,2,3", back));
+}
+
+// The points won go through the work file and come back as they were, also
+// a value beyond a float's range ("inf") and the extremes of its range.
+TEST(WeeklyWinnersPage, WorkFilePointsRoundTripWhateverTheirValue)
+{
+    const float values[] = {0.0f,
+                            -2.5f,
+                            88.5f,
+                            std::numeric_limits<float>::max(),
+                            -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (const float v : values) {
+        SCOPED_TRACE(v);
+        WeeklyWinnerEntry e;
+        e.week = 2;
+        e.playingName = FixedText("Ann", kPlayingNameWidth);
+        e.percentage = "50.0";
+        e.pointsWon = v;
+        WeeklyWinnerEntry back;
+        ASSERT_TRUE(ParseWeeklyWinnerRecord(WeeklyWinnerRecord(e), back));
+        if (std::isnan(v))
+            EXPECT_TRUE(std::isnan(back.pointsWon));
+        else
+            EXPECT_EQ(back.pointsWon, v);
+        // The page shows what the window would show.
+        EXPECT_EQ(WeeklyWinnerLine(back, false, true, false, false), WeeklyWinnerLine(e, false, true, false, false));
+    }
 }
 
 TEST(WeeklyWinnersPage, WorkFileKeepsEveryWinnerWhateverTheNameOrPercentageHolds)

@@ -156,6 +156,22 @@ TEST_F(PickPagesTest, Week8HighFiveNamesFollowTheSlots)
     EXPECT_TRUE(picks.contains("Pick6=clear"));
 }
 
+// The pool page title colour is a setting the administrator types: the High 5
+// heading and the footer write it escaped, as the smart page does.
+TEST_F(PickPagesTest, TitleColourIsEscapedInTheHighFiveHeadingAndFooter)
+{
+    ASSERT_TRUE(platform::WritePrivateProfileString("Options", "High5", "playing", s.IniPath).ok);
+    s.PoolPageTitleColor = QStringLiteral("red\"><script>alert(1)</script>");
+    for (PickVariant v : {PickVariant::Straight, PickVariant::CPts}) {
+        const QString pick = Pick(v), side = Side(v);
+        EXPECT_TRUE(pick.contains("High 5 Picks"));
+        for (const QString& page : {pick, side}) {
+            EXPECT_FALSE(page.contains("<script>alert(1)")) << page.toStdString();
+            EXPECT_TRUE(page.contains("<FONT COLOR=\"red&quot;&gt;&lt;script&gt;alert(1)&lt;/script&gt;\">"));
+        }
+    }
+}
+
 // ---- Controls of a game row ---------------------------------------------------
 
 struct RowCase {
@@ -343,6 +359,31 @@ TEST_F(PickPagesTest, TiebreakerByRule)
     s.MondayPointsRule = "Other";
     EXPECT_FALSE(Pick(PickVariant::CPts).contains("Tiebreaker"));
     EXPECT_FALSE(Side(PickVariant::CPts).contains("Tiebreaker"));
+}
+
+// A damaged season file can hold team codes past the tables: such a team is
+// the blank team, with the blank team's record and city abbreviation, in the
+// game rows and the tiebreaker line alike.
+TEST_F(PickPagesTest, TeamCodesOutsideTheTablesAreBlankTeams)
+{
+    st.Deadline.CutoffMode = QString::fromLatin1("None");   // what lies past the records table
+    st.TableGraphicMode = 0;
+    s.UsingMondayTiebreaker = true;
+    s.MondayPointsRule = "TotalPoints";
+    s.Game(4, 3).AwayTeam = 36;
+    s.Game(4, 15).AwayTeam = 36;
+    s.Game(4, 9).HomeTeam = 200;
+    for (PickVariant v : {PickVariant::Straight, PickVariant::StraightLines, PickVariant::CPts}) {
+        const QString page = Pick(v);
+        for (const char* picture : {"<IMG SRC=\"36h.gif\">", "<IMG SRC=\"200h.gif\">"}) {
+            const QStringList cells = page.split('\n').filter(QLatin1String(picture));
+            ASSERT_FALSE(cells.isEmpty()) << picture;
+            for (const QString& cell : cells)
+                EXPECT_TRUE(cell.contains("(0-0-0)")) << cell.toStdString();
+        }
+        EXPECT_TRUE(page.contains(QStringLiteral("Tiebreaker Game Total Points&nbsp;(%1 at %2):")
+                                      .arg(s.TeamCityAbbrs[0], s.TeamCityAbbrs[32])));
+    }
 }
 
 TEST_F(PickPagesTest, PartialSubmissionsBoxOnThePickPageOnly)

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -356,6 +357,39 @@ TEST_F(PageSetTest, SiteBuildWindowIsUnloadedSilentlyOrStaysWithoutRecipient)
     EXPECT_EQ(Prompts(), QStringList{kMissingRecipientText});
     EXPECT_EQ(frmInternet::Loaded(), hidden);
     delete hidden;
+}
+
+// Text typed into the table-background box counts for nothing: the page and
+// the settings use the file read at load, until "Set" chooses another.
+TEST_F(PageSetTest, TypedTableBackgroundIsNeitherUsedNorStored)
+{
+    InstallPageSetWriters();
+    Ini("IPicksheet", "TableBackground", "2");
+    Ini("IPicksheet", "TableBGraphic", "stored.jpg");
+    auto* w = new frmInternet(s);
+    auto* box = w->findChild<QLineEdit*>("txtTableBGFile");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "stored.jpg");
+    box->setText("typed.jpg");
+    emit box->textEdited("typed.jpg");
+    EXPECT_EQ(w->state().TableBackgroundFile, "stored.jpg");
+    w->findChild<QPushButton*>("cmdCreate")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QByteArray page = ReadAll(Web("piksheet.htm"));
+    EXPECT_TRUE(page.contains("BACKGROUND=\"stored.jpg\""));
+    EXPECT_FALSE(page.contains("typed.jpg"));
+    EXPECT_EQ(platform::GetPrivateProfileString("IPicksheet", "TableBGraphic", "", 40, s.IniPath), "stored.jpg");
+
+    // "Set" takes the file chosen, and the box shows it.
+    QFile chosen(folder.path("Webpages/chosen.jpg"));
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.close();
+    auto* again = new frmInternet(s);
+    platform::QueueFileAnswer(folder.path("Webpages/chosen.jpg"));
+    again->findChild<QPushButton*>("cmdSetFilename(3)")->click();
+    EXPECT_EQ(again->state().TableBackgroundFile, "chosen.jpg");
+    EXPECT_EQ(again->findChild<QLineEdit*>("txtTableBGFile")->text(), "chosen.jpg");
+    delete again;
 }
 
 TEST_F(PageSetTest, TestButtonKeepsTheWindowOpenAndItsTestPageGoesWithIt)

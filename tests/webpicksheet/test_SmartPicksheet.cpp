@@ -128,6 +128,19 @@ TEST_F(SmartTest, GamesAreNumberedWithoutGapsWithTheirLinesAndRecords)
                                     "spread3=" + e + ",,(0-0-0)," + f + ",,(0-0-0)"}));
 }
 
+// A team code past the tables (a damaged season file) is the blank team,
+// with the blank team's record.
+TEST_F(SmartTest, TeamCodesOutsideTheTablesAreBlankTeams)
+{
+    st.Deadline.CutoffMode = QString::fromLatin1("None");   // what lies past the records table
+    s.Game(2, 2).AwayTeam = 36;
+    s.Game(2, 5).HomeTeam = 200;
+    const QStringList spreads = Fields().filter(QRegularExpression("^spread"));
+    ASSERT_EQ(spreads.size(), 3);
+    EXPECT_EQ(spreads[1], "spread2=,-7,(0-0-0)," + s.TeamLocations[18] + ",+7,(0-0-0)");
+    EXPECT_EQ(spreads[2], "spread3=" + s.TeamLocations[4] + ",,(0-0-0),,,(0-0-0)");
+}
+
 TEST_F(SmartTest, DeadlineFieldsFollowTheirKind)
 {
     EXPECT_TRUE(Fields().filter(QRegularExpression("^cut")).isEmpty());

@@ -4,7 +4,10 @@
 #include "core/PageHelpers.h"
 #include "support/GoldenFile.h"
 #include "support/TestProgramFolder.h"
+#include "website/DesignSettings.h"
 #include "website/MondayNightPage.h"
+#include "website/SectionLinks.h"
+#include "website/SiteBuildState.h"
 #include "website/SitePages.h"
 #include "platform/PrivateProfile.h"
 
@@ -54,6 +57,20 @@ TeamNameTables Teams()
     t.TeamLocations[8] = "Fish & <Chips>";
     return t;
 }
+
+// A program folder with its web folder, and a state holding the season and
+// the team texts above.
+struct MondayFolder {
+    TestProgramFolder pf;
+    AppState s;
+    MondayFolder()
+    {
+        pf.prepare(s);
+        QDir(pf.dir.path()).mkdir("Webpages");
+        s.Schedule = Fixture();
+        static_cast<TeamNameTables&>(s) = Teams();
+    }
+};
 
 struct Record {
     int hw, hl, ht, aw, al, at;
@@ -130,12 +147,9 @@ class MondayNightPageFile : public ::testing::TestWithParam<int> {};
 
 TEST_P(MondayNightPageFile, MatchesExpectedPage)
 {
-    TestProgramFolder pf;
-    AppState s;
-    pf.prepare(s);
-    QDir(pf.dir.path()).mkdir("Webpages");
-    s.Schedule = Fixture();
-    static_cast<TeamNameTables&>(s) = Teams();
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
     s.NFLPageBackgroundGraphic = "field.gif";
     s.NFLPageBackgroundColor = "#004000";
     s.NFLPageTitleColor = "#FFFF00";
@@ -174,18 +188,50 @@ TEST(CardsPage, WrittenWholeWithItsApplet)
 // settings, so the manager's button and the site build give the same page.
 TEST(MondayNightPageFile, SitePageTableUsesTheStoredPicture)
 {
-    TestProgramFolder pf;
-    AppState s;
-    pf.prepare(s);
-    QDir(pf.dir.path()).mkdir("Webpages");
-    s.Schedule = Fixture();
-    static_cast<TeamNameTables&>(s) = Teams();
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
     for (const char* graphic : {"0", "1"}) {
         SCOPED_TRACE(graphic);
         platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNGraphic"),
                                             QString::fromLatin1(graphic), s.IniPath);
         ASSERT_TRUE(StandardSitePages().WriteSilently(kMondayNightPageFile, s).ok);
         EXPECT_EQ(ReadWholeFile(pf.path("Webpages/mnf.htm")).contains("mnf_logo.gif"), graphic[0] == '0');
+    }
+}
+
+// The site build writes the page with the picture and the transition chosen
+// in the build dialog, which the manager holds, not with those the settings
+// file held before.
+TEST(MondayNightPageFile, SiteBuildFollowsTheDesignAsHeld)
+{
+    MondayFolder folder;
+    TestProgramFolder& pf = folder.pf;
+    AppState& s = folder.s;
+    platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNGraphic"), QStringLiteral("0"),
+                                        s.IniPath);
+    platform::WritePrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("MNFTrans"), QStringLiteral("0"),
+                                        s.IniPath);
+    SiteBuildState site;
+    DesignSettings design;
+    SectionProgress progress;
+    const SitePageTable table = StandardSitePages();
+    struct Case {
+        int graphic, transition;
+        bool logo;
+        const char* transitionLine;
+    } cases[] = {
+        {1, 1, false, "BlendTrans(Duration = 4)"},
+        {0, 5, true, "RevealTrans(Duration=4,Transition=3)"},
+    };
+    for (const Case& c : cases) {
+        design.MNGraphic = quint8(c.graphic);
+        design.MNFTrans = quint8(c.transition);
+        const SectionBuild b{s, site, design, table, progress};
+        ASSERT_TRUE(MakeSectionPage(b, SectionRowOf(SectionPage::MondayNight)).ok);
+        const QByteArray page = ReadWholeFile(pf.path("Webpages/mnf.htm"));
+        EXPECT_EQ(page.contains("mnf_logo.gif"), c.logo) << c.graphic;
+        EXPECT_TRUE(page.contains(c.transitionLine)) << c.transition;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SectionFixture.h"
 #include "platform/PrivateProfile.h"
+#include "season/NflResults.h"
 #include "website/HomePages.h"
 #include "website/SitePages.h"
 
@@ -179,16 +180,27 @@ TEST(SiteBuild, FirstGatedBuildWithNoOldPageIsNoError)
     EXPECT_EQ(f.site.PasswordPageName, QStringLiteral("tailgate"));
 }
 
+// With the gate switched off the remembered home page goes, unless its name
+// is one of the site's own pages: that page is never deleted as the old home
+// page.
 TEST(SiteBuild, GateSwitchedOffDeletesTheRememberedPage)
 {
-    Build f;
-    f.design.UsePassword = false;
-    f.site.PasswordPageName = QStringLiteral("kickoff");
-    f.writeWebFile(QStringLiteral("kickoff.htm"), "home");
-    ASSERT_TRUE(f.run().ok);
-    EXPECT_FALSE(f.exists(QStringLiteral("kickoff.htm")));
-    EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));   // design 0 writes no home page
-    EXPECT_EQ(f.progress.notify, kSiteBuiltText);
+    const struct {
+        const char* remembered;
+        const char* page;
+        bool deleted;
+    } cases[] = {{"kickoff", "kickoff.htm", true}, {"Weekly", "weekly.htm", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered);
+        Build f;
+        f.design.UsePassword = false;
+        f.site.PasswordPageName = QString::fromLatin1(c.remembered);
+        f.writeWebFile(QString::fromLatin1(c.page), "home");
+        ASSERT_TRUE(f.run().ok);
+        EXPECT_EQ(f.exists(QString::fromLatin1(c.page)), !c.deleted);
+        EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));   // design 0 writes no home page
+        EXPECT_EQ(f.progress.notify, kSiteBuiltText);
+    }
 }
 
 // A remembered name that reaches outside the web folder deletes nothing.
@@ -320,6 +332,69 @@ TEST(SiteBuild, MissingWriterStopsTheBuildNamingThePage)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains(kConsensusPageFile));
     EXPECT_FALSE(f.exists(QStringLiteral("index.htm")));
+}
+
+// A design that cannot read its ticker switch stops with the type-mismatch
+// number, whichever design it is.
+TEST(SiteBuild, BadTickerSwitchReportsTypeMismatchInEveryDesign)
+{
+    for (int designNumber = kFramesDesign; designNumber <= kNFLSchemeDesign; ++designNumber) {
+        Build f;
+        f.app.HomePageDesign = quint8(designNumber);
+        ASSERT_TRUE(platform::WritePrivateProfileString(QStringLiteral("Applet"), QStringLiteral("Include"),
+                                                        QStringLiteral("abc"), f.app.IniPath)
+                        .ok);
+        const StoreResult r = f.run();
+        ASSERT_FALSE(r.ok) << designNumber;
+        EXPECT_EQ(r.number, 13) << designNumber;
+        EXPECT_TRUE(SiteBuildErrorText(r).endsWith(QStringLiteral("Error Number: 13"))) << designNumber;
+    }
+}
+
+// A password whose page would be one of the site's own pages would let the
+// home page overwrite the gate (or a report page overwrite the home page):
+// the build refuses it before anything is deleted or written.
+TEST(SiteBuild, PasswordNamingASitePageIsRefusedBeforeAnythingIsDeleted)
+{
+    for (const char* password : {"index", "INDEX", " Index ", "weekly", "Picks2", "mobindex", "wp-main", "bracket3",
+                                 "statpack12", "survivorII", "piksheet", "rules", "consensus"}) {
+        SCOPED_TRACE(password);
+        Build f;
+        f.publishedGate();
+        f.design.Password = QString::fromLatin1(password);
+        const StoreResult r = f.run();
+        ASSERT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty());
+        EXPECT_TRUE(f.exists(QStringLiteral("kickoff.htm")));
+        EXPECT_EQ(f.read(QStringLiteral("index.htm")), QByteArray("old gate"));
+        EXPECT_EQ(f.site.PasswordPageName, QStringLiteral("kickoff"));
+        EXPECT_FALSE(f.exists(QString::fromLatin1(kMobileIndexFile)));
+    }
+    // Names that only resemble a page are passwords like any other.
+    for (const char* password : {"indexes", "bracket", "weekly2", "mnf1"}) {
+        Build f;
+        f.design.Password = QString::fromLatin1(password);
+        const StoreResult r = f.run();
+        EXPECT_TRUE(r.ok) << password << ": " << r.error.toStdString();
+    }
+}
+
+// Whichever page of the build cannot be written, the error box names it.
+TEST(SiteBuild, EveryFailureNamesItsFile)
+{
+    for (const char* blocked : {"nfl.htm", "tailgate.htm", "index.htm", "mobindex.htm", "mobNFL.htm"}) {
+        SCOPED_TRACE(blocked);
+        Build f;
+        f.app.HomePageDesign = kExecutiveDesign;
+        f.design.NFLPages[0] = true;
+        f.table.SetWriter(QStringLiteral("nfl.htm"), [](AppState& s) { return BuildNflResultsPage(s); });
+        // A folder where the page should go: no file can take its place.
+        ASSERT_TRUE(QDir(f.app.WebPagesPath).mkdir(QString::fromLatin1(blocked)));
+        const StoreResult r = f.run();
+        ASSERT_FALSE(r.ok);
+        EXPECT_TRUE(SiteBuildErrorText(r).contains(QString::fromLatin1(blocked)))
+            << SiteBuildErrorText(r).toStdString();
+    }
 }
 
 } // namespace site_build_test_unit

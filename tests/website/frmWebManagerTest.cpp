@@ -469,4 +469,44 @@ TEST_F(Manager, MarkersTurnGreenAsPagesAreMade)
     EXPECT_TRUE(dialog.homePage);
 }
 
+// The Monday-night button writes the page with the picture and transition
+// the manager holds (the build dialog sets them there), not with the ones
+// the settings file held when the manager opened.
+TEST_F(Manager, MondayNightCreateFollowsTheDesignAsHeld)
+{
+    const SitePageTable real = StandardSitePages();
+    *table.Find(kMondayNightPageFile) = *real.Find(kMondayNightPageFile);
+    open();
+    w->Design().MNGraphic = 1;
+    w->Design().MNFTrans = 1;
+    find<QPushButton>(QStringLiteral("cmdNFL(11)"))->click();
+    QFile page(web(kMondayNightPageFile));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    EXPECT_FALSE(bytes.contains("mnf_logo.gif"));
+    EXPECT_TRUE(bytes.contains("BlendTrans(Duration = 4)"));
+}
+
+// A build of design 1 or 2 unticks "NFL Interrogator" in the window too, so
+// closing the manager stores it unticked; other designs leave it alone.
+TEST_F(Manager, TopMenuBuildUnticksTheInterrogatorBox)
+{
+    for (int design : {kTopMenuDesign, kTablesDesign, kExecutiveDesign}) {
+        SCOPED_TRACE(design);
+        s.HomePageDesign = quint8(design);
+        open();
+        w->ckNFL[kInterrogatorIndex]->setChecked(true);
+        RecordingProgress dialog;
+        w->BuildPoolWebSite(dialog);
+        ASSERT_EQ(dialog.notify, kSiteBuiltText);
+        const bool unticked = design != kExecutiveDesign;
+        EXPECT_EQ(w->ckNFL[kInterrogatorIndex]->isChecked(), !unticked);
+        w->close();
+        EXPECT_EQ(platform::GetPrivateProfileString(QStringLiteral("WebPages"), QStringLiteral("NFLPage11"), QString(),
+                                                    10, s.IniPath),
+                  unticked ? QStringLiteral("No") : QStringLiteral("Yes"));
+        w.reset();
+    }
+}
+
 } // namespace frm_web_manager_test_unit

@@ -202,9 +202,11 @@ StoreResult OutputSurvivorPage(AppState& s, SurvivorPool pool, SurvivorPageSourc
     return r;
 }
 
-SurvivorStandingsWriter::SurvivorStandingsWriter(AppState& s, SurvivorPool pool) : m_s(s), m_pool(pool)
+SurvivorStandingsWriter::SurvivorStandingsWriter(AppState& s, SurvivorPool pool, SurvivorPrizeSource prize)
+    : m_s(s), m_pool(pool)
 {
-    Survivor(pool).Options(s).Prize = Survivor(pool).ReadPrize(s.IniPath);
+    if (prize == SurvivorPrizeSource::SettingsFile)
+        Survivor(pool).Options(s).Prize = Survivor(pool).ReadPrize(s.IniPath);
     m_list = ComputeSurvivorStandings(s, pool);
 }
 
@@ -213,9 +215,9 @@ StoreResult SurvivorStandingsWriter::OutputWeb(int showMessage, QWidget* parent)
     return OutputSurvivorPage(m_s, m_pool, SurvivorPageSource::StandingsWriter, showMessage != 0, parent);
 }
 
-StoreResult PublishSurvivorPage(AppState& s, SurvivorPool pool)
+StoreResult PublishSurvivorPage(AppState& s, SurvivorPool pool, SurvivorPrizeSource prize)
 {
-    SurvivorStandingsWriter writer(s, pool);
+    SurvivorStandingsWriter writer(s, pool, prize);
     const StoreResult page = writer.OutputWeb(0);
     return writer.listResult().ok ? page : writer.listResult();
 }

@@ -29,12 +29,19 @@ QString SurvivorPageMessageTitle(SurvivorPool pool, SurvivorPageSource source);
 StoreResult OutputSurvivorPage(AppState& s, SurvivorPool pool, SurvivorPageSource source, bool showMessage,
                                QWidget* parent = nullptr);
 
+// Where the page writer's prize comes from: the settings file (the site
+// build, the reminders), or the pool's prize setting as it stands (the setup
+// window, whose prize box edits that setting and has not saved it yet).
+enum class SurvivorPrizeSource { SettingsFile, AsSet };
+
 // The hidden page writer of a pool. Constructing it is its load: the prize is
-// read into the pool's prize setting and the standings computed into the
-// shared work rows (the list file rewritten). It is never shown.
+// read into the pool's prize setting (from the settings file unless the
+// prize is taken as set) and the standings computed into the shared work
+// rows (the list file rewritten). It is never shown.
 class SurvivorStandingsWriter {
 public:
-    SurvivorStandingsWriter(AppState& s, SurvivorPool pool);
+    SurvivorStandingsWriter(AppState& s, SurvivorPool pool,
+                            SurvivorPrizeSource prize = SurvivorPrizeSource::SettingsFile);
     // Writes the page from the work rows; see OutputSurvivorPage.
     StoreResult OutputWeb(int showMessage, QWidget* parent = nullptr);
     // The list file's write result of the load.
@@ -60,4 +67,5 @@ public:
 // write the page, unload. Afterwards the page is on disk and the work rows,
 // their count and the survivors count are fresh, in standings order. The
 // first failure (list file or page) is returned.
-StoreResult PublishSurvivorPage(AppState& s, SurvivorPool pool);
+StoreResult PublishSurvivorPage(AppState& s, SurvivorPool pool,
+                                SurvivorPrizeSource prize = SurvivorPrizeSource::SettingsFile);

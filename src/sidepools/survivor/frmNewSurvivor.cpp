@@ -603,7 +603,9 @@ void frmNewSurvivor::cmdWebPage_Click()
                          platform::OKOnly | platform::Critical, QStringLiteral("Empty Survivor Pool"), this);
         return;
     }
-    const StoreResult r = PublishSurvivorPage(m_s, m_pool);
+    // The page shows the options as they stand in this window, the prize
+    // typed in its box included; the settings file still holds the old ones.
+    const StoreResult r = PublishSurvivorPage(m_s, m_pool, SurvivorPrizeSource::AsSet);
     if (!r.ok) {
         platform::MsgBox(r.error, platform::OKOnly | platform::Exclamation, QString(), this);
         return;

@@ -341,6 +341,21 @@ TEST(SurvivorSettings, SectionWrittenInOrderAndReadBack)
     EXPECT_TRUE(platform::GetPrivateProfileKeys("Survivor", st.s.IniPath).isEmpty());
 }
 
+// A name as long as the box takes (39 characters) comes back whole after a
+// restart, for both pools.
+TEST(SurvivorSettings, FullLengthPoolNameSurvivesARestart)
+{
+    const QString name = QString(38, QLatin1Char('N')) + QLatin1Char('Z');
+    for (const SurvivorPool pool : {SurvivorPool::One, SurvivorPool::Two}) {
+        SurvivorPoolState st;
+        Survivor(pool).Options(st.s).PoolName = name;
+        ASSERT_TRUE(SaveSurvivorSettings(st.s, pool, st.s.IniPath));
+        auto again = std::make_unique<AppState>();
+        ReadMainSettings(st.s.IniPath, *again, nullptr, 16777216.0);
+        EXPECT_EQ(Survivor(pool).Options(*again).PoolName, name);
+    }
+}
+
 TEST(SurvivorSettings, PrizeBoxRules)
 {
     EXPECT_EQ(SurvivorPrizeFromBox(SurvivorPool::One, "$50"), "0");

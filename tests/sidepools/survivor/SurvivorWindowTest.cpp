@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 // Four players: Ann, Bob and Cy in the pool, Dee not; two scored weeks.
@@ -382,6 +384,36 @@ TEST(SurvivorWindow, ViewPageInBrowser)
     EXPECT_EQ(platform::ShownDialogs()[0].prompt, "You need at least one player in the Survivor Pool to create a Webpage");
     EXPECT_EQ(platform::ShownDialogs()[0].title, "Empty Survivor Pool");
     EXPECT_TRUE(platform::ShellOpens().isEmpty());
+}
+
+// The page viewed from the window shows the prize typed in it, and the typed
+// prize is what the window saves, for both pools.
+TEST(SurvivorWindow, ViewPageKeepsTheTypedPrize)
+{
+    for (SurvivorPool pool : {SurvivorPool::One, SurvivorPool::Two}) {
+        SCOPED_TRACE(pool == SurvivorPool::One ? "survivor I" : "survivor II");
+        SetupFixture f(pool);
+        const SurvivorInstance& inst = Survivor(pool);
+        platform::WritePrivateProfileString(inst.section, inst.Key("Prize"), "0", f.s.IniPath);
+        std::unique_ptr<frmNewSurvivor> w;
+        if (pool == SurvivorPool::One)
+            w = std::make_unique<frmNewSurvivorI>(f.s);
+        else
+            w = std::make_unique<frmNewSurvivorII>(f.s);
+        w->txtprize->setText("50");
+        emit w->txtprize->textEdited("50");
+        w->cmdWebPage_Click();
+
+        const QByteArray page = SurvivorPoolState::read(f.webFile(inst.pageName));
+        EXPECT_TRUE(page.contains("Prize $$")) << page.toStdString();
+        EXPECT_TRUE(page.contains(">50</FONT></TD>"));
+        EXPECT_EQ(inst.Options(f.s).Prize, "50");
+        EXPECT_EQ(w->txtprize->text(), "50");
+
+        w->show();
+        w->close();
+        EXPECT_EQ(platform::GetPrivateProfileString(inst.section, inst.Key("Prize"), "", 50, f.s.IniPath), "50");
+    }
 }
 
 TEST(SurvivorWindow, OutputToThePageOrThePrinter)
