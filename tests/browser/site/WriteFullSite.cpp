@@ -9,7 +9,8 @@
 // Writes <folder>/design<N>/Webpages for designs 1, 3 and 4 and
 // <folder>/fullsite.json: the pool title, the members' names as typed and as
 // stored, and per site its design, web folder, home page, the gate's page and
-// the pool host addresses its links may name. Exits non-zero, saying why,
+// the pool host addresses its links may name; and the stock backgrounds of
+// the design settings. Exits non-zero, saying why,
 // when the build fails, a home page is missing or anything asks a question.
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
@@ -209,6 +210,15 @@ int main(int argc, char** argv)
     out.insert(QStringLiteral("poolTitle"), kPoolTitle);
     out.insert(QStringLiteral("members"), members);
     out.insert(QStringLiteral("sites"), sites);
+    // The backgrounds the design settings offer, for the legibility checks.
+    QJsonArray backgrounds;
+    for (const StockGraphic& g : StockBackgroundGraphics) {
+        QJsonObject b;
+        b.insert(QStringLiteral("caption"), QLatin1String(g.Caption));
+        b.insert(QStringLiteral("file"), QLatin1String(g.File));
+        backgrounds.append(b);
+    }
+    out.insert(QStringLiteral("stockBackgrounds"), backgrounds);
     const StoreResult saved =
         WriteWholeFile(root.filePath(QStringLiteral("fullsite.json")), QJsonDocument(out).toJson());
     if (!saved.ok)
