@@ -841,9 +841,10 @@ def other_picture(name):
                        lambda c: c.line([(40, 16), (88, 64)], RED, 8) or c.line([(88, 16), (40, 64)], RED, 8))
     if name in ("execlogo", "woodlogo"):
         ground = NAVY if name == "execlogo" else BROWN
+        inner = NAVY_DEEP if name == "execlogo" else (58, 34, 18)
 
         def crest(c):
-            c.ellipse((34, 6, 94, 66), ground, GOLD, 3)
+            c.ellipse((34, 6, 94, 66), inner, GOLD, 3)
             football(c, 64, 36, 20, 12, -0.5)
         return picture(128, 128, "Office Pool", ground, WHITE, crest)
     if name in ("abc-booth", "middle", "cleader"):
