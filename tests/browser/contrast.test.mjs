@@ -209,6 +209,7 @@ function judge(results) {
   const failures = [];
   const pairs = [];
   const fixed = [];
+  const margins = [];
   const byGround = new Map();
   for (const { name, measured } of results) {
     for (const t of measured.texts) {
@@ -235,6 +236,11 @@ function judge(results) {
       pairs.push(`on ${ground.name}${ground.picture ? '' : ` in ${texts[0].page}`}: the best ground (luminance ${fmt(best.ground)})` +
         ` gives ${fmt(best.share * 100)}% of each required ratio; measured ${worst.join(', ')}`);
     }
+    if (ground.picture) {
+      const tightest = texts.reduce((a, t) => (t.ratio / t.need < a.ratio / a.need ? t : a));
+      margins.push(`${ground.name}: tightest ${hex(tightest.colour)} ${fmt(tightest.ratio)}:1 of ${fmt(tightest.need * share)}:1` +
+        ` (${tightest.page}, ${tightest.element})`);
+    }
     for (const t of texts) {
       if (t.ratio >= t.need * share) continue;
       const line = `${t.page}: ${t.element} "${t.text.trim().slice(0, 40)}" ${hex(t.colour)} on ${hex(t.groundColour)}` +
@@ -242,7 +248,7 @@ function judge(results) {
       (!ground.picture && setByThePages.has(`${hex(t.colour)} on ${hex(t.groundColour)}`) ? fixed : failures).push(line);
     }
   }
-  return { failures, pairs, fixed };
+  return { failures, pairs, fixed, margins };
 }
 
 // ---------------------------------------------------------------------------
@@ -291,11 +297,12 @@ test('every text of every page of the whole site reads against the ground behind
     const measured = await measurePage(browser.context, servers.get(design), file, { keep });
     return { name: `design ${design} ${file}`, measured };
   });
-  const { failures, pairs, fixed } = judge(results);
+  const { failures, pairs, fixed, margins } = judge(results);
   const bare = results.flatMap(({ name, measured }) => measured.bareLinks.map((l) => `${name}: ${l}`));
   const measuredTexts = results.reduce((n, r) => n + r.measured.texts.length, 0);
   for (const p of pairs) console.log(`# colours no ground serves together: ${p}`);
   for (const f of fixed) console.log(`# colours the page writers set: ${f}`);
+  for (const m of margins) console.log(`# background ${m}`);
   assert.ok(measuredTexts > pages.length, `only ${measuredTexts} texts measured on ${pages.length} pages`);
   assert.deepEqual(failures, [], `${failures.length} texts too faint`);
   assert.deepEqual(bare, [], 'pictures that link without alt text');
