@@ -553,8 +553,8 @@ def logo_tiles(w=128, h=128, base=(238, 241, 246)):
     for k, (x, y) in enumerate(((32, 32), (96, 96), (96, 32), (32, 96))):
         code = 1 + (k * 9) % 32
         main = CLUB[CITY[code]][0]
-        tint = tuple(int(0.95 * b + 0.05 * m) for b, m in zip(base, main))
-        ink = tuple(int(0.89 * b + 0.11 * m) for b, m in zip(base, main))
+        tint = tuple(int(0.97 * b + 0.03 * m) for b, m in zip(base, main))
+        ink = tuple(int(0.92 * b + 0.08 * m) for b, m in zip(base, main))
         c.ellipse((x - 17, y - 17, x + 17, y + 17), tint + (255,), ink + (255,), 1)
         c.text((x - 12, y - 9, x + 12, y + 9), CITY[code], 13, ink + (255,), condensed=True)
     art = c.done()
