@@ -4,9 +4,12 @@
 // made transparent. The pixels where the two differ are the text; the same
 // pixels of the second picture are the ground behind it. Each text element's
 // colour must reach a contrast ratio of 4.5:1 against the mean of that
-// ground (3:1 for large text: 24 px, or 18.67 px bold). A ground that
-// carries two default text colours no ground can serve both (a light and a
-// dark one) is held to the best that pair allows, and the pair is reported.
+// ground (3:1 for large text: 24 px, or 18.67 px bold). A background
+// picture is one ground on every page it is under; when the text colours
+// the pages put on it cannot all reach their ratio on any ground (pure red
+// beside black, say), each must reach nine tenths of the best the set
+// allows, and the set is reported with its figures. Plain colours that the
+// page writers set on both sides are reported, not failed (setByThePages).
 // A fixed background is photographed as it tiles behind the text.
 //
 // Every stock background of the site's design settings is tried the same
@@ -28,7 +31,7 @@ import { decodePng } from './png.mjs';
 // Colour arithmetic (WCAG 2 relative luminance and contrast ratio).
 
 const linear = (v) => { const c = v / 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
-export const luminance = ([r, g, b]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+const luminance = ([r, g, b]) => 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
 const ratioOf = (l1, l2) => (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
 
 // The best a set of text colours can reach together on one ground: the
