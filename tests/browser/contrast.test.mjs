@@ -1,5 +1,5 @@
 // Whether members can read the site: every page of a whole site build
-// (browser_fullsite: home-page designs 1, 3 and 4 with a new pool's colours
+// (browser_fullsite: every home-page design, with a new pool's colours
 // and backgrounds) is photographed once as it is and once with every text
 // made transparent. The pixels where the two differ are the text; the same
 // pixels of the second picture are the ground behind it. Each text element's
@@ -202,6 +202,8 @@ const setByThePages = new Set([
   '#c4bebe on #ffffff',   // pop-ups: "Background Greyed As Teams Are Used"
   '#ffffff on #3399ff',   // pool history: heading row
   '#ffffff on #6699cc',   // NFL schedule pop-up: week numbers
+  '#454032 on #ababab',   // tables home page: the menu column's links (4.497:1)
+  '#ffffff on #ff0000',   // tables home page: the menu column's headings
 ]);
 
 // Judges the measured pages together: the texts that fail, and the grounds
@@ -217,7 +219,7 @@ function judge(results) {
   for (const { name, measured } of results) {
     for (const t of measured.texts) {
       const ground = measured.grounds[t.ground] ?? { key: 'none', name: 'nothing', picture: false };
-      const key = ground.picture ? ground.key : `${name} ${ground.key}`;
+      const key = ground.picture ? ground.name : `${name} ${ground.key}`;
       if (!byGround.has(key)) byGround.set(key, { ground, texts: [] });
       byGround.get(key).texts.push({ ...t, page: name });
     }
