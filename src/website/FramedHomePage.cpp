@@ -47,7 +47,8 @@ void WriteSuperHomePage(const SectionBuild& b, bool tickerOn, PageWriter& page)
     page.Line(PageCharsetLine());
     page.Line(QStringLiteral("<TITLE>The Super Home Page</TITLE>"));
     page.Line(QStringLiteral("<STYLE>"));
-    page.Line(QStringLiteral("<!-- Shadowed title style: a title drawn twice, the copy over it shifted up -->"));
+    // A CSS comment: words between "<!--" and "-->" would swallow the body rule.
+    page.Line(QStringLiteral("/* Shadowed title style: a title drawn twice, the copy over it shifted up */"));
     page.Line(QStringLiteral("<!--"));
     page.Line(QStringLiteral("body{ background-image:url(darkblue.gif); background-color:black; "
                              "font-family:\"Arial, helvetica\"}"));

@@ -37,10 +37,11 @@ StoreResult FinishHome(const SectionBuild& b, const PageWriter& page, const QStr
 // ---------------------------------------------------------------------------
 // Design 1
 
-QString PictureLink(const char* target, const char* picture)
+// words: what the picture says, given as its alt and title text too.
+QString PictureLink(const char* target, const char* picture, const char* words)
 {
-    return QStringLiteral("<a href=\"%1\"><img src=\"%2\" border=0></a>")
-        .arg(QLatin1String(target), QLatin1String(picture));
+    return QStringLiteral("<a href=\"%1\"><img src=\"%2\" border=0%3></a>")
+        .arg(QLatin1String(target), QLatin1String(picture), PictureWords(QLatin1String(words)));
 }
 
 void WriteTopMenuHomeLines(const SectionBuild& b, PageWriter& page)
@@ -79,13 +80,13 @@ void WriteTopMenuHomeLines(const SectionBuild& b, PageWriter& page)
     page.Line(QStringLiteral("<tr><td colspan=3><font face=\"Arial\" color=aqua>Pool Picks</font></td>"
                              "<td colspan=2><font face=\"Arial\" color=aqua>Pool Standings</font></td></tr>"));
     page.Line(QStringLiteral("<tr><td colspan=3>"));
-    page.Line(PictureLink("piksheet.htm", "pool-01.jpg"));
+    page.Line(PictureLink("piksheet.htm", "pool-01.jpg", "Picksheet"));
     if (b.site.UseSmartPicksheet == 1)
-        page.Line(PictureLink("smartpiksheet.htm", "pool-01.jpg"));
-    page.Line(PictureLink("picks.htm", "pool-02.jpg"));
+        page.Line(PictureLink("smartpiksheet.htm", "pool-01.jpg", "Smart Picksheet"));
+    page.Line(PictureLink("picks.htm", "pool-02.jpg", "All Picks"));
     page.Line(QStringLiteral("</td><td colspan=2>"));
-    page.Line(PictureLink("weekly.htm", "pool-03.jpg"));
-    page.Line(PictureLink("season.htm", "pool-04.jpg"));
+    page.Line(PictureLink("weekly.htm", "pool-03.jpg", "Weekly Standings"));
+    page.Line(PictureLink("season.htm", "pool-04.jpg", "Season Standings"));
     page.Line(QStringLiteral("</td></tr>"));
     page.Line(QStringLiteral("</table>"));
     page.Line(QStringLiteral("<br>"));

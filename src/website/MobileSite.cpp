@@ -24,18 +24,27 @@ bool IsTba(const QString& choice)
     return choice.compare(QLatin1String("TBA"), Qt::CaseInsensitive) == 0;
 }
 
-QString PictureCell(const QString& target, const QString& icon, int width)
+// words: the button's caption as plain text, its picture's alt and title.
+QString PictureCell(const QString& target, const QString& icon, int width, const QString& words)
 {
-    return QStringLiteral("<td align=\"center\"><a href=%1><img border=\"0\" src=\"%2\" width=\"%3\"></a></td>")
+    return QStringLiteral("<td align=\"center\"><a href=%1><img border=\"0\" src=\"%2\" width=\"%3\"%4></a></td>")
         .arg(HtmlEscape(target), HtmlEscape(icon))
-        .arg(width);
+        .arg(width)
+        .arg(PictureWords(words));
 }
 
-QString QuotedPictureCell(const QString& target, const QString& icon, int width)
+QString QuotedPictureCell(const QString& target, const QString& icon, int width, const QString& words)
 {
-    return QStringLiteral("<td align=\"center\"><a href=\"%1\"><img border=\"0\" src=\"%2\" width=\"%3\"></a></td>")
+    return QStringLiteral("<td align=\"center\"><a href=\"%1\"><img border=\"0\" src=\"%2\" width=\"%3\"%4></a></td>")
         .arg(HtmlEscape(target), HtmlEscape(icon))
-        .arg(width);
+        .arg(width)
+        .arg(PictureWords(words));
+}
+
+// A caption (markup of ours, which may hold <br>) as plain words.
+QString CaptionWords(const QString& caption)
+{
+    return QString(caption).replace(QStringLiteral("<br>"), QStringLiteral(" ")).simplified();
 }
 
 // caption is markup of ours (it may hold <br>).
@@ -49,7 +58,7 @@ void ButtonRows(PageWriter& page, const QVector<Button>& buttons)
 {
     page.Line(QStringLiteral("<tr>"));
     for (const Button& b : buttons)
-        page.Line(QuotedPictureCell(b.target, b.icon, b.width));
+        page.Line(QuotedPictureCell(b.target, b.icon, b.width, CaptionWords(b.caption)));
     page.Line(QStringLiteral("</tr><tr>"));
     for (const Button& b : buttons)
         page.Line(CaptionCell(b.caption));
@@ -136,7 +145,8 @@ void MobileNavigationRow(PageWriter& page, bool sidePoolActive, int pictureWidth
     page.Line(QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" bordercolor=\"#000000\">"));
     page.Line(QStringLiteral("<tr>"));
     for (const Button& b : buttons)
-        page.Line(QuotedPictureCell(b.target, b.icon, b.width == kNarrowButton ? kNarrowButton : pictureWidth));
+        page.Line(QuotedPictureCell(b.target, b.icon, b.width == kNarrowButton ? kNarrowButton : pictureWidth,
+                                    CaptionWords(b.caption)));
     page.Line(QStringLiteral("</tr><tr>"));
     for (const Button& b : buttons)
         page.Line(CaptionCell(b.caption));
@@ -160,7 +170,7 @@ void WriteMobileIndexLines(PageWriter& page, const MobileSiteInputs& in)
                 continue;
             const int slot = FindMobileButton(in.buttons, in.choices[i]);
             if (slot >= 0)
-                page.Line(PictureCell(in.buttons[slot].target, in.buttons[slot].icon, kWideButton));
+                page.Line(PictureCell(in.buttons[slot].target, in.buttons[slot].icon, kWideButton, in.choices[i]));
         }
         page.Line(QStringLiteral("</tr><tr>"));
         for (int i = group; i < group + 4; ++i)

@@ -37,6 +37,12 @@ QString TitleGraphicTag(int hpTitle, const QString& superTFile)
     return QStringLiteral("<img src=\"") + HtmlEscape(TitleGraphicFile(hpTitle, superTFile)) + QStringLiteral("\">");
 }
 
+QString PictureWords(const QString& words)
+{
+    const QString w = HtmlEscape(words);
+    return QStringLiteral(" alt=\"") + w + QStringLiteral("\" title=\"") + w + QLatin1Char('"');
+}
+
 QString PageEnterTransition(int transition)
 {
     if (transition == 1)

@@ -20,6 +20,10 @@ QString HomePageFile(bool passwordGate, const QString& password);
 QString TitleGraphicFile(int hpTitle, const QString& superTFile);
 QString TitleGraphicTag(int hpTitle, const QString& superTFile);
 
+// The alt and title attributes of a picture that is a link: the words the
+// picture carries (plain text, escaped here), with a leading blank.
+QString PictureWords(const QString& words);
+
 // The head line of a page-enter transition byte: 1 blend, 2..25 reveal
 // transition n - 2, other values none (empty text).
 QString PageEnterTransition(int transition);

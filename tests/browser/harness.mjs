@@ -19,9 +19,9 @@ export async function writeSite() {
   return runSiteWriter('QB_BROWSER_SITE', 'browser_site', 'site.json');
 }
 
-// Builds the whole site in three home-page designs with the program's own
-// site build (the browser_fullsite program). Returns its description
-// (fullsite.json) with `root`, the folder to remove.
+// Builds the whole site in each of the eight home-page designs with the
+// program's own site build (the browser_fullsite program). Returns its
+// description (fullsite.json) with `root`, the folder to remove.
 export async function writeFullSite() {
   return runSiteWriter('QB_BROWSER_FULLSITE', 'browser_fullsite', 'fullsite.json');
 }

@@ -87,9 +87,9 @@ TEST(MobileSite, UnknownChoiceLosesItsPictureOnlyAndLastChoiceIsNeverPlaced)
     f.in.choices[12] = QStringLiteral("Home");
     const QString page = f.Page(WriteMobileIndexLines);
     EXPECT_TRUE(page.contains(QLatin1String("<tr>\n<td align=\"center\"><a href=weekly.htm><img border=\"0\" "
-                                            "src=\"Weekly.png\" width=\"170\"></a></td>\n<td align=\"center\"><a "
-                                            "href=season.htm><img border=\"0\" src=\"Season.png\" width=\"170\"></a>"
-                                            "</td>\n</tr><tr>")));
+                                            "src=\"Weekly.png\" width=\"170\" alt=\"Weekly\" title=\"Weekly\"></a></td>\n"
+                                            "<td align=\"center\"><a href=season.htm><img border=\"0\" src=\"Season.png\" "
+                                            "width=\"170\" alt=\"Season\" title=\"Season\"></a></td>\n</tr><tr>")));
     EXPECT_TRUE(page.contains(QLatin1String("<b>No &lt;Such&gt; Page</b>")));
     EXPECT_FALSE(page.contains(QLatin1String("href=mobindex.htm")));   // "Home" as a chosen button
 }

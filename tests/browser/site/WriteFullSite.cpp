@@ -1,15 +1,17 @@
 // Builds the whole pool web site in one run, as the build dialog does, with
 // the program's own site build and report page table, from a pool whose
-// members have hostile names: once in each of three home-page designs, each
+// members have hostile names: once in each of the eight home-page designs, each
 // in a program folder of its own, every pool and NFL page ticked. The link
 // walk in Chromium (sitewalk.test.mjs) follows every link from the home page.
 //
 //   browser_fullsite <folder>
 //
-// Writes <folder>/design<N>/Webpages for designs 1, 3 and 4 and
+// Writes <folder>/design<N>/Webpages for designs 1, 3 and 4 (the sites the
+// link walk follows) and for the other five designs, and
 // <folder>/fullsite.json: the pool title, the members' names as typed and as
 // stored, and per site its design, web folder, home page, the gate's page and
-// the pool host addresses its links may name. Exits non-zero, saying why,
+// the pool host addresses its links may name; and the stock backgrounds of
+// the design settings. Exits non-zero, saying why,
 // when the build fails, a home page is missing or anything asks a question.
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
@@ -72,6 +74,12 @@ const SiteChoice kSites[] = {
     {kTopMenuDesign, true, false, false, true},
     {kFramesDesign, false, false, true, false},
     {kExecutiveDesign, false, true, true, true},
+    // The other designs, for the pages' looks: their home pages differ.
+    {kTablesDesign, false, false, false, false},
+    {kWoodgrainDesign, false, false, false, false},
+    {kGrassDesign, false, false, false, false},
+    {kPoolSchemeDesign, false, false, false, false},
+    {kNFLSchemeDesign, false, false, false, false},
 };
 
 bool g_failed = false;
@@ -209,6 +217,15 @@ int main(int argc, char** argv)
     out.insert(QStringLiteral("poolTitle"), kPoolTitle);
     out.insert(QStringLiteral("members"), members);
     out.insert(QStringLiteral("sites"), sites);
+    // The backgrounds the design settings offer, for the legibility checks.
+    QJsonArray backgrounds;
+    for (const StockGraphic& g : StockBackgroundGraphics) {
+        QJsonObject b;
+        b.insert(QStringLiteral("caption"), QLatin1String(g.Caption));
+        b.insert(QStringLiteral("file"), QLatin1String(g.File));
+        backgrounds.append(b);
+    }
+    out.insert(QStringLiteral("stockBackgrounds"), backgrounds);
     const StoreResult saved =
         WriteWholeFile(root.filePath(QStringLiteral("fullsite.json")), QJsonDocument(out).toJson());
     if (!saved.ok)
