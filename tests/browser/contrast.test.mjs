@@ -258,6 +258,12 @@ function judge(results) {
 
 // ---------------------------------------------------------------------------
 
+// QB_CONTRAST_DESIGNS ("1,2,3,4") limits the pages measured to those
+// designs' sites, and QB_CONTRAST_BACKGROUNDS=0 leaves out the stock
+// backgrounds, so that the work can run as several tests; all when unset.
+const designs = (process.env.QB_CONTRAST_DESIGNS ?? '').split(',').filter(Boolean).map(Number);
+const measuresBackgrounds = process.env.QB_CONTRAST_BACKGROUNDS !== '0';
+
 let full;
 let browser;
 const servers = new Map();
@@ -281,7 +287,7 @@ after(async () => {
 async function sitePages() {
   const pages = [];
   const seen = new Set();
-  for (const site of full.sites) {
+  for (const site of full.sites.filter((s) => designs.length === 0 || designs.includes(s.design))) {
     for (const file of (await readdir(site.webFolder)).filter((f) => /\.html?$/i.test(f)).sort()) {
       const digest = createHash('sha1').update(await readFile(path.join(site.webFolder, file))).digest('hex');
       if (seen.has(`${file} ${digest}`)) continue;
@@ -313,7 +319,7 @@ test('every text of every page of the whole site reads against the ground behind
   assert.deepEqual(bare, [], 'pictures that link without alt text');
 });
 
-test('every stock background carries the default text of the pool pages or of the NFL pages', async () => {
+if (measuresBackgrounds) test('every stock background carries the default text of the pool pages or of the NFL pages', async () => {
   const server = servers.get(4);
   // The default text colour of a pool page and of an NFL page, as their body
   // tags set it.
