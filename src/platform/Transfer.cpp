@@ -1,4 +1,5 @@
 #include "platform/Transfer.h"
+#include "platform/CurlHandle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -174,19 +175,16 @@ void runDownload(Job& job)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, noteHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, countBytes);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
+    SetUpCurlHandle(curl, {.errorBuffer = errbuf,
+                           .progress = countBytes,
+                           .progressData = &job,
+                           .connectSeconds = r.connectTimeoutSeconds,
+                           .protocols = "http,https,ftp,ftps"});
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(r.totalTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
     struct curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
