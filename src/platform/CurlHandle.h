@@ -17,6 +17,22 @@ struct CurlHandleSetup {
     const char* protocols = nullptr;            // "http,https": the only ones taken, redirections too
 };
 
+// A new easy handle and a multi handle to run it: both, or (false) neither.
+inline bool NewCurlHandles(CURL*& easy, CURLM*& multi)
+{
+    easy = curl_easy_init();
+    multi = curl_multi_init();
+    if (easy && multi)
+        return true;
+    if (easy)
+        curl_easy_cleanup(easy);
+    if (multi)
+        curl_multi_cleanup(multi);
+    easy = nullptr;
+    multi = nullptr;
+    return false;
+}
+
 // Sets the options of setup on easy, besides these always: no signals (the
 // handles run on worker threads), and the server's certificate and name are
 // checked.

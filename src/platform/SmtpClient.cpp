@@ -402,13 +402,9 @@ QString describeFailure(const SmtpSendJob& job, CURLcode result)
 
 void runJob(std::shared_ptr<SmtpSendJob> job)
 {
-    CURL* e = curl_easy_init();
-    CURLM* multi = curl_multi_init();
-    if (!e || !multi) {
-        if (e)
-            curl_easy_cleanup(e);
-        if (multi)
-            curl_multi_cleanup(multi);
+    CURL* e = nullptr;
+    CURLM* multi = nullptr;
+    if (!NewCurlHandles(e, multi)) {
         job->post([](SmtpClient& c) {
             c.finishJob();
             emit c.OnError(CURLE_FAILED_INIT, QStringLiteral("The mail connection could not be set up."));

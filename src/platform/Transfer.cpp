@@ -158,13 +158,9 @@ void runDownload(Job& job)
 {
     const DownloadRequest& r = job.request;
     DownloadResult& out = job.result;
-    CURL* curl = curl_easy_init();
-    CURLM* multi = curl_multi_init();
-    if (!curl || !multi) {
-        if (curl)
-            curl_easy_cleanup(curl);
-        if (multi)
-            curl_multi_cleanup(multi);
+    CURL* curl = nullptr;
+    CURLM* multi = nullptr;
+    if (!NewCurlHandles(curl, multi)) {
         out.error = QStringLiteral("could not start the download");
         return;
     }
