@@ -1,5 +1,6 @@
 #include "platform/Pop3Client.h"
 
+#include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
 
 #include <QFile>
@@ -131,28 +132,20 @@ CURL* openHandle(Pop3Session& s)
     CURL* e = curl_easy_init();
     if (!e)
         return nullptr;
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, s.errorBuffer);
+    SetUpCurlHandle(e, {.errorBuffer = s.errorBuffer,
+                        .progress = watchAbort,
+                        .progressData = &s,
+                        .connectSeconds = s.connectTimeout,
+                        .answerSeconds = s.responseTimeout,
+                        .exchange = watchReplies,
+                        .exchangeData = &s,
+                        .caFile = s.caFile.constData()});
     curl_easy_setopt(e, CURLOPT_USERNAME, s.user.constData());
     curl_easy_setopt(e, CURLOPT_PASSWORD, s.password.constData());
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!s.caFile.isEmpty())
-        curl_easy_setopt(e, CURLOPT_CAINFO, s.caFile.constData());
-    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, watchReplies);
-    curl_easy_setopt(e, CURLOPT_DEBUGDATA, &s);
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
     curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openOnce);
     curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &s);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, watchAbort);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &s);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(s.connectTimeout));
-    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.responseTimeout));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(s.responseTimeout));
     return e;
 }
 

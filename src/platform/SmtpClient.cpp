@@ -1,4 +1,5 @@
 #include "platform/SmtpClient.h"
+#include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
 
 #include <QDateTime>
@@ -401,13 +402,9 @@ QString describeFailure(const SmtpSendJob& job, CURLcode result)
 
 void runJob(std::shared_ptr<SmtpSendJob> job)
 {
-    CURL* e = curl_easy_init();
-    CURLM* multi = curl_multi_init();
-    if (!e || !multi) {
-        if (e)
-            curl_easy_cleanup(e);
-        if (multi)
-            curl_multi_cleanup(multi);
+    CURL* e = nullptr;
+    CURLM* multi = nullptr;
+    if (!NewCurlHandles(e, multi)) {
         job->post([](SmtpClient& c) {
             c.finishJob();
             emit c.OnError(CURLE_FAILED_INIT, QStringLiteral("The mail connection could not be set up."));
@@ -418,34 +415,26 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     for (const QByteArray& r : job->message.envelopeTo)
         recipients = curl_slist_append(recipients, r.constData());
 
+    SetUpCurlHandle(e, {.errorBuffer = job->errorBuffer,
+                        .progress = watchAbort,
+                        .progressData = job.get(),
+                        .connectSeconds = job->connectTimeout,
+                        .answerSeconds = job->responseTimeout,
+                        .exchange = watchReplies,
+                        .exchangeData = job.get(),
+                        .caFile = job->caFile.constData()});
     curl_easy_setopt(e, CURLOPT_URL, job->url.constData());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job->errorBuffer);
     if (!job->user.isEmpty()) {
         curl_easy_setopt(e, CURLOPT_USERNAME, job->user.constData());
         curl_easy_setopt(e, CURLOPT_PASSWORD, job->password.constData());
     }
     curl_easy_setopt(e, CURLOPT_USE_SSL, long(job->startTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!job->caFile.isEmpty())
-        curl_easy_setopt(e, CURLOPT_CAINFO, job->caFile.constData());
     curl_easy_setopt(e, CURLOPT_MAIL_FROM, job->message.envelopeFrom.constData());
     curl_easy_setopt(e, CURLOPT_MAIL_RCPT, recipients);
     curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(e, CURLOPT_READFUNCTION, readMessage);
     curl_easy_setopt(e, CURLOPT_READDATA, job.get());
     curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, curl_off_t(job->message.data.size()));
-    curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, watchReplies);
-    curl_easy_setopt(e, CURLOPT_DEBUGDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, watchAbort);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, job.get());
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, long(job->connectTimeout));
-    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(job->responseTimeout));
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, long(job->responseTimeout));
     // The whole send: the connection, one answer for each command (greeting,
     // EHLO twice, STARTTLS, the logon, MAIL, every RCPT, DATA and its end)
     // and the message at no less than the minimum rate.

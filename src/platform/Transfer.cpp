@@ -1,4 +1,5 @@
 #include "platform/Transfer.h"
+#include "platform/CurlHandle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -157,13 +158,9 @@ void runDownload(Job& job)
 {
     const DownloadRequest& r = job.request;
     DownloadResult& out = job.result;
-    CURL* curl = curl_easy_init();
-    CURLM* multi = curl_multi_init();
-    if (!curl || !multi) {
-        if (curl)
-            curl_easy_cleanup(curl);
-        if (multi)
-            curl_multi_cleanup(multi);
+    CURL* curl = nullptr;
+    CURLM* multi = nullptr;
+    if (!NewCurlHandles(curl, multi)) {
         out.error = QStringLiteral("could not start the download");
         return;
     }
@@ -174,19 +171,16 @@ void runDownload(Job& job)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, noteHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, countBytes);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &job);
+    SetUpCurlHandle(curl, {.errorBuffer = errbuf,
+                           .progress = countBytes,
+                           .progressData = &job,
+                           .connectSeconds = r.connectTimeoutSeconds,
+                           .protocols = "http,https,ftp,ftps"});
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.connectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(r.totalTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,ftp,ftps");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp,ftps");
     struct curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);

@@ -1,7 +1,6 @@
 #pragma once
-// A test over a fresh program folder whose maker's host is the loopback host
-// stand-in, with the pool account key "AB12", a "TxtFiles" folder, a working
-// connection and short fetch timeouts.
+// Tests over a fresh program folder whose maker's host is a loopback host:
+// HostStandInTest has the host stand-in and short fetch timeouts.
 #include "core/AppState.h"
 #include "host/HostFetch.h"
 #include "platform/PrivateProfile.h"
@@ -12,10 +11,23 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-class HostStandInTest : public ::testing::Test {
+#include <utility>
+
+// A test over a fresh program folder whose maker's host is host (a loopback
+// host of type Host, made of the constructor's host arguments), with the
+// pool account key "AB12", a "TxtFiles" folder, a working connection and the
+// given fetch timeouts.
+template <typename Host>
+class LoopbackHostTest : public ::testing::Test {
 protected:
+    template <typename... HostArguments>
+    explicit LoopbackHostTest(HostFetchTimeouts timeouts, HostArguments&&... hostArguments)
+        : host(std::forward<HostArguments>(hostArguments)...), timeouts(timeouts)
+    {
+    }
+
     TestProgramFolder pf;
-    HostStandIn host;
+    Host host;
     AppState s;
 
     void SetUp() override
@@ -24,7 +36,7 @@ protected:
         pf.prepare(s);
         QDir(pf.dir.path()).mkdir("TxtFiles");
         platform::ForceInternetConnected(1);
-        HostTimeouts() = {2, 3};
+        HostTimeouts() = timeouts;
         platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
         s.PoolAccountKey = "AB12";
     }
@@ -38,4 +50,12 @@ protected:
             out << d.prompt;
         return out;
     }
+
+private:
+    HostFetchTimeouts timeouts;
+};
+
+class HostStandInTest : public LoopbackHostTest<HostStandIn> {
+protected:
+    HostStandInTest() : LoopbackHostTest({2, 3}) {}
 };

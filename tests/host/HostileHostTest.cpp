@@ -13,6 +13,7 @@
 #include "platform/Transfer.h"
 #include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
+#include "HostStandInTest.h"   // LoopbackHostTest
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,26 +25,21 @@ namespace {
 const QString kFolder = QStringLiteral("/users2017/NFLVask/AB12/");
 constexpr qint64 kTestLimit = 4096;
 
-class HostileHostImport : public ::testing::Test {
+class HostileHostImport : public LoopbackHostTest<HostileHttpServer> {
 protected:
-    TestProgramFolder pf;
-    HostileHttpServer host{kTestLimit * 2};
-    AppState s;
+    HostileHostImport() : LoopbackHostTest({2, 2}, kTestLimit * 2) {}
+
     QWidget window;
     platform::TransferSettings savedTransfers = platform::Transfers();
     QByteArray poolBefore, seasonBefore;
 
     void SetUp() override
     {
-        ASSERT_TRUE(host.ready) << host.failure.toStdString();
-        pf.prepare(s);
-        QDir(pf.dir.path()).mkdir("TxtFiles");
-        platform::ForceInternetConnected(1);
-        HostTimeouts() = {2, 2};
+        LoopbackHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
         platform::Transfers().hostFileBytes = kTestLimit;
         platform::Transfers().progressDelayMs = 50;
-        platform::WritePrivateProfileString("Options", "MakerHost", host.base(), pf.ini());
-        s.PoolAccountKey = "AB12";
         s.CurrentWeek = 3;
         for (const char* name : {"Alice", "Bob"}) {
             PlayerRecord p;
@@ -67,7 +63,7 @@ protected:
     }
     void TearDown() override
     {
-        HostTimeouts() = {};
+        LoopbackHostTest::TearDown();
         platform::Transfers() = savedTransfers;
     }
 
@@ -78,13 +74,6 @@ protected:
         EXPECT_EQ(FileBytes(pf.path("Pool.dat")), poolBefore);
         EXPECT_EQ(FileBytes(pf.path("2017.NFL")), seasonBefore);
         EXPECT_FALSE(QFileInfo::exists(pf.path("TxtFiles/picks173.txt")));
-    }
-    static QStringList prompts()
-    {
-        QStringList out;
-        for (const auto& d : platform::ShownDialogs())
-            out << d.prompt;
-        return out;
     }
 };
 

@@ -9,27 +9,22 @@
 #                 is a certificate) and required before MAIL.
 # --cert/--key    STARTTLS is offered and required (or, with --implicit-tls,
 #                 the connection is encrypted from its first byte).
-import argparse
 import asyncio
 import os
-import ssl
 import sys
 import threading
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
-parser = argparse.ArgumentParser()
-parser.add_argument("folder")
+sys.dont_write_bytecode = True   # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import testserver  # noqa: E402
+
+parser = testserver.parser(tls=True)
 parser.add_argument("--auth")
-parser.add_argument("--cert")
-parser.add_argument("--key")
 parser.add_argument("--implicit-tls", action="store_true")
 args = parser.parse_args()
-
-tls = None
-if args.cert:
-    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    tls.load_cert_chain(args.cert, args.key)
+tls = testserver.tls_context(args)
 
 lock = threading.Lock()
 stored = [0]
@@ -79,6 +74,5 @@ loop = asyncio.new_event_loop()
 asyncio.set_event_loop(loop)
 server = loop.run_until_complete(
     loop.create_server(make, "127.0.0.1", 0, ssl=tls if args.implicit_tls else None))
-print("aiosmtpd test server on 127.0.0.1 port %d" % server.sockets[0].getsockname()[1])
-sys.stdout.flush()
+testserver.announce("aiosmtpd test server", server.sockets[0].getsockname()[1])
 loop.run_forever()

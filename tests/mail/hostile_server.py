@@ -15,15 +15,17 @@
 #   big              message 2 is BYTES long; the others are small
 # SMTP mode:
 #   smtp-trickle     the greeting comes one byte every half second, for ever
-import argparse
 import os
 import socketserver
 import sys
 import threading
 import time
 
-parser = argparse.ArgumentParser()
-parser.add_argument("folder")
+sys.dont_write_bytecode = True   # nothing written beside the sources
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import testserver  # noqa: E402
+
+parser = testserver.parser()
 parser.add_argument("--mode", required=True)
 parser.add_argument("--messages", type=int, default=2)
 parser.add_argument("--size", type=int, default=0)
@@ -120,12 +122,4 @@ class Handler(socketserver.BaseRequestHandler):
                 self.send("-ERR command not recognised")
 
 
-class Server(socketserver.ThreadingTCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
-server = Server(("127.0.0.1", 0), Handler)
-print("hostile test server on 127.0.0.1 port %d" % server.server_address[1])
-sys.stdout.flush()
-server.serve_forever()
+testserver.serve(Handler, "hostile test server")

@@ -16,7 +16,7 @@
 //
 // hold() makes the server keep every answer back until release(), so a test
 // can press Cancel while even a quick failure is still on its way.
-#include "support/LocalHttpServer.h"
+#include "support/HostStandIn.h"   // LoopbackHttpHost
 
 #include <QDir>
 #include <QFile>
@@ -25,13 +25,11 @@
 #include <cctype>
 #include <string>
 
-class HostileHttpServer : public LocalPythonServer {
+class HostileHttpServer : public LoopbackHttpHost {
 public:
     explicit HostileHttpServer(qint64 oversizeBytes = 4096)
     {
-        static const QString kScript = QStringLiteral(R"PY(
-import http.server, os, sys, time
-root = sys.argv[1]
+        static const QString kNames = QStringLiteral(R"PY(
 oversize = int(sys.argv[2])
 def control(name):
     try:
@@ -39,12 +37,8 @@ def control(name):
             return f.read().strip()
     except OSError:
         return None
-class Handler(http.server.SimpleHTTPRequestHandler):
-    protocol_version = 'HTTP/1.1'
-    def __init__(self, *a, **k):
-        super().__init__(*a, directory=root, **k)
-    def log_message(self, *args):
-        pass
+)PY");
+        static const QString kMethods = QStringLiteral(R"PY(
     def headers_only(self, status, length=None):
         self.send_response(status)
         self.send_header('Content-Type', 'text/plain')
@@ -86,12 +80,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.close_connection = True
             return
         if mode == '500':
-            body = b'<html><body>Internal Server Error</body></html>'
-            self.send_response(500)
-            self.send_header('Content-Type', 'text/html')
-            self.send_header('Content-Length', str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+            self.page(500, b'<html><body>Internal Server Error</body></html>')
             return
         if mode == 'oversize':
             self.headers_only(200)
@@ -123,31 +112,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.close_connection = True
             return
         super().do_GET()
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-server = Server(('127.0.0.1', 0), Handler)
-print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1])
-server.serve_forever()
 )PY");
         QDir(root.path()).mkpath(QStringLiteral(".hostile"));
-        start(QStringLiteral("The hostile HTTP host"), root.path(),
-              {QStringLiteral("-c"), kScript, root.path(), QString::number(oversizeBytes)},
-              QRegularExpression(QStringLiteral("Serving HTTP on 127\\.0\\.0\\.1 port (\\d+)")));
+        startHost(QStringLiteral("The hostile HTTP host"), kNames, kMethods, {QString::number(oversizeBytes)});
     }
 
-    QTemporaryDir root;
-
-    // "http://127.0.0.1:<port>", without a trailing "/".
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
     QString url(const QString& path) const { return base() + QLatin1Char('/') + path; }
 
     // Puts a file at a path of the host ("users2017/NFLVask/AB12/picks.txt").
-    bool put(const QString& path, const QByteArray& bytes)
-    {
-        const QString full = root.filePath(path.mid(path.startsWith(QLatin1Char('/')) ? 1 : 0));
-        QDir().mkpath(QFileInfo(full).path());
-        return write(full, bytes);
-    }
+    bool put(const QString& path, const QByteArray& bytes) { return write(hostFile(path), bytes); }
     // From the next request on, every answer has this behaviour ("" = serve
     // whole); with onlyPathEnding, only requests for paths that end so.
     void behave(const QString& mode, const QString& onlyPathEnding = QString())

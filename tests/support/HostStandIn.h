@@ -3,14 +3,72 @@
 // the host (put files with put()), answers a chosen status for a path, stalls
 // or cuts a body short on request, and records every POST to
 // "/cgi-bin/*.cgi" for later checks. Runs on 127.0.0.1 with /usr/bin/python3
-// like LocalHttpServer.
+// like LocalHttpServer, on the script it shares with the other loopback hosts
+// (LoopbackHttpHost; the download tests' HostileHttpServer is one too).
 #include "support/LocalHttpServer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-class HostStandIn : public LocalPythonServer {
+// A loopback HTTP host on python3's http.server at 127.0.0.1, port of its
+// own choosing, serving the files of root. Each host adds its own names and
+// its own methods of the request handler to the shared script, whose handler
+// serves files whole (with their length) and has page(status, body) for a
+// small HTML answer.
+class LoopbackHttpHost : public LocalPythonServer {
+public:
+    QTemporaryDir root;
+
+    // "http://127.0.0.1:<port>", without a trailing "/".
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
+
+protected:
+    // Runs the script made of names (top-level python: root, os, sys, time
+    // and threading are there; sys.argv[2..] are more) and methods (of class
+    // Handler, indented by four), named what in failures.
+    void startHost(const QString& what, const QString& names, const QString& methods, const QStringList& more = {})
+    {
+        static const QString kHead = QStringLiteral(R"PY(
+import http.server, os, sys, time, threading
+root = sys.argv[1]
+)PY");
+        static const QString kHandler = QStringLiteral(R"PY(
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+    def __init__(self, *a, **k):
+        super().__init__(*a, directory=root, **k)
+    def log_message(self, *args):
+        pass
+    def page(self, status, body):
+        self.send_response(status)
+        self.send_header('Content-Type', 'text/html')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+)PY");
+        static const QString kServe = QStringLiteral(R"PY(
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+server = Server(('127.0.0.1', 0), Handler)
+print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1])
+server.serve_forever()
+)PY");
+        start(what, root.path(),
+              QStringList{QStringLiteral("-c"), kHead + names + kHandler + methods + kServe, root.path()} + more,
+              QRegularExpression(QStringLiteral("Serving HTTP on 127\\.0\\.0\\.1 port (\\d+)")));
+    }
+    // The file of a path of the host ("/users2017/NFLVask/AB12/picks.txt"),
+    // its folder made.
+    QString hostFile(const QString& path) const
+    {
+        const QString full = root.filePath(path.mid(path.startsWith(QLatin1Char('/')) ? 1 : 0));
+        QDir().mkpath(QFileInfo(full).path());
+        return full;
+    }
+};
+
+class HostStandIn : public LoopbackHttpHost {
 public:
     struct Post {
         QString path;
@@ -21,9 +79,7 @@ public:
     {
         QDir(root.path()).mkpath(QStringLiteral(".standin/posts"));
         // Rules are read on every request: "<path> <status>|stall|cut", one a line.
-        static const QString kScript = QStringLiteral(R"PY(
-import http.server, os, sys, time, threading
-root = sys.argv[1]
+        static const QString kNames = QStringLiteral(R"PY(
 control = os.path.join(root, '.standin')
 lock = threading.Lock()
 def rule_for(path):
@@ -36,12 +92,8 @@ def rule_for(path):
     except OSError:
         pass
     return None
-class Handler(http.server.SimpleHTTPRequestHandler):
-    protocol_version = 'HTTP/1.1'
-    def __init__(self, *a, **k):
-        super().__init__(*a, directory=root, **k)
-    def log_message(self, *args):
-        pass
+)PY");
+        static const QString kMethods = QStringLiteral(R"PY(
     def do_GET(self):
         path = self.path.split('?', 1)[0]
         rule = rule_for(path)
@@ -49,12 +101,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             time.sleep(60)
             return
         if rule is not None and rule.isdigit():
-            body = b'<html><body>Error</body></html>'
-            self.send_response(int(rule))
-            self.send_header('Content-Type', 'text/html')
-            self.send_header('Content-Length', str(len(body)))
-            self.end_headers()
-            self.wfile.write(body)
+            self.page(int(rule), b'<html><body>Error</body></html>')
             return
         if rule == 'cut':
             full = os.path.join(root, path.lstrip('/'))
@@ -79,36 +126,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 n = len(os.listdir(folder)) + 1
                 with open(os.path.join(folder, '%04d' % n), 'wb') as f:
                     f.write(path.encode('utf-8') + b'\n' + body)
-            reply = b'<html><body>Thank you</body></html>'
-            self.send_response(200)
+            self.page(200, b'<html><body>Thank you</body></html>')
         else:
-            reply = b'<html><body>Not found</body></html>'
-            self.send_response(404)
-        self.send_header('Content-Type', 'text/html')
-        self.send_header('Content-Length', str(len(reply)))
-        self.end_headers()
-        self.wfile.write(reply)
-class Server(http.server.ThreadingHTTPServer):
-    daemon_threads = True
-server = Server(('127.0.0.1', 0), Handler)
-print('Serving HTTP on 127.0.0.1 port %d' % server.server_address[1])
-server.serve_forever()
+            self.page(404, b'<html><body>Not found</body></html>')
 )PY");
-        start(QStringLiteral("The host stand-in"), root.path(), {QStringLiteral("-c"), kScript, root.path()},
-              QRegularExpression(QStringLiteral("Serving HTTP on 127\\.0\\.0\\.1 port (\\d+)")));
+        startHost(QStringLiteral("The host stand-in"), kNames, kMethods);
     }
-
-    QTemporaryDir root;
-
-    // "http://127.0.0.1:<port>", without a trailing "/".
-    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 
     // Puts a file at a path of the host ("/users2017/NFLVask/AB12/picks.txt").
     void put(const QString& path, const QByteArray& bytes)
     {
-        const QString full = root.filePath(path.mid(path.startsWith(QLatin1Char('/')) ? 1 : 0));
-        QDir().mkpath(QFileInfo(full).path());
-        QFile f(full);
+        QFile f(hostFile(path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
     }

@@ -42,26 +42,11 @@ struct TestCertificate {
     }
 };
 
-class LocalSmtpServer : public LocalPythonServer {
+// An SMTP server script on python3 that stores what it accepts in a folder
+// of its own: <n>.eml (the data as received) and <n>.env ("FROM <address>",
+// then one "RCPT <address>" line per recipient).
+class StoringSmtpServer : public LocalPythonServer {
 public:
-    explicit LocalSmtpServer(const SmtpServerOptions& o = {})
-    {
-        QStringList a{QStringLiteral(QB_SOURCE_DIR "/tests/support/smtp_server.py"), folder.path()};
-        if (!o.auth.isEmpty())
-            a << "--auth" << o.auth;
-        if (o.tls != SmtpServerOptions::None) {
-            const TestCertificate& c = TestCertificate::Get();
-            if (!c.ok)
-                ADD_FAILURE() << "openssl could not make the test certificate";
-            a << "--cert" << c.cert << "--key" << c.key;
-            if (o.tls == SmtpServerOptions::Implicit)
-                a << "--implicit-tls";
-        }
-        a << "--mode" << o.mode;
-        start(QStringLiteral("The SMTP test server"), folder.path(), a,
-              QRegularExpression(QStringLiteral("SMTP test server on 127\\.0\\.0\\.1 port (\\d+)")));
-    }
-
     struct Stored {
         QByteArray data;
         QString from;
@@ -71,7 +56,7 @@ public:
     {
         QList<Stored> out;
         for (int n = 1;; ++n) {
-            QFile eml(folder.filePath(QStringLiteral("%1.eml").arg(n)));
+            QFile eml(messagePath(n));
             QFile env(folder.filePath(QStringLiteral("%1.env").arg(n)));
             if (!eml.open(QIODevice::ReadOnly) || !env.open(QIODevice::ReadOnly))
                 break;
@@ -90,6 +75,37 @@ public:
     QString messagePath(int n) const { return folder.filePath(QStringLiteral("%1.eml").arg(n)); }
 
     QTemporaryDir folder;
+
+protected:
+    // Starts script on folder with the logon and the encryption asked for
+    // (--auth, --cert/--key of the test certificate, --implicit-tls), then
+    // more; the server names itself "<what> on 127.0.0.1 port <n>".
+    void startSmtp(const QString& what, const QString& script, const QString& auth, SmtpServerOptions::Tls tls,
+                   const QStringList& more = {})
+    {
+        QStringList a{script, folder.path()};
+        if (!auth.isEmpty())
+            a << "--auth" << auth;
+        if (tls != SmtpServerOptions::None) {
+            const TestCertificate& c = TestCertificate::Get();
+            if (!c.ok)
+                ADD_FAILURE() << "openssl could not make the test certificate";
+            a << "--cert" << c.cert << "--key" << c.key;
+            if (tls == SmtpServerOptions::Implicit)
+                a << "--implicit-tls";
+        }
+        const QString portLine = QRegularExpression::escape(what) + QStringLiteral(" on 127\\.0\\.0\\.1 port (\\d+)");
+        start(QStringLiteral("The ") + what, folder.path(), a + more, QRegularExpression(portLine));
+    }
+};
+
+class LocalSmtpServer : public StoringSmtpServer {
+public:
+    explicit LocalSmtpServer(const SmtpServerOptions& o = {})
+    {
+        startSmtp(QStringLiteral("SMTP test server"), QStringLiteral(QB_SOURCE_DIR "/tests/support/smtp_server.py"),
+                  o.auth, o.tls, {"--mode", o.mode});
+    }
 };
 
 // What python's email package reads of a stored message (mail_summary.py).

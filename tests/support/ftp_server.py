@@ -18,8 +18,10 @@ import os
 import socket
 import socketserver
 import sys
-import threading
 import time
+
+sys.dont_write_bytecode = True   # nothing written beside the sources
+import testserver  # noqa: E402  (beside this script)
 
 ROOT, USER, PASSWORD = sys.argv[1], sys.argv[2], sys.argv[3]
 OPTS = sys.argv[4:]
@@ -311,16 +313,4 @@ class Handler(socketserver.StreamRequestHandler):
         self.reply("250 Renaming ok.")
 
 
-class Server(socketserver.ThreadingTCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
-server = Server(("127.0.0.1", 0), Handler)
-print("FTP server on 127.0.0.1 port %d" % server.server_address[1])
-threading.Thread(target=server.serve_forever, daemon=True).start()
-try:
-    while True:
-        time.sleep(3600)
-except KeyboardInterrupt:
-    pass
+testserver.serve(Handler, "FTP server")

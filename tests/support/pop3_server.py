@@ -15,7 +15,6 @@
 #                the test server"; drop-in-retr: RETR sends half of the
 #                message and closes the connection; silent: the greeting
 #                never comes; silent-after-logon: STAT is never answered.
-import argparse
 import os
 import socketserver
 import ssl
@@ -23,18 +22,14 @@ import sys
 import threading
 import time
 
-parser = argparse.ArgumentParser()
-parser.add_argument("folder")
+sys.dont_write_bytecode = True   # nothing written beside the sources
+import testserver  # noqa: E402  (beside this script)
+
+parser = testserver.parser(tls=True)
 parser.add_argument("--auth", default="user:secret")
-parser.add_argument("--cert")
-parser.add_argument("--key")
 parser.add_argument("--mode", default="normal")
 args = parser.parse_args()
-
-tls = None
-if args.cert:
-    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    tls.load_cert_chain(args.cert, args.key)
+tls = testserver.tls_context(args)
 
 lock = threading.Lock()
 
@@ -185,12 +180,4 @@ class Handler(socketserver.BaseRequestHandler):
                 self.send("-ERR command not recognised")
 
 
-class Server(socketserver.ThreadingTCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
-server = Server(("127.0.0.1", 0), Handler)
-print("POP3 test server on 127.0.0.1 port %d" % server.server_address[1])
-sys.stdout.flush()
-server.serve_forever()
+testserver.serve(Handler, "POP3 test server")

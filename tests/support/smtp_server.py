@@ -15,7 +15,6 @@
 # --mode          refuse-data: the end of the data is answered with 554;
 #                 close-in-data: the connection is closed after the first
 #                 line of the data; silent: the greeting never comes.
-import argparse
 import base64
 import os
 import socket
@@ -25,19 +24,15 @@ import sys
 import threading
 import time
 
-parser = argparse.ArgumentParser()
-parser.add_argument("folder")
+sys.dont_write_bytecode = True   # nothing written beside the sources
+import testserver  # noqa: E402  (beside this script)
+
+parser = testserver.parser(tls=True)
 parser.add_argument("--auth")
-parser.add_argument("--cert")
-parser.add_argument("--key")
 parser.add_argument("--implicit-tls", action="store_true")
 parser.add_argument("--mode", default="normal")
 args = parser.parse_args()
-
-tls = None
-if args.cert:
-    tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    tls.load_cert_chain(args.cert, args.key)
+tls = testserver.tls_context(args)
 
 counter_lock = threading.Lock()
 counter = [0]
@@ -191,12 +186,4 @@ class Handler(socketserver.BaseRequestHandler):
                 self.send("500 5.5.2 Command not recognised")
 
 
-class Server(socketserver.ThreadingTCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
-
-
-server = Server(("127.0.0.1", 0), Handler)
-print("SMTP test server on 127.0.0.1 port %d" % server.server_address[1])
-sys.stdout.flush()
-server.serve_forever()
+testserver.serve(Handler, "SMTP test server")
