@@ -259,9 +259,11 @@ function judge(results) {
 // ---------------------------------------------------------------------------
 
 // QB_CONTRAST_DESIGNS ("1,2,3,4") limits the pages measured to those
-// designs' sites, and QB_CONTRAST_BACKGROUNDS=0 leaves out the stock
-// backgrounds, so that the work can run as several tests; all when unset.
+// designs' sites ("none": no pages), and QB_CONTRAST_BACKGROUNDS=0 leaves out
+// the stock backgrounds, so that the work can run as several tests; all when
+// unset.
 const designs = (process.env.QB_CONTRAST_DESIGNS ?? '').split(',').filter(Boolean).map(Number);
+const measuresPages = process.env.QB_CONTRAST_DESIGNS !== 'none';
 const measuresBackgrounds = process.env.QB_CONTRAST_BACKGROUNDS !== '0';
 
 let full;
@@ -300,7 +302,7 @@ async function sitePages() {
 
 const kept = new Set(['weekly.htm', 'piksheet.htm', 'mobindex.htm']);
 
-test('every text of every page of the whole site reads against the ground behind it, and every picture link has alt text', async () => {
+if (measuresPages) test('every text of every page of the whole site reads against the ground behind it, and every picture link has alt text', async () => {
   const pages = await sitePages();
   const results = await inParallel(pages, async ({ design, file }) => {
     const site = full.sites.find((s) => s.design === design);
