@@ -430,6 +430,13 @@ quint32 ColorNumber(const QColor& color)
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
+QColor ContrastingTextColor(const QColor& background)
+{
+    // Relative luminance (ITU-R BT.709 weights on the plain channels).
+    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
+    return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 GradientLayout ComputeGradientLayout(QSizeF area)
 {
     GradientLayout g;
