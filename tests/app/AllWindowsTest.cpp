@@ -195,13 +195,7 @@ protected:
         named_pool::StartIn(s, folder.dir.path());
         named_pool::LoadNamedPool(s, {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid")},
                                   QStringLiteral("Our Office Pool"));
-        named_pool::JoinSidePools(s);
-        for (int i = 0; i < s.Players.size(); ++i) {
-            s.Players[i].LowPositionMember = 1;
-            s.Players[i].ConferenceMember[i % 2] = 1;
-        }
-        RecountMembers(s);
-        s.SurvivorActive = s.Survivor2Active = s.MarginActive = s.ConferenceActive = true;
+        named_pool::JoinEverySidePool(s);
         s.PoolAccountKey = QStringLiteral("AB12");
         s.CurrentWeek = 3;
         ASSERT_TRUE(SavePlayers(s).ok);

@@ -76,6 +76,16 @@ NoExcuseContent Content(bool favUnd, bool overUnder, int sheets = 1)
     return c;
 }
 
+// Every optional line printed: the Monday tiebreaker, the side pools and a
+// comment.
+NoExcuseContent FullContent(bool favUnd)
+{
+    NoExcuseContent c = Content(favUnd, true);
+    c.sheet.usingMondayTiebreaker = c.sheet.survivor = c.sheet.margin = c.sheet.high5 = true;
+    c.sheet.commentLines = QStringList{"Sheets are due by Friday noon at the office.", "Good luck!"};
+    return c;
+}
+
 std::shared_ptr<platform::PrintRecording> Record(const NoExcuseContent& c)
 {
     auto rec = std::make_shared<platform::PrintRecording>();
@@ -112,10 +122,7 @@ TEST(NoExcuseDivisions, HeadingsAndTheFixedTeamTable)
 TEST(NoExcusePrint, EveryTextStaysInItsHalfAndTheRuleSplitsThePage)
 {
     for (bool favUnd : {true, false}) {
-        NoExcuseContent c = Content(favUnd, true);
-        c.sheet.usingMondayTiebreaker = c.sheet.survivor = c.sheet.margin = c.sheet.high5 = true;
-        c.sheet.commentLines = QStringList{"Sheets are due by Friday noon at the office.", "Good luck!"};
-        const auto rec = Record(c);
+        const auto rec = Record(FullContent(favUnd));
         EXPECT_EQ(rec->orientation, platform::PageOrientation::Landscape);
         ASSERT_EQ(rec->PageCount(), 1);
         int left = 0, right = 0, vertical = 0;
@@ -162,10 +169,7 @@ TEST(NoExcusePrint, NoTextOverlapsAnother)
     // Printed with the fonts the sheet names (or their metric twins): the
     // standings blocks, their footer and the games each keep their own place.
     for (bool favUnd : {true, false}) {
-        NoExcuseContent c = Content(favUnd, true);
-        c.sheet.usingMondayTiebreaker = c.sheet.survivor = c.sheet.margin = c.sheet.high5 = true;
-        c.sheet.commentLines = QStringList{"Sheets are due by Friday noon at the office.", "Good luck!"};
-        const auto rec = Record(c);
+        const auto rec = Record(FullContent(favUnd));
         QVector<PrintItem> texts;
         for (const PrintItem& it : rec->items)
             if (it.kind == PrintItem::Text && !it.text.trimmed().isEmpty())

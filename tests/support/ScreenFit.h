@@ -146,8 +146,9 @@ inline bool isCaptioned(const QWidget* w)
 
 // The captions of window (labels, buttons, check boxes, option buttons, frame
 // titles) that its layout cuts, that overlap a sibling control, or that hold
-// a stray shortcut mark. Controls inside scrolled areas, lists and tables are
-// not looked at, nor controls that are hidden.
+// a stray shortcut mark, and the column headings of its lists and tables that
+// their columns cut. Controls inside scrolled areas, lists and tables are not
+// looked at, nor controls that are hidden.
 inline QVector<CaptionFault> CaptionFaults(const QWidget* window)
 {
     using namespace screenfit_detail;
