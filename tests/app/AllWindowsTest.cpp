@@ -55,6 +55,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -158,17 +159,39 @@ private:
         const QString fit = ScreenFitFault(w);
         if (!fit.isEmpty())
             in.faults << QStringLiteral("does not fit 1024 x 768: ") + fit;
+        look(w, in, QString());
+        // Every page of every tab set, each as it shows when chosen.
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(w))
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(w, in, QStringLiteral("-") + QString::number(i));
+            }
+            tabs->setCurrentIndex(shown);
+        }
+        in.faults.removeDuplicates();
+        inspections << in;
+    }
+
+    // The captions as they stand, and a picture under the window's name and
+    // the page suffix.
+    void look(QWidget* w, Inspection& in, const QString& page)
+    {
         for (const CaptionFault& f : CaptionFaults(w))
             in.faults << f.control + QStringLiteral(": ") + f.problem;
         const QString shots = qEnvironmentVariable("QB_WINDOW_SHOTS");
-        if (!shots.isEmpty()) {
-            QDir().mkpath(shots);
-            w->grab().save(QDir(shots).filePath(in.window + QStringLiteral(".png")));
-            QFile index(QDir(shots).filePath(QStringLiteral("index.txt")));
-            if (index.open(QIODevice::Append))
-                index.write((opener + QLatin1Char('\t') + in.window + QLatin1Char('\n')).toUtf8());
-        }
-        inspections << in;
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        w->grab().save(QDir(shots).filePath(in.window + page + QStringLiteral(".png")));
+        QFile index(QDir(shots).filePath(QStringLiteral("index.txt")));
+        if (index.open(QIODevice::Append))
+            index.write((opener + QLatin1Char('\t') + in.window + page + QLatin1Char('\n')).toUtf8());
     }
 
     static void close(QWidget* w)
