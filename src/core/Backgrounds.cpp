@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/SettingsWrites.h"
+#include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
@@ -432,9 +433,7 @@ quint32 ColorNumber(const QColor& color)
 
 QColor ContrastingTextColor(const QColor& background)
 {
-    // Relative luminance (ITU-R BT.709 weights on the plain channels).
-    const double luminance = 0.2126 * background.redF() + 0.7152 * background.greenF() + 0.0722 * background.blueF();
-    return luminance < 0.5 ? QColor(Qt::white) : QColor(Qt::black);
+    return QColor(ContrastingHtmlColor(ColorNumber(background)));
 }
 
 GradientLayout ComputeGradientLayout(QSizeF area)

@@ -29,8 +29,8 @@ struct AppState;
 QColor ColorFromNumber(quint32 number);
 // The colour number of a colour.
 quint32 ColorNumber(const QColor& color);
-// Black or white, whichever reads better on the background: white on dark
-// colours, black on light ones.
+// Black or white, whichever stands out more on the background (as
+// ContrastingHtmlColor).
 QColor ContrastingTextColor(const QColor& background);
 
 // ---------------------------------------------------------------------------

@@ -370,6 +370,20 @@ TEST_F(High5Test, PickTextsContrastWithTheirCells)
     }
 }
 
+TEST_F(High5Test, PagePickTextsContrastWithTheirCells)
+{
+    // Default colours: both black, so the coloured cells carry white text.
+    s.CurrentWeek = 2;
+    frmHigh5 w(s);
+    ASSERT_TRUE(w.OutputWeb(0));
+    const QString page = pageText();
+    const QString white = QStringLiteral("><FONT FACE=\"MS Sans Serif\" COLOR=\"#FFFFFF\" SIZE=\"-1\">");
+    EXPECT_TRUE(page.contains(QStringLiteral("BGCOLOR=#000000") + white + QStringLiteral("Team Won</td>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("BGCOLOR=#000000") + white + QStringLiteral("Team Lost</td>")));
+    EXPECT_GE(page.count(QStringLiteral("BGCOLOR=#000000") + white), 3);   // and Bob's and Cy's won picks
+    EXPECT_FALSE(page.contains(QStringLiteral("BGCOLOR=#000000><FONT FACE=\"MS Sans Serif\" COLOR=\"#000000\"")));
+}
+
 TEST_F(High5Test, ColourIsWrittenAtOnceAndReachesThePage)
 {
     frmHigh5 w(s);
