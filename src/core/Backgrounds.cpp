@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/SettingsWrites.h"
+#include "core/TextHelpers.h"
 #include "core/WindowGeometry.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
@@ -428,6 +429,11 @@ quint32 ColorNumber(const QColor& color)
 {
     const QColor c = color.toRgb();
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+QColor ContrastingTextColor(const QColor& background)
+{
+    return QColor(ContrastingHtmlColor(ColorNumber(background)));
 }
 
 GradientLayout ComputeGradientLayout(QSizeF area)

@@ -29,6 +29,9 @@ struct AppState;
 QColor ColorFromNumber(quint32 number);
 // The colour number of a colour.
 quint32 ColorNumber(const QColor& color);
+// Black or white, whichever stands out more on the background (as
+// ContrastingHtmlColor).
+QColor ContrastingTextColor(const QColor& background);
 
 // ---------------------------------------------------------------------------
 // Colour ramp

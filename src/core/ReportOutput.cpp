@@ -140,8 +140,10 @@ platform::PrintResult PrintReportCopies(const AppState& s, const ReportJob& job)
     if (copies <= 0)
         return {};
     std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
-    p->SetOrientation(job.printLandscape ? platform::PageOrientation::Landscape
-                                         : platform::PageOrientation::Portrait);
+    // A job that asks for landscape gets it; any other keeps the printer's
+    // own orientation.
+    if (job.printLandscape)
+        p->SetOrientation(platform::PageOrientation::Landscape);
     for (int copy = 0; copy < copies; ++copy) {
         if (copy > 0) {
             const platform::PrintResult r = p->NewPage();

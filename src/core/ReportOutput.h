@@ -78,6 +78,7 @@ struct ReportJob {
     // printed in "Courier New" 10 from 720, 720 twips, a new page before a
     // line that would pass the page height less 720 twips.
     std::function<platform::PrintResult(platform::Printout&)> print;
+    // Landscape when set; otherwise the printer's own paper and orientation.
     bool printLandscape = false;
     // Copies printed when OnePerPlayer is set; -1 means RegularPoolCount.
     int copiesPerPlayer = -1;

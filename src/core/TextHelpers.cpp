@@ -80,6 +80,20 @@ QString ColorToHtml(quint32 color)
         .toUpper();
 }
 
+QString ContrastingHtmlColor(quint32 background)
+{
+    // The text colour of the greater contrast ratio: the background's relative
+    // luminance from its linear channels, black above the point where both
+    // ratios are equal.
+    auto linear = [](quint32 channel) {
+        const double c = (channel & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * linear(background) + 0.7152 * linear(background >> 8) + 0.0722 * linear(background >> 16);
+    return luminance > 0.179 ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
+}
+
 double LeadingNumber(const QString& text, bool* tooLarge)
 {
     if (tooLarge)

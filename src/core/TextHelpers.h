@@ -34,6 +34,9 @@ void SplitAddress(const QString& displayAddress, QString& name, QString& address
 // "#RRGGBB" of a colour number that holds red in its lowest byte, then green,
 // then blue (the highest byte is ignored).
 QString ColorToHtml(quint32 color);
+// "#000000" or "#FFFFFF", whichever stands out more as text on the colour
+// number's background: white on dark colours, black on light ones.
+QString ContrastingHtmlColor(quint32 background);
 
 // The number a text begins with: leading blanks skipped, then an optional
 // sign, digits with an optional decimal point and an optional exponent

@@ -34,6 +34,25 @@ void CenterForm(QWidget* window)
                  area.y() + (area.height() - size.height()) / 2);
 }
 
+void CenterOnOwner(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    const QWidget* over = owner ? owner->window() : nullptr;
+    if (!over || !over->isVisible()) {
+        CenterForm(window);
+        return;
+    }
+    const QSize size = window->frameGeometry().size();
+    QPoint at = over->frameGeometry().center() - QPoint(size.width() / 2, size.height() / 2);
+    if (const QScreen* screen = over->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+    }
+    window->move(at);
+}
+
 void SelectAllText(QLineEdit* box)
 {
     if (!box)

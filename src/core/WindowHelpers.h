@@ -12,6 +12,9 @@ class CodePageRefusalMessage;
 
 // Moves the window so that it is centred on its screen.
 void CenterForm(QWidget* window);
+// Moves the window so that it is centred on the window of owner (the main
+// window for most), kept on owner's screen; on its screen without an owner.
+void CenterOnOwner(QWidget* window, const QWidget* owner);
 
 // The fixed-pitch font ("Courier New") of lists whose lines stand in columns.
 QFont FixedPitchFont(double points);

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
+#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "host/HostAdminPages.h"
 #include "platform/Dialogs.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +96,24 @@ frmchangehost::frmchangehost(AppState& state, QWidget* parent) : QWidget(parent,
         if (EnsurePoolAccountKey(m_state, this))
             platform::ShellOpen(HostAdminListUrl(m_state.IniPath, m_state.PoolAccountKey));
     });
+}
+
+void frmchangehost::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!m_placed) {
+        m_placed = true;
+        CenterOnOwner(this, parentWidget());
+    }
+}
+
+void frmchangehost::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool frmchangehost::CheckInternetConnection()

@@ -25,7 +25,14 @@ public:
     void ChoosePlayer(const QString& name);
     void cmdOK_Click();
 
+protected:
+    // Centred on the main window when first shown; Escape closes it as
+    // "Cancel" does.
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    bool m_placed = false;
     AppState& m_state;
     QVector<HostPasswordRecord> m_records;
     QComboBox* Combo1;

@@ -51,6 +51,7 @@ frmSuperStandings::frmSuperStandings(AppState& s, SuperStandingsModel& model, QW
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->verticalHeader()->hide();
+    ListView1->setWordWrap(false);
     ListView1->horizontalHeader()->setSectionsMovable(true);
     ListView1->setHorizontalHeaderLabels(SuperListHeadings());
     for (int c = 0; c < 10; ++c) {
@@ -163,6 +164,12 @@ void frmSuperStandings::showState()
             }
             ListView1->setItem(r, c, item);
         }
+    }
+    // Each column as wide as its heading and texts need, and never narrower
+    // than its designed width.
+    for (int c = 0; c < 10; ++c) {
+        ListView1->resizeColumnToContents(c);
+        ListView1->setColumnWidth(c, std::max(ListView1->columnWidth(c), TwipsToPixelsX(kColumnTwips[c])));
     }
 }
 

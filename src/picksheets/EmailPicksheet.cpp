@@ -4,6 +4,7 @@
 #include "core/ReportOutput.h"
 #include "core/TextHelpers.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {

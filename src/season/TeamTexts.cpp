@@ -53,7 +53,7 @@ TeamTextValues TeamTextsOf(const TeamNameTables& tables, int code)
 
 QString TeamListLine(const TeamTextValues& v)
 {
-    return column(v[TeamLocationField], 16) + column(v[TeamCityAbbrField], 8) +
+    return column(v[TeamLocationField], 16) + column(v[TeamCityAbbrField], kTeamListCityAbbrWidth) +
            column(v[TeamNameField], 14) + v[TeamNameAbbrField];
 }
 

@@ -32,10 +32,14 @@ struct TeamTextEdits {
 TeamTextEdits CopyTeamTexts(const TeamNameTables& tables);
 TeamTextValues TeamTextsOf(const TeamNameTables& tables, int code);
 
+// The city abbreviation's column of the team list: its heading "City Abr."
+// and a blank before the next heading.
+constexpr int kTeamListCityAbbrWidth = 10;
+
 // One line of the team list: the location in a column of 16 characters, the
-// city abbreviation in 8, the nickname in 14, then the nickname abbreviation.
-// A value longer than its column (only possible from a hand-edited settings
-// file) is cut to the column.
+// city abbreviation in kTeamListCityAbbrWidth, the nickname in 14, then the
+// nickname abbreviation. A value longer than its column (only possible from a
+// hand-edited settings file) is cut to the column.
 QString TeamListLine(const TeamTextValues& values);
 
 // The edit window's OK: takes the four box texts into code's entries (blanks

@@ -43,7 +43,7 @@ frmNFLCity::frmNFLCity(AppState& state, QWidget* parent) : CentredDialog(parent)
     auto* header = new QHBoxLayout;
     header->setSpacing(0);
     const struct { const char* caption; int width; } columns[4] = {
-        {"City", 16}, {"City Abr.", 8}, {"Name", 14}, {"Name Abr.", 9}};
+        {"City", 16}, {"City Abr.", kTeamListCityAbbrWidth}, {"Name", 14}, {"Name Abr.", 9}};
     for (int i = 0; i < 4; ++i) {
         auto* caption = new QLabel(QString::fromLatin1(columns[i].caption), this);
         caption->setObjectName(QStringLiteral("Label%1").arg(i + 1));

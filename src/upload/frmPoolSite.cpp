@@ -109,6 +109,8 @@ frmPoolSite::frmPoolSite(AppState& s, QWidget* parent, platform::FtpClient* clie
 
     txtHost = new QLineEdit(this);
     txtHost->setObjectName(QStringLiteral("txtHost"));
+    // Room for a whole host name such as "ftp.members.yourpoolsite.com".
+    txtHost->setMinimumWidth(txtHost->fontMetrics().horizontalAdvance(QString(32, QLatin1Char('n'))));
     txtLogonName = new QLineEdit(this);
     txtLogonName->setObjectName(QStringLiteral("txtLogonName"));
     txtLogonPassword = new QLineEdit(this);

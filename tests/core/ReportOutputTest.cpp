@@ -264,6 +264,33 @@ TEST_F(ReportOutput, CopiesOrOnePerMemberWithANewPageBetween)
     }
 }
 
+TEST_F(ReportOutput, PrintsInThePrintersOwnOrientationUnlessTheJobAsksForLandscape)
+{
+    // The printer stands in landscape, as its user set it.
+    auto printer = std::make_shared<platform::PrintRecording>();
+    platform::SetPrinterPrintoutMaker([printer] {
+        auto p = platform::Printout::ForRecording(printer);
+        p->SetOrientation(platform::PageOrientation::Landscape);
+        return p;
+    });
+    for (const bool askLandscape : {false, true}) {
+        printer->items.clear();
+        s->CopiesToPrint = 1;
+        s->OnePerPlayer = false;
+        s->OutputToPrinter = true;
+        ReportJob job = resultsJob();
+        job.printLandscape = askLandscape;
+        DeliverReport(*s, nullptr, job);
+        EXPECT_EQ(printer->orientation, platform::PageOrientation::Landscape) << askLandscape;
+        EXPECT_FALSE(printer->Texts().isEmpty());
+    }
+    // A portrait printer stays portrait for a job that asks nothing.
+    platform::SetPrinterPrintoutMaker([printer] { return platform::Printout::ForRecording(printer); });
+    s->OutputToPrinter = true;
+    DeliverReport(*s, nullptr, resultsJob());
+    EXPECT_EQ(printer->orientation, platform::PageOrientation::Portrait);
+}
+
 TEST_F(ReportOutput, LinesArePrintedInAFixedPitchFontAcrossPages)
 {
     QStringList lines;

@@ -90,6 +90,23 @@ TEST(SplitAddress, SplitsNameAndAddress)
     }
 }
 
+TEST(ContrastingHtmlColor, WhiteOnDarkAndBlackOnLight)
+{
+    const std::pair<quint32, const char*> cases[] = {
+        {0x000000, "#FFFFFF"},   // black, the default colour numbers
+        {0xFFFFFF, "#000000"},   // white
+        {0x800000, "#FFFFFF"},   // navy (blue is the highest byte)
+        {0xFF0000, "#FFFFFF"},   // blue
+        {0x0000FF, "#000000"},   // red: black stands out more
+        {0x00FF00, "#000000"},   // green
+        {0x00FFFF, "#000000"},   // yellow
+        {0x808080, "#000000"},   // grey
+        {0x404040, "#FFFFFF"},   // dark grey
+    };
+    for (const auto& [colour, text] : cases)
+        EXPECT_EQ(ContrastingHtmlColor(colour), text) << std::hex << colour;
+}
+
 TEST(ColorToHtml, RedIsTheLowestByte)
 {
     EXPECT_EQ(ColorToHtml(10 + 10 * 256), "#0A0A00");

@@ -10,7 +10,11 @@
 #include "support/TestProgramFolder.h"
 #include "HostStandInTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
@@ -120,6 +124,38 @@ TEST_F(PasswordWindowTest, ShowCurrentFileOpensTheAdminList)
     frmchangehost w(s);
     child<QPushButton>(w, "Command1")->click();
     EXPECT_EQ(platform::ShellOpens().last(), host.base() + "/users2017/NFLVask/AB12/adminlist2017.php");
+}
+
+TEST_F(PasswordWindowTest, OpensOverTheMainWindowAndEscapeClosesIt)
+{
+    // The main window off the screen's centre, so that centring on the
+    // screen would not pass.
+    QWidget main;
+    main.setObjectName("frmMain");
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.left() + screen.width() / 8, screen.top() + screen.height() / 10, screen.width() / 2,
+                     screen.height() * 2 / 3);
+    main.show();
+    auto* w = new frmchangehost(s, &main);   // deletes itself on close
+    QPointer<frmchangehost> alive(w);
+    w->show();
+    QCoreApplication::processEvents();
+    const QPoint offset = w->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+
+    // The account-key prompt of the load is centred on the window.
+    s.PoolAccountKey.clear();
+    w->Load();
+    ASSERT_FALSE(platform::ShownDialogs().isEmpty());
+    EXPECT_TRUE(platform::ShownDialogs()[0].isInput);
+    EXPECT_EQ(platform::ShownDialogs()[0].centredOn, "frmchangehost");
+
+    // Escape, pressed in any box, closes the window as Cancel does.
+    QLineEdit* box = child<QLineEdit>(*w, "txtPassword");
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
 }
 
 // ---- The viewer panel --------------------------------------------------------

@@ -3,10 +3,12 @@
 
 #include "mail/MailSending.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 

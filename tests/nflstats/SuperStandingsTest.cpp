@@ -2,12 +2,16 @@
 #include "nflstats/SuperStandings.h"
 #include "nflstats/frmSuperStandings.h"
 
+#include "core/WindowGeometry.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QtEndian>
 
@@ -325,6 +329,31 @@ TEST(frmSuperStandingsWindow, HtmlButtonWritesTheListAsShown)
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
     EXPECT_TRUE(platform::ShownDialogs()[0].prompt.startsWith("Cannot write " + folder.path("Webpages/super.htm")));
     EXPECT_TRUE(platform::ShellOpens().isEmpty());
+}
+
+TEST(frmSuperStandingsWindow, ColumnsHoldTheirHeadingsAndTextsOnOneLine)
+{
+    SuperSeasonFolder folder;
+    folder.s->CurrentWeek = 2;
+    SuperStandingsModel model;
+    frmSuperStandings w(*folder.s, model);
+    w.show();
+    QApplication::processEvents();
+    QTableWidget* list = w.ListView1;
+    const int designed[10] = {1200, 650, 311, 311, 375, 650, 650, 650, 650, 650};
+    for (int c = 0; c < 10; ++c) {
+        const QString heading = list->horizontalHeaderItem(c)->text();
+        EXPECT_GE(list->columnWidth(c), TwipsToPixelsX(designed[c])) << c;
+        EXPECT_GT(list->columnWidth(c), list->horizontalHeader()->fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const QTableWidgetItem* item = list->item(r, c);
+            const int icon = item->icon().isNull() ? 0 : list->style()->pixelMetric(QStyle::PM_SmallIconSize);
+            EXPECT_GT(list->columnWidth(c), list->fontMetrics().horizontalAdvance(item->text()) + icon)
+                << item->text().toStdString();
+        }
+    }
+    EXPECT_FALSE(list->wordWrap());
 }
 
 TEST(frmSuperStandingsWindow, SiteBuildLoadsHiddenAndCountsTheWeeksToDate)

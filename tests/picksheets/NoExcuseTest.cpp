@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -74,6 +78,16 @@ NoExcuseContent Content(bool favUnd, bool overUnder, int sheets = 1)
     return c;
 }
 
+// Every optional line printed: the Monday tiebreaker, the side pools and a
+// comment.
+NoExcuseContent FullContent(bool favUnd)
+{
+    NoExcuseContent c = Content(favUnd, true);
+    c.sheet.usingMondayTiebreaker = c.sheet.survivor = c.sheet.margin = c.sheet.high5 = true;
+    c.sheet.commentLines = QStringList{"Sheets are due by Friday noon at the office.", "Good luck!"};
+    return c;
+}
+
 std::shared_ptr<platform::PrintRecording> Record(const NoExcuseContent& c)
 {
     auto rec = std::make_shared<platform::PrintRecording>();
@@ -110,10 +124,7 @@ TEST(NoExcuseDivisions, HeadingsAndTheFixedTeamTable)
 TEST(NoExcusePrint, EveryTextStaysInItsHalfAndTheRuleSplitsThePage)
 {
     for (bool favUnd : {true, false}) {
-        NoExcuseContent c = Content(favUnd, true);
-        c.sheet.usingMondayTiebreaker = c.sheet.survivor = c.sheet.margin = c.sheet.high5 = true;
-        c.sheet.commentLines = QStringList{"Sheets are due by Friday noon at the office.", "Good luck!"};
-        const auto rec = Record(c);
+        const auto rec = Record(FullContent(favUnd));
         EXPECT_EQ(rec->orientation, platform::PageOrientation::Landscape);
         ASSERT_EQ(rec->PageCount(), 1);
         int left = 0, right = 0, vertical = 0;
@@ -139,6 +150,44 @@ TEST(NoExcusePrint, EveryTextStaysInItsHalfAndTheRuleSplitsThePage)
         const PrintItem footer = Find(*rec, "Standings through week 5: fewest losses first, then most wins.");
         EXPECT_EQ(footer.y, H - 1080);
         EXPECT_TRUE(footer.italic);
+    }
+}
+
+TEST(NoExcusePrint, TheFontsItNamesHaveTheirMetricTwins)
+{
+    // Without them the 8-point standings fall back to a wider face and run
+    // into the footer (scripts/setup installs fonts-liberation2).
+    const std::pair<const char*, const char*> faces[] = {
+        {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Courier New", "Liberation Mono"}};
+    for (const auto& [named, twin] : faces) {
+        const QString family = QFontInfo(QFont(QString::fromLatin1(named))).family();
+        EXPECT_TRUE(family == QLatin1String(named) || family == QLatin1String(twin)) << named << " -> "
+                                                                                    << family.toStdString();
+    }
+}
+
+TEST(NoExcusePrint, NoTextOverlapsAnother)
+{
+    // Printed with the fonts the sheet names (or their metric twins): the
+    // standings blocks, their footer and the games each keep their own place.
+    for (bool favUnd : {true, false}) {
+        const auto rec = Record(FullContent(favUnd));
+        QVector<PrintItem> texts;
+        for (const PrintItem& it : rec->items)
+            if (it.kind == PrintItem::Text && !it.text.trimmed().isEmpty())
+                texts << it;
+        ASSERT_GT(texts.size(), 50);
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j) {
+                const PrintItem& a = texts[i];
+                const PrintItem& b = texts[j];
+                const double across = std::min(a.x2, b.x2) - std::max(a.x, b.x);
+                const double down = std::min(a.y2, b.y2) - std::max(a.y, b.y);
+                EXPECT_FALSE(across > 1 && down > 1)
+                    << '"' << a.text.toStdString() << "\" at " << a.x << "," << a.y << ".." << a.x2 << "," << a.y2
+                    << " and \"" << b.text.toStdString() << "\" at " << b.x << "," << b.y << ".." << b.x2 << ","
+                    << b.y2;
+            }
     }
 }
 

@@ -39,10 +39,10 @@ TEST(TeamTexts, ListLineHasFixedColumnsAndSortsByLocation)
 {
     QTemporaryDir dir;
     const TeamNameTables t = BuiltInTables(dir.filePath("none.ini"));
-    EXPECT_EQ(TeamListLine(TeamTextsOf(t, 26)), QString("San Francisco   Sf      49er's        49s"));
+    EXPECT_EQ(TeamListLine(TeamTextsOf(t, 26)), QString("San Francisco   Sf        49er's        49s"));
     // A hand-edited nickname longer than its column is cut to the column.
     EXPECT_EQ(TeamListLine({"Loc", "Sixteen-Letters!", "Ab", "Xy"}),
-              QString("Loc             Ab      Sixteen-Letter") + "Xy");
+              QString("Loc             Ab        Sixteen-Letter") + "Xy");
 }
 
 TEST(TeamTexts, EditWindowTakesTrimmedCutValuesAndFlagsRealChanges)

@@ -6,9 +6,12 @@
 #include "platform/PrivateProfile.h"
 #include "season/frmEditCity.h"
 #include "season/frmNFLCity.h"
+#include "support/ScreenFit.h"
 #include "core/WindowHelpers.h"
 #include "support/Typing.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
@@ -50,7 +53,7 @@ TEST_F(TeamTextsEditor, ListsEveryCodeSortedByLocationWithoutRegardToCase)
     EXPECT_EQ(w.windowTitle(), "  Edit NFL Team ");
     QListWidget* l = List(w);
     ASSERT_EQ(l->count(), 34);
-    EXPECT_EQ(l->item(0)->text(), "Arizona         Ari     Cardinals     Car");
+    EXPECT_EQ(l->item(0)->text(), "Arizona         Ari       Cardinals     Car");
     EXPECT_LT(RowOf(w, 18), RowOf(w, 20));   // "New England" before "NY Giants"
     EXPECT_LT(RowOf(w, 19), RowOf(w, 21));
     EXPECT_GE(RowOf(w, 33), 0);               // "Over" and "Under" are listed
@@ -58,6 +61,15 @@ TEST_F(TeamTextsEditor, ListsEveryCodeSortedByLocationWithoutRegardToCase)
     EXPECT_FALSE(Control<QPushButton>(&w, "CmdEdit")->isEnabled());
     l->setCurrentRow(3);
     EXPECT_TRUE(Control<QPushButton>(&w, "CmdEdit")->isEnabled());
+}
+
+TEST_F(TeamTextsEditor, ColumnHeadingsAreWholeAndApart)
+{
+    frmNFLCity w(*state);
+    w.show();
+    QApplication::processEvents();
+    for (const CaptionFault& f : CaptionFaults(&w))
+        ADD_FAILURE() << f.control.toStdString() << ": " << f.problem.toStdString();
 }
 
 TEST_F(TeamTextsEditor, RenamingMovesTheLineAndOkWritesOnlyChangedKeys)
@@ -280,7 +292,7 @@ TEST_F(TeamTextsEditor, ColumnHeadingsStandOverTheirColumns)
     QListWidget* list = List(w);
     const QFontMetrics fm = list->fontMetrics();
     const int textLeft = list->mapTo(&w, QPoint()).x() + ListTextIndent(list);
-    const int columnStart[4] = {0, 16, 24, 38};
+    const int columnStart[4] = {0, 16, 16 + kTeamListCityAbbrWidth, 30 + kTeamListCityAbbrWidth};
     for (int i = 0; i < 4; ++i) {
         auto* heading = Control<QLabel>(&w, QStringLiteral("Label%1").arg(i + 1));
         const int headingText = heading->mapTo(&w, QPoint()).x() + heading->contentsRect().left();

@@ -48,4 +48,17 @@ inline void JoinSidePools(AppState& s)
     }
 }
 
+// Every member in each side pool, the first two conferences split between
+// them, and every side pool running.
+inline void JoinEverySidePool(AppState& s)
+{
+    JoinSidePools(s);
+    for (int i = 0; i < s.Players.size(); ++i) {
+        s.Players[i].LowPositionMember = 1;
+        s.Players[i].ConferenceMember[i % 2] = 1;
+    }
+    RecountMembers(s);
+    s.SurvivorActive = s.Survivor2Active = s.MarginActive = s.ConferenceActive = true;
+}
+
 } // namespace named_pool

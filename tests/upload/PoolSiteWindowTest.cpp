@@ -5,6 +5,7 @@
 #include "platform/PyFtpdServer.h"
 #include "platform/Transfer.h"
 #include "support/LocalFtpServer.h"
+#include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
 #include "upload/PoolSiteFiles.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -257,6 +259,23 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectFailure{"RefusedPort", {}, true, kPassword},
                       ConnectFailure{"StalledServer", {"--stall"}, false, kPassword}),
     [](const ::testing::TestParamInfo<ConnectFailure>& i) { return std::string(i.param.label); });
+
+TEST_F(PoolSiteWindow, HostBoxShowsAWholeHostName)
+{
+    const QString host = QStringLiteral("ftp.members.yourpoolsite.com");
+    SaveFtpAccount({host, kUser, kPassword, false});
+    frmPoolSite window(s);
+    window.show();
+    QApplication::processEvents();
+    auto* box = window.findChild<QLineEdit*>("txtHost");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), host);
+    // The text area inside the box's frame and margins.
+    const int textRoom = box->width() - 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4 -
+                         box->textMargins().left() - box->textMargins().right();
+    EXPECT_GE(textRoom, box->fontMetrics().horizontalAdvance(host));
+    EXPECT_EQ(ScreenFitFault(&window), QString());
+}
 
 TEST_F(PoolSiteWindow, UploadCutOffHalfwayLeavesNoFileOfThatName)
 {

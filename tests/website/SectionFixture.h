@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QSet>
 
+#include <gtest/gtest.h>
+
 struct RecordingProgress : SectionProgress {
     int maximum = -1, value = -1;
     QVector<int> values;

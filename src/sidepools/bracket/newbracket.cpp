@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -115,7 +117,8 @@ newbracket::newbracket(AppState& s, QWidget* parent) : CentredDialog(parent), m_
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->addWidget(scroll, 1);
-    resize(1100, 700);
+    // Fits a 1024 x 768 screen with its frame; the round columns scroll.
+    resize(1000, 700);
 
     // Load.
     m_s.WeeklySortInUse = m_s.WeeklySortOrder;

@@ -84,7 +84,7 @@ QWidget* frmPConference::buildOptionsPage()
     opwhatdisplay[0] = new QRadioButton(QStringLiteral("Old Hollisfield Display"), web);
     opwhatdisplay[0]->setObjectName(QStringLiteral("opwhatdisplay(0)"));
     cmdHintLink = button(QStringLiteral("cmdHintLink"), QStringLiteral("Hint"), web);
-    ckUseBoth = new QCheckBox(QStringLiteral("Always Create and Link Current Week & Season Webpages"), web);
+    ckUseBoth = new QCheckBox(QStringLiteral("Always Create and Link Current Week && Season Webpages"), web);
     ckUseBoth->setObjectName(QStringLiteral("ckUseBoth"));
     ckActivate = new QCheckBox(QStringLiteral("Include Conference Pool When Creating Pool Website"), web);
     ckActivate->setObjectName(QStringLiteral("ckActivate"));

@@ -296,9 +296,15 @@ PageWriter BuildHigh5Page(const AppState& s, const QVector<High5StandingRecord>&
         page.Line(QStringLiteral("<td>Sorted by YTD Points</td>"));
     else if (settings.Sort == High5Sort::Player)
         page.Line(QStringLiteral("<td>Sorted by Player</td>"));
-    const QString colouredOpen = QStringLiteral("><FONT FACE=\"MS Sans Serif\" COLOR=\"#000000\" SIZE=\"-1\">");
-    page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + lossHtml + colouredOpen + QStringLiteral("Team Lost</td>"));
-    page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + winHtml + colouredOpen + QStringLiteral("Team Won</td>"));
+    // A coloured cell's text in black or white, whichever reads on it.
+    auto colouredOpen = [](quint32 colour) {
+        return QStringLiteral("><FONT FACE=\"MS Sans Serif\" COLOR=\"") +
+               ContrastingHtmlColor(colour) + QStringLiteral("\" SIZE=\"-1\">");
+    };
+    const QString lossOpen = colouredOpen(settings.LossColour);
+    const QString winOpen = colouredOpen(settings.WinColour);
+    page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + lossHtml + lossOpen + QStringLiteral("Team Lost</td>"));
+    page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + winHtml + winOpen + QStringLiteral("Team Won</td>"));
     page.Line(QStringLiteral("<td><font color=black><b>Team Still Playing</font></td>"));
     page.Line(QStringLiteral("</B></TR></TABLE>"));
     page.Line(QStringLiteral("<br><br>"));
@@ -326,8 +332,9 @@ PageWriter BuildHigh5Page(const AppState& s, const QVector<High5StandingRecord>&
             const QString& result = row.PickResults[i];
             const QString text = HtmlEscape(row.PickTexts[i]);
             if (result == QLatin1String("y") || result == QLatin1String("n"))
-                page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") + (result == QLatin1String("y") ? winHtml : lossHtml) +
-                          colouredOpen + text + QStringLiteral("</td>"));
+                page.Line(QStringLiteral("<TD ALIGN=CENTER BGCOLOR=") +
+                          (result == QLatin1String("y") ? winHtml + winOpen : lossHtml + lossOpen) + text +
+                          QStringLiteral("</td>"));
             else
                 page.Line(kBlackCell + text + QStringLiteral("</td>"));
         }

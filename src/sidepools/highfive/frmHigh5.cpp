@@ -1,5 +1,6 @@
 #include "sidepools/highfive/frmHigh5.h"
 
+#include "core/Backgrounds.h"
 #include "core/OutputDialogs.h"
 #include "core/ReportOutput.h"
 #include "core/SettingsWrites.h"
@@ -299,6 +300,7 @@ void frmHigh5::FillHigh5Grid()
             auto* item = new QTableWidgetItem(text);
             item->setTextAlignment(c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter));
             item->setBackground(background);
+            item->setForeground(ContrastingTextColor(background));
             grdHigh5->setItem(r, c, item);
         };
         put(0, m_players[row.PlayerIndex].PlayingName);

@@ -99,13 +99,7 @@ void LoadProgram(AppState& s, const QString& programFolder)
     platform::SetUserSettingsFile(QDir(programFolder).filePath(QStringLiteral("user-settings.ini")));
     named_pool::StartIn(s, programFolder);
     named_pool::LoadNamedPool(s, kTypedNames, kPoolTitle);
-    named_pool::JoinSidePools(s);
-    for (int i = 0; i < s.Players.size(); ++i) {
-        s.Players[i].LowPositionMember = 1;
-        s.Players[i].ConferenceMember[i % 2] = 1;
-    }
-    RecountMembers(s);
-    s.SurvivorActive = s.Survivor2Active = s.MarginActive = s.ConferenceActive = true;
+    named_pool::JoinEverySidePool(s);
     s.PoolAccountKey = QStringLiteral("AB12");
     platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"),
                                         QStringLiteral("keeper@pool.invalid"), s.IniPath);

@@ -9,14 +9,18 @@
 #include "sidepools/bracket/newbracket.h"
 #include "support/FileBytes.h"
 #include "support/GoldenFile.h"
+#include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -274,6 +278,27 @@ TEST_F(BracketPlay, HintAndTheMenuEntry)
     EXPECT_EQ(w->windowTitle(), "Vask Bracket Pool");
     EXPECT_EQ(w->findChildren<QComboBox*>(QRegularExpression("^Combo[1-7]\\(")).size(), 127);
     EXPECT_NE(w->findChild<QComboBox*>("Combo3(16)")->findText("Winner Round 2"), -1);
+}
+
+TEST_F(BracketPlay, FitsASmallScreenAndScrollsToTheChampion)
+{
+    auto w = open();
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(ScreenFitFault(w.get()), QString());
+    // The rules box stands whole in the window; the round columns scroll
+    // sideways until the Champion box shows.
+    const QRect rules(w->Textrules->mapTo(w.get(), QPoint(0, 0)), w->Textrules->size());
+    EXPECT_TRUE(w->rect().contains(rules)) << rules.right() << " " << w->width();
+    auto* scroll = w->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QApplication::processEvents();   // the columns laid out in the scrolled area
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect champion(w->Combo7->mapTo(scroll->viewport(), QPoint(0, 0)), w->Combo7->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(champion))
+        << champion.x() << "+" << champion.width() << " in " << scroll->viewport()->width();
+    EXPECT_TRUE(w->rect().contains(QRect(scroll->mapTo(w.get(), QPoint(0, 0)), scroll->size())));
 }
 
 } // namespace

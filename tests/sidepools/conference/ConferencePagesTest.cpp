@@ -11,6 +11,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>

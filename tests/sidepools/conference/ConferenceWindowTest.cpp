@@ -5,8 +5,10 @@
 #include "platform/PrivateProfile.h"
 #include "sidepools/conference/ConferenceFixture.h"
 #include "sidepools/conference/frmPConference.h"
+#include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -84,7 +86,8 @@ TEST_F(ConferenceWindowTest, FirstOpeningShowsTheDefaults)
     EXPECT_FALSE(w->opwhatdisplay[0]->isChecked());
     EXPECT_FALSE(w->opwhatdisplay[1]->isChecked());
     EXPECT_EQ(w->windowTitle(), "The Conference Pool");
-    EXPECT_EQ(w->ckUseBoth->text(), "Always Create and Link Current Week & Season Webpages");
+    // Shown with its ampersand, not as a shortcut on the blank after it.
+    EXPECT_EQ(ShownCaption(w->ckUseBoth->text()), "Always Create and Link Current Week & Season Webpages");
     EXPECT_EQ(s.ConferenceSort, 0);
     EXPECT_FALSE(w->Busy());
     // Regular members only, in roster order, with their 18-character names.

@@ -1,5 +1,6 @@
 // The High 5 pool: picks entry, weekly and season scoring, the window's
 // settings and roster handling, and the page "high5.htm".
+#include "core/Backgrounds.h"
 #include "core/OutputDialogs.h"
 #include "core/WindowRegistry.h"
 #include "platform/PrivateProfile.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -349,6 +352,36 @@ TEST_F(High5Test, CancelDropsTypedPicksAndOkSavesThem)
             EXPECT_EQ(ini("sortwins"), QStringLiteral("?"));
         }
     }
+}
+
+TEST_F(High5Test, PickTextsContrastWithTheirCells)
+{
+    // The default colours are black: a won pick on black reads in white.
+    s.CurrentWeek = 2;
+    for (const QColor& won : {QColor(Qt::black), QColor(0, 0, 128), QColor(Qt::yellow), QColor(Qt::white)}) {
+        setIni("wincolour", won == QColor(Qt::black) ? QStringLiteral("0") : QString::number(ColorNumber(won)));
+        frmHigh5 w(s);
+        const QTableWidgetItem* pick = w.grdHigh5->item(2, 1);   // Bob's 9, won
+        ASSERT_NE(pick, nullptr);
+        ASSERT_EQ(pick->background().color(), won);
+        const QColor text = pick->foreground().color();
+        const auto light = [](const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); };
+        EXPECT_GT(std::abs(light(text) - light(won)), 0.5) << won.name().toStdString();
+    }
+}
+
+TEST_F(High5Test, PagePickTextsContrastWithTheirCells)
+{
+    // Default colours: both black, so the coloured cells carry white text.
+    s.CurrentWeek = 2;
+    frmHigh5 w(s);
+    ASSERT_TRUE(w.OutputWeb(0));
+    const QString page = pageText();
+    const QString white = QStringLiteral("><FONT FACE=\"MS Sans Serif\" COLOR=\"#FFFFFF\" SIZE=\"-1\">");
+    EXPECT_TRUE(page.contains(QStringLiteral("BGCOLOR=#000000") + white + QStringLiteral("Team Won</td>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("BGCOLOR=#000000") + white + QStringLiteral("Team Lost</td>")));
+    EXPECT_GE(page.count(QStringLiteral("BGCOLOR=#000000") + white), 3);   // and Bob's and Cy's won picks
+    EXPECT_FALSE(page.contains(QStringLiteral("BGCOLOR=#000000><FONT FACE=\"MS Sans Serif\" COLOR=\"#000000\"")));
 }
 
 TEST_F(High5Test, ColourIsWrittenAtOnceAndReachesThePage)

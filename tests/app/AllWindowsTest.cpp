@@ -1,0 +1,335 @@
+// Every window on a 1024 x 768 screen: each command of the main window's
+// menus is run over a loaded pool, and every window it opens is checked to
+// fit the screen with its frame and to show its captions whole, with nothing
+// laid over them; then it is closed as Cancel or Escape would. The windows
+// that those windows open are made directly afterwards. With QB_WINDOW_SHOTS
+// naming a folder, a picture of each window is saved there.
+#include "app/Registration.h"
+#include "core/AppState.h"
+#include "core/PlayerStore.h"
+#include "core/SeasonStore.h"
+#include "analyses/frmExpert.h"
+#include "core/OutputDialogs.h"
+#include "core/frmBgColor.h"
+#include "core/frmCutoff.h"
+#include "core/frmMain.h"
+#include "core/frmTest.h"
+#include "mail/MailMessage.h"
+#include "mail/frmImportPOP.h"
+#include "pool/frmAddPlayer.h"
+#include "pool/frmEditPlayer.h"
+#include "pool/frmPlayer.h"
+#include "season/NflDisplayState.h"
+#include "season/TeamTexts.h"
+#include "season/frmEditCity.h"
+#include "season/frmMatchup.h"
+#include "season/frmNFLCity.h"
+#include "season/frmThisWeek.h"
+#include "season/frmThisWeekStats.h"
+#include "season/frmVuZaded.h"
+#include "sidepools/common/CopiesDialog.h"
+#include "website/DesignSettings.h"
+#include "website/SiteBuildState.h"
+#include "website/SitePages.h"
+#include "website/frmBuildWebsite.h"
+#include "website/frmCreatePlayerSignup.h"
+#include "website/frmHex.h"
+#include "website/frmLinkColors.h"
+#include "website/frmMenuEditor.h"
+#include "website/frmMondayNite.h"
+#include "website/frmPoolTicker.h"
+#include "website/frmWebManager.h"
+#include "platform/Dialogs.h"
+#include "platform/PrivateProfile.h"
+#include "support/NamedPool.h"
+#include "support/ScreenFit.h"
+#include "support/TestProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPixmap>
+#include <QScreen>
+#include <QSet>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Commands that open no window of their own: the program's end, the help
+// pages and the shell pages, and the restore, which replaces the data files
+// the other windows read.
+const QStringList kNotWindows = {
+    QStringLiteral("FileItem(4)"),  QStringLiteral("HelpItem(0)"), QStringLiteral("HelpItem(1)"),
+    QStringLiteral("HelpItem(4)"),  QStringLiteral("HelpItem(6)"), QStringLiteral("HelpItem(8)"),
+    QStringLiteral("HelpItem(10)"), QStringLiteral("HelpItem(21)"), QStringLiteral("BackupItem(2)"),
+};
+
+struct Inspection {
+    QString window;    // object name (class name when it has none)
+    QString opener;    // the command or the direct construction
+    QStringList faults;
+};
+
+// Watches for windows that appear, inspects each once it has been shown for
+// a moment, and closes it.
+class WindowWatcher : public QObject {
+public:
+    QVector<Inspection> inspections;
+    QString opener;
+
+    WindowWatcher()
+    {
+        m_timer.setInterval(15);
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        m_timer.start();
+    }
+
+    static void markKnown(QWidget* w) { w->setProperty("qbInspected", true); }
+
+    // Lets events run until the windows that opened are inspected and closed
+    // and nothing new has come for a few ticks.
+    void settle()
+    {
+        QDeadlineTimer deadline(20000);
+        int quiet = 0;
+        while (quiet < 6 && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            quiet = openWindows().isEmpty() ? quiet + 1 : 0;
+            QThread::msleep(5);
+        }
+        for (QWidget* w : openWindows())
+            ADD_FAILURE() << "still open after " << opener.toStdString() << ": " << nameOf(w).toStdString();
+    }
+
+    static QString nameOf(const QWidget* w)
+    {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+
+private:
+    QTimer m_timer;
+    QHash<QWidget*, int> m_firstSeen;
+    int m_ticks = 0;
+
+    static QList<QWidget*> openWindows()
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->property("qbInspected").toBool())
+                continue;
+            const Qt::WindowType type = w->windowType();
+            if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || qobject_cast<QMenu*>(w))
+                continue;
+            out << w;
+        }
+        return out;
+    }
+
+    void tick()
+    {
+        ++m_ticks;
+        for (QWidget* w : openWindows()) {
+            const auto seen = m_firstSeen.constFind(w);
+            if (seen == m_firstSeen.cend()) {
+                m_firstSeen.insert(w, m_ticks);
+                connect(w, &QObject::destroyed, this, [this, w] { m_firstSeen.remove(w); });
+                continue;
+            }
+            if (m_ticks - *seen < 3)
+                continue;
+            markKnown(w);
+            inspect(w);
+            close(w);
+        }
+    }
+
+    void inspect(QWidget* w)
+    {
+        Inspection in{nameOf(w), opener, {}};
+        const QString fit = ScreenFitFault(w);
+        if (!fit.isEmpty())
+            in.faults << QStringLiteral("does not fit 1024 x 768: ") + fit;
+        look(w, in, QString());
+        // Every page of every tab set, each as it shows when chosen.
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisibleTo(w))
+                continue;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (i == shown || !tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(w, in, QStringLiteral("-") + QString::number(i));
+            }
+            tabs->setCurrentIndex(shown);
+        }
+        in.faults.removeDuplicates();
+        inspections << in;
+    }
+
+    // The captions as they stand, and a picture under the window's name and
+    // the page suffix.
+    void look(QWidget* w, Inspection& in, const QString& page)
+    {
+        for (const CaptionFault& f : CaptionFaults(w))
+            in.faults << f.control + QStringLiteral(": ") + f.problem;
+        const QString shots = qEnvironmentVariable("QB_WINDOW_SHOTS");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        w->grab().save(QDir(shots).filePath(in.window + page + QStringLiteral(".png")));
+        QFile index(QDir(shots).filePath(QStringLiteral("index.txt")));
+        if (index.open(QIODevice::Append))
+            index.write((opener + QLatin1Char('\t') + in.window + page + QLatin1Char('\n')).toUtf8());
+    }
+
+    static void close(QWidget* w)
+    {
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->reject();
+        if (w->isVisible())
+            w->close();
+    }
+};
+
+class AllWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        RegisterAllWindows();
+    }
+
+    TestProgramFolder folder;
+    AppState& s = App();
+
+    void SetUp() override
+    {
+        named_pool::StartIn(s, folder.dir.path());
+        named_pool::LoadNamedPool(s, {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cid")},
+                                  QStringLiteral("Our Office Pool"));
+        named_pool::JoinEverySidePool(s);
+        s.PoolAccountKey = QStringLiteral("AB12");
+        s.CurrentWeek = 3;
+        ASSERT_TRUE(SavePlayers(s).ok);
+        ASSERT_TRUE(SaveSeason(s).ok);
+    }
+
+    static void report(const QVector<Inspection>& inspections)
+    {
+        for (const Inspection& in : inspections)
+            for (const QString& f : in.faults)
+                ADD_FAILURE() << in.window.toStdString() << " (" << in.opener.toStdString()
+                              << "): " << f.toStdString();
+    }
+};
+
+TEST_F(AllWindows, TheScreenIsTheSmallOne)
+{
+    ASSERT_NE(QApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(QApplication::primaryScreen()->geometry().size(), kSmallScreen);
+}
+
+TEST_F(AllWindows, EveryMenuWindowFitsAndShowsItsCaptionsWhole)
+{
+    frmMain main(s);
+    main.show();
+    WindowWatcher watcher;
+    WindowWatcher::markKnown(&main);
+    watcher.opener = QStringLiteral("main window");
+    watcher.inspections << Inspection{QStringLiteral("frmMain"), watcher.opener, {}};
+    if (const QString fit = ScreenFitFault(&main); !fit.isEmpty())
+        watcher.inspections.last().faults << fit;
+
+    QStringList commands;
+    for (QAction* a : main.findChildren<QAction*>())
+        if (!a->objectName().isEmpty() && !a->menu() && a->isEnabled() && !kNotWindows.contains(a->objectName()))
+            commands << a->objectName();
+    commands.removeDuplicates();
+    ASSERT_GT(commands.size(), 40);
+    for (const QString& command : commands) {
+        watcher.opener = command;
+        platform::ClearShownDialogs();
+        main.Command(command)->trigger();
+        watcher.settle();
+    }
+    QSet<QString> names;
+    for (const Inspection& in : watcher.inspections)
+        names.insert(in.window);
+    EXPECT_GT(names.size(), 40) << "windows seen";
+    report(watcher.inspections);
+}
+
+TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
+{
+    frmMain main(s);
+    main.show();
+    frmPlayer players(s, &main);
+    frmNFLCity teams(s, &main);
+    TeamTextEdits edits = CopyTeamTexts(s);
+    SiteBuildState& site = Site();
+    frmWebManager manager(s, site, ProgramSitePages(), &main);
+    std::array<qint32, SchemeColorCount> colours{};
+    CustomMenuRecord menu;
+    int mondayGraphic = 1;
+    CopiesAnswerVars copies;
+    MailMessage message;
+    message.LoadFromData("From: Ann <ann@pool.invalid>\r\nSubject: Picks\r\n\r\nWeek 3\r\n");
+    frmThisWeek thisWeek(s, NflDisplays(), &main);
+
+    // Each maker builds one window over main (modal ones are shown, not run).
+    const std::pair<const char*, std::function<QWidget*()>> makers[] = {
+        {"frmEditCity", [&] { return new frmEditCity(edits, 1, &teams, &main); }},
+        {"frmAddPlayer", [&] { return new frmAddPlayer(&players); }},
+        {"frmEditPlayer", [&] { return new frmEditPlayer(&players); }},
+        {"frmCutoff", [&] { return new frmCutoff(s, &main); }},
+        {"frmBgColor", [&] { return new frmBgColor(s, &main, &main); }},
+        {"frmHex", [&] { return new frmHex(colours, &main); }},
+        {"frmLinkColors", [&] { return new frmLinkColors(s.IniPath, s, &main); }},
+        {"frmMenuEditor", [&] { return new frmMenuEditor(menu, s.IniPath, &main); }},
+        {"frmMondayNite", [&] { return new frmMondayNite(mondayGraphic, &main); }},
+        {"frmPoolTicker", [&] { return new frmPoolTicker(s, &main); }},
+        {"frmBuildWebsite", [&] { return new frmBuildWebsite(s, manager, &main); }},
+        {"frmCreatePlayerSignup", [&] { return new frmCreatePlayerSignup(s, &main); }},
+        {"frmTest", [&] { return new frmTest(&main); }},
+        {"frmExpert", [&] { return new frmExpert(s, &main); }},
+        {"frmThisWeek", [&] { return new frmThisWeek(s, NflDisplays(), &main); }},
+        {"frmMatchup", [&] { return new frmMatchup(s, NflDisplays(), &thisWeek, &main); }},
+        {"frmThisWeekStats", [&] { return new frmThisWeekStats(s, NflDisplays(), &thisWeek, &main); }},
+        {"frmVuZaded", [&] { return new frmVuZaded(s, &main); }},
+        {"frmPNFLResults", [&] { return new frmPNFLResults(s, &main); }},
+        {"frmNewOutputs", [&] { return new frmNewOutputs(s, &main); }},
+        {"frmPoolSorts", [&] { return new frmPoolSorts(&main); }},
+        {"CopiesDialog", [&] { return new CopiesDialog(CopiesDialogKind::Survivor, copies, 6, &main); }},
+        {"frmAttachments", [&] { return new frmAttachments(message, &main); }},
+    };
+    WindowWatcher watcher;
+    WindowWatcher::markKnown(&main);
+    for (const auto& [name, make] : makers) {
+        watcher.opener = QString::fromLatin1(name);
+        platform::ClearShownDialogs();
+        QWidget* w = make();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        watcher.settle();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList made;
+    for (const Inspection& in : watcher.inspections)
+        made << in.opener;
+    for (const auto& [name, make] : makers)
+        EXPECT_TRUE(made.contains(QString::fromLatin1(name))) << name << " was not seen";
+    report(watcher.inspections);
+}
+
+} // namespace
