@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace all_picks_compute_test_unit {
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -356,3 +358,5 @@ TEST(AllPicksCompute, RankWeekWithoutScoresKeepsStandingsOrder)
 }
 
 } // namespace
+
+} // namespace all_picks_compute_test_unit

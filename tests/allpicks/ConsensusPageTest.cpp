@@ -6,6 +6,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace consensus_page_test_unit {
+
 namespace {
 
 // A three-game week: the home favourite wins, the visiting favourite's game
@@ -182,3 +184,5 @@ TEST(ConsensusPage, ClearedLocationsAreLeftOut)
 }
 
 } // namespace
+
+} // namespace consensus_page_test_unit

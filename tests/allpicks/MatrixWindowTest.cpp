@@ -21,6 +21,10 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+void RegisterAllPicksWindows();
+
+namespace matrix_window_test_unit {
+
 namespace {
 
 QString ini(const AllPicksFixture& f, const QString& section, const QString& key)
@@ -294,7 +298,6 @@ TEST_F(MatrixWindow, FailedPageWriteIsReturnedWithoutADialog)
 
 } // namespace
 
-void RegisterAllPicksWindows();
 
 TEST(AllPicksMenu, CommandsAreRegistered)
 {
@@ -302,3 +305,5 @@ TEST(AllPicksMenu, CommandsAreRegistered)
     EXPECT_TRUE(HasWindowOpener(QStringLiteral("PoolItem(15)")));
     EXPECT_TRUE(HasWindowOpener(QStringLiteral("PoolItem(0)")));
 }
+
+} // namespace matrix_window_test_unit

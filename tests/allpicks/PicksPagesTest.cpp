@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace picks_pages_test_unit {
+
 namespace {
 
 const QString kBlack = R"(<TD ALIGN=CENTER><FONT FACE="MS Sans Serif" COLOR="#000000" SIZE="-1">)";
@@ -328,3 +330,5 @@ TEST(PicksPages, UnwritablePageIsReportedWithTheFlagOn)
 }
 
 } // namespace
+
+} // namespace picks_pages_test_unit

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace player_matrix_test_unit {
+
 namespace {
 
 const QChar kHalf(0x00BD);
@@ -257,3 +259,5 @@ TEST(PlayerMatrixPageWrite, FailureIsReported)
 }
 
 } // namespace
+
+} // namespace player_matrix_test_unit

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace printed_report_test_unit {
+
 using platform::PrintItem;
 using platform::PrintRecording;
 using platform::Printout;
@@ -268,3 +270,5 @@ TEST(PrintedReport, PdfShowsTitleNamesAndConsensus)
 }
 
 } // namespace
+
+} // namespace printed_report_test_unit

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace text_report_test_unit {
+
 namespace {
 
 struct TextCase {
@@ -92,3 +94,5 @@ TEST(TextReport, UnwritableFileIsReportedAndCreateGoesOn)
 }
 
 } // namespace
+
+} // namespace text_report_test_unit

@@ -62,6 +62,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace all_windows_test_unit {
+
 namespace {
 
 // Commands that open no window of their own: the program's end, the help
@@ -333,3 +335,5 @@ TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
 }
 
 } // namespace
+
+} // namespace all_windows_test_unit

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+namespace bmp_reader_test_unit {
+
 using namespace pdf;
 using pdftest::MakeBmp;
 
@@ -194,3 +196,5 @@ TEST(ReadBMPFile, MissingFileAndTruncatedFixtureAreRefused)
     ASSERT_TRUE(ReadBMPFile(good, 0, img, &why));
     EXPECT_EQ(img.pixels, Bytes({255, 0, 0}));
 }
+
+} // namespace bmp_reader_test_unit

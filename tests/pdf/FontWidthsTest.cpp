@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+namespace font_widths_test_unit {
+
 using namespace pdf;
 
 namespace {
@@ -161,3 +163,5 @@ TEST(StandardFontWidths, CommittedTableIsUpToDate)
         EXPECT_EQ(made.readAll(), committed.readAll()) << name << " differs from the generator's output";
     }
 }
+
+} // namespace font_widths_test_unit

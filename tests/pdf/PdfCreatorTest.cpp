@@ -17,6 +17,8 @@
 #include <functional>
 #include <iterator>
 
+namespace pdf_creator_test_unit {
+
 using namespace pdf;
 using namespace pdftest;
 
@@ -1058,3 +1060,5 @@ TEST_F(PdfCreatorTest, ShowcasePageWithEveryStandardFontRenders)
     if (!keep.isEmpty())
         QFile::copy(Path(QStringLiteral("showcase.pdf")), QString::fromLocal8Bit(keep) + QStringLiteral("/showcase.pdf"));
 }
+
+} // namespace pdf_creator_test_unit

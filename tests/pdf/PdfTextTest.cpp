@@ -5,6 +5,8 @@
 
 #include <QRandomGenerator>
 
+namespace pdf_text_test_unit {
+
 using namespace pdf;
 
 TEST(FormatPdfNumber, RoundsToThreeDecimalsAndWritesTheShortestText)
@@ -131,3 +133,5 @@ TEST(ASCII85Encode, DecodesBackToTheInputForEveryTailLength)
         EXPECT_EQ(Ascii85Decode(text), data) << "size " << size;
     }
 }
+
+} // namespace pdf_text_test_unit

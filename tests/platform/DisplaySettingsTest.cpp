@@ -7,6 +7,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+namespace display_settings_test_unit {
+
 namespace {
 
 // A folder of fake tools: each records the arguments it was started with.
@@ -109,3 +111,5 @@ TEST(DisplaySettingsStart, StartsTheToolWithItsArgumentsAndNoShell)
 }
 
 } // namespace
+
+} // namespace display_settings_test_unit

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace file_writer_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -158,3 +160,5 @@ TEST(WholeFileWriter, Permissions)
         EXPECT_EQ(QFileInfo(path).permissions() & mask, c.after) << c.what;
     }
 }
+
+} // namespace file_writer_test_unit

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ftp_client_test_unit {
+
 using platform::FtpClient;
 
 namespace {
@@ -328,3 +330,5 @@ TEST_F(FtpLimits, StopEndsATransferAtOnce)
 }
 
 } // namespace
+
+} // namespace ftp_client_test_unit

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace help_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -125,3 +127,5 @@ TEST(HelpTopics, ContentsAndIndexListEveryPageAndEveryPageLinksBoth)
         EXPECT_TRUE(index.contains(page));
     }
 }
+
+} // namespace help_test_unit

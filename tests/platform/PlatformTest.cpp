@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace platform_test_unit {
+
 using namespace platform;
 
 TEST(ProgramFolder, LookupIgnoresTheCaseOfNames)
@@ -149,3 +151,5 @@ TEST(Net, ConnectionStateCanBeForced)
     EXPECT_TRUE(InternetConnected());
     ForceInternetConnected(-1);
 }
+
+} // namespace platform_test_unit

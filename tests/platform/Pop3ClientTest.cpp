@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pop3_client_test_unit {
+
 using platform::Pop3Client;
 
 namespace {
@@ -172,3 +174,5 @@ TEST(Pop3Client, AHostThatIsNotANameIsRefusedBeforeAnyConnection)
     ASSERT_TRUE(WaitFor([&] { return r.ended; }));
     EXPECT_EQ(r.events, QStringList{"error The POP3 server name \"pop.example.com/../x\" is not a valid host name."});
 }
+
+} // namespace pop3_client_test_unit

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace printout_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -346,3 +348,5 @@ TEST(Printout, PrintErrorsShowTheDescriptionUnderEitherTitle)
     ClearShownDialogs();
     ScriptDialogs(false);
 }
+
+} // namespace printout_test_unit

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace private_profile_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -271,3 +273,5 @@ TEST(PrivateProfile, RemoveSectionAndKey)
     EXPECT_EQ(GetPrivateProfileString("Team Names", "1", "none", 10, path), "none");
     EXPECT_EQ(readAll(path), "[Options]\r\n[team names]\r\n3=dup\r\n");
 }
+
+} // namespace private_profile_test_unit

@@ -13,6 +13,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+namespace transfer_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -159,3 +161,5 @@ TEST(TransferSizes, LimitsAreNamedInMegabytesOrBytes)
     EXPECT_EQ(SizeText(256LL * 1024 * 1024), "256 MB");
     EXPECT_EQ(SizeText(4096), "4,096 bytes");
 }
+
+} // namespace transfer_test_unit

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace windows1252_test_unit {
+
 using namespace platform;
 
 namespace {
@@ -62,3 +64,5 @@ TEST(Windows1252, SettingsFileKeepsTheTypographicCharacters)
     EXPECT_EQ(GetPrivateProfileString("Team Names", "1", "", 40, path),
               QString::fromUtf8("Caf\xc3\xa9 \xe2\x80\x9c" "Cards\xe2\x80\x9d"));
 }
+
+} // namespace windows1252_test_unit

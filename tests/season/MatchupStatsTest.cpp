@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+namespace matchup_stats_test_unit {
+
 using namespace nfltest;
 
 namespace {
@@ -247,3 +249,5 @@ TEST(frmThisWeekStatsWindow, ShowsBoxScoreFiguresWhenTheyAreThere)
     EXPECT_EQ(w.cmdHome->text(), "Dallas (Home)");
     EXPECT_EQ(w.lblThenWLT->text(), "0-2-0");
 }
+
+} // namespace matchup_stats_test_unit

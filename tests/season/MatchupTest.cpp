@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace matchup_test_unit {
+
 using namespace nfltest;
 
 namespace {
@@ -416,3 +418,5 @@ TEST(frmMatchupWindow, KeepsItsGeometryByTheConvention)
     EXPECT_EQ(again.size(), QSize(640, 420));
     EXPECT_EQ(again.pos(), closedAt);
 }
+
+} // namespace matchup_test_unit

@@ -16,6 +16,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace nfl_results_test_unit {
+
 using namespace nfltest;
 
 namespace {
@@ -290,3 +292,5 @@ TEST(frmNFLResultsWindow, BuildWebPageOnAHiddenWindowWritesTheCurrentWeek)
     ASSERT_TRUE(w.BuildWebPage().ok);
     EXPECT_TRUE(QFile::exists(season.path("nfl.htm")));
 }
+
+} // namespace nfl_results_test_unit

@@ -10,9 +10,12 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+void RegisterNflDisplayWindows();
+
+namespace score_sheet_test_unit {
+
 using namespace nfltest;
 
-void RegisterNflDisplayWindows();
 
 TEST(ScoreSheet, TwoWeeksOfGamesWithBlanksInTheirColumns)
 {
@@ -89,3 +92,5 @@ TEST(NflDisplayWindows, WeeklyAndTeamResultsAreOnTheMenu)
     EXPECT_TRUE(HasWindowOpener("WeeklyItem(0)"));
     EXPECT_TRUE(HasWindowOpener("TeamItem(0)"));
 }
+
+} // namespace score_sheet_test_unit

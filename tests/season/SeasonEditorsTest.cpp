@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <cstring>
 
+namespace season_editors_test_unit {
+
 namespace {
 
 class SeasonEditors : public SeasonFolder {
@@ -640,3 +642,5 @@ TEST_F(SeasonEditors, WeeksWithFewerGamesMoveNothing)
         w->reject();
     }
 }
+
+} // namespace season_editors_test_unit

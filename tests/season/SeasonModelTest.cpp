@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace season_model_test_unit {
+
 namespace {
 
 TeamNameTables BuiltInTables(const QString& iniPath)
@@ -388,3 +390,5 @@ TEST(SpreadsFeed, ImportStoresOnlyTheWeeksSlotsInRange)
     EXPECT_EQ(ImportSpreads(records, 22, edits).stored, 0);
     EXPECT_EQ(ImportSpreads(records, -1, edits).stored, 0);
 }
+
+} // namespace season_model_test_unit

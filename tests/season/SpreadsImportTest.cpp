@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QLabel>
 
+namespace spreads_import_test_unit {
+
 namespace {
 
 class SpreadsImport : public SeasonFolder {
@@ -215,3 +217,5 @@ TEST_F(SpreadsFromHostileHost, FailuresAndCancelLeaveEverythingAsItWas)
     EXPECT_EQ(w.WorkingCopy(), before);
     EXPECT_EQ(FileBytes(platform::ProgramFile("spreads.txt")), "2,0,9,9,0,0,0,0\r\n");
 }
+
+} // namespace spreads_import_test_unit

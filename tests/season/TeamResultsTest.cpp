@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace team_results_test_unit {
+
 using namespace nfltest;
 
 namespace {
@@ -314,3 +316,5 @@ TEST(frmTResultsWindow, ShowPsResultsChangesOnlyTheContentAndEscapeCloses)
     }
     EXPECT_EQ(season.s->SelectedTeam, 0);
 }
+
+} // namespace team_results_test_unit

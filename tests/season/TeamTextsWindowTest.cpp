@@ -15,6 +15,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include "core/frmMain.h"
+
+void RegisterSeasonWindows();
+
+namespace team_texts_window_test_unit {
 
 namespace {
 
@@ -242,7 +247,6 @@ TEST_F(TeamTextsEditor, ResetRemovesEveryKeyAfterYes)
     EXPECT_EQ(platform::ShownDialogs().back().style, platform::Exclamation);
 }
 
-void RegisterSeasonWindows();
 
 TEST(SeasonWindows, EditorsAreHookedToTheirMenuCommands)
 {
@@ -251,7 +255,6 @@ TEST(SeasonWindows, EditorsAreHookedToTheirMenuCommands)
         EXPECT_TRUE(HasWindowOpener(command)) << command;
 }
 
-#include "core/frmMain.h"
 
 TEST_F(TeamTextsEditor, OneTeamIsEditedModelessAndASecondListIsRefused)
 {
@@ -300,3 +303,5 @@ TEST_F(TeamTextsEditor, ColumnHeadingsStandOverTheirColumns)
         EXPECT_NEAR(headingText, column, 2) << heading->text().toStdString();
     }
 }
+
+} // namespace team_texts_window_test_unit

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace pool_site_files_test_unit {
+
 namespace {
 
 void touch(const QString& path)
@@ -82,3 +84,5 @@ INSTANTIATE_TEST_SUITE_P(Modes, FtpModeTest,
                          [](const ::testing::TestParamInfo<ModeCase>& i) { return std::string(i.param.label); });
 
 } // namespace
+
+} // namespace pool_site_files_test_unit

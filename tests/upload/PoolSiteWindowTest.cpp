@@ -27,6 +27,10 @@
 
 #include <gtest/gtest.h>
 
+void RegisterUploadWindows();
+
+namespace pool_site_window_test_unit {
+
 using platform::FtpClient;
 
 namespace {
@@ -505,7 +509,6 @@ TEST_F(PoolSiteWindow, ClosingStopsBothTimers)
 
 } // namespace
 
-void RegisterUploadWindows();
 
 namespace {
 
@@ -545,3 +548,5 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
 }
 
 } // namespace
+
+} // namespace pool_site_window_test_unit

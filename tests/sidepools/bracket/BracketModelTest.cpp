@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bracket_model_test_unit {
+
 namespace {
 
 QByteArray readBytes(const QString& path) { return FileBytes(path); }
@@ -377,3 +379,5 @@ TEST(BracketSettings, WrittenPerSizeAndReadInEitherCase)
 }
 
 } // namespace
+
+} // namespace bracket_model_test_unit

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bracket_page_test_unit {
+
 namespace {
 
 struct TitlesCase {
@@ -142,3 +144,5 @@ TEST(BracketPage, SettingsTableFollowsTheOptions)
 }
 
 } // namespace
+
+} // namespace bracket_page_test_unit

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bracket_play_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path) { return FileBytes(path); }
@@ -302,3 +304,5 @@ TEST_F(BracketPlay, FitsASmallScreenAndScrollsToTheChampion)
 }
 
 } // namespace
+
+} // namespace bracket_play_test_unit

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace bracket_ranking_test_unit {
+
 namespace {
 
 struct RankCase {
@@ -138,3 +140,5 @@ TEST(BracketWinnerFile, OverUnderLettersNeverCount)
 }
 
 } // namespace
+
+} // namespace bracket_ranking_test_unit

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+namespace copies_dialog_test_unit {
+
 namespace {
 
 struct CopiesCase {
@@ -127,3 +129,5 @@ TEST(CopiesDialog, ScriptedAnswers)
 }
 
 } // namespace
+
+} // namespace copies_dialog_test_unit

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace conference_pages_test_unit {
+
 namespace {
 
 class ConferencePagesTest : public ::testing::Test, public ConferenceFixture {
@@ -297,3 +299,5 @@ TEST_F(ConferencePagesTest, HiddenWindowWritesBothDisplaysWithoutShowingAnything
 }
 
 } // namespace
+
+} // namespace conference_pages_test_unit

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace conference_standings_test_unit {
+
 namespace {
 
 // ---------------------------------------------------------------------------
@@ -318,3 +320,5 @@ TEST_F(ConferenceStandingsTest, ValueTextsPerLayout)
 }
 
 } // namespace
+
+} // namespace conference_standings_test_unit

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace conference_window_test_unit {
+
 namespace {
 
 class ConferenceWindowTest : public ::testing::Test, public ConferenceFixture {
@@ -387,3 +389,5 @@ TEST_F(ConferenceWindowTest, EnteringATextBoxSelectsItsText)
 }
 
 } // namespace
+
+} // namespace conference_window_test_unit

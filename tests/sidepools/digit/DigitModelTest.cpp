@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace digit_model_test_unit {
+
 using namespace digit_fixture;
 
 namespace {
@@ -245,3 +247,5 @@ TEST(DigitTallyRows, UnsortedViewsStandInNameOrder)
 }
 
 } // namespace
+
+} // namespace digit_model_test_unit

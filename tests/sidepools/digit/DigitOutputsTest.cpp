@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace digit_outputs_test_unit {
+
 using namespace digit_fixture;
 
 namespace {
@@ -185,3 +187,5 @@ TEST(DigitPrintout, PdfOfTwoCopiesHasFourPages)
 }
 
 } // namespace
+
+} // namespace digit_outputs_test_unit

@@ -28,6 +28,8 @@
 
 void RegisterDigitWindows();
 
+namespace digit_windows_test_unit {
+
 using namespace digit_fixture;
 
 namespace {
@@ -402,3 +404,5 @@ TEST_F(DigitPoolWindow, ClosingKeepsTheGeometryAndTheMenuOpensBoth)
 }
 
 } // namespace
+
+} // namespace digit_windows_test_unit

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace high5_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -461,3 +463,5 @@ TEST_F(High5Test, GoldenPages)
 }
 
 } // namespace
+
+} // namespace high5_test_unit

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+namespace low_position_outputs_test_unit {
+
 namespace {
 
 // Bob (first in the roster, dropped out in week 3) and Ann (still in), with
@@ -283,3 +285,5 @@ TEST_F(LowPositionOutputs, CopiesDialogScrollTickAndCancel)
 }
 
 } // namespace
+
+} // namespace low_position_outputs_test_unit

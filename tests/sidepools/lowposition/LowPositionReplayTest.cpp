@@ -4,6 +4,8 @@
 
 #include "platform/ProgramFolder.h"
 
+namespace low_position_replay_test_unit {
+
 namespace {
 
 struct CutCase {
@@ -191,3 +193,5 @@ INSTANTIATE_TEST_SUITE_P(Table, LowPositionWeekScores,
                          [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace low_position_replay_test_unit

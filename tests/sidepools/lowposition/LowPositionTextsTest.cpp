@@ -2,6 +2,8 @@
 // heading and the list lines.
 #include "LowPositionFixture.h"
 
+namespace low_position_texts_test_unit {
+
 namespace {
 
 class LowPositionNeeds : public LowPositionFixture {
@@ -160,3 +162,5 @@ TEST(LowPositionListLine, ColumnsByTieRuleTiebreakerAndBust)
 }
 
 } // namespace
+
+} // namespace low_position_texts_test_unit

@@ -15,6 +15,8 @@
 
 void RegisterLowPositionWindows();
 
+namespace low_position_window_test_unit {
+
 namespace {
 
 class LowPositionWindowTest : public LowPositionFixture {
@@ -166,3 +168,5 @@ TEST_F(LowPositionWindowTest, TheMenuRefusesAnEmptyPoolAndOpensTheWindowOtherwis
 }
 
 } // namespace
+
+} // namespace low_position_window_test_unit

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+namespace margin_scoring_test_unit {
+
 namespace {
 
 struct WeekExpect {
@@ -273,3 +275,5 @@ TEST(MarginOverrideSetting, MissingKeyIsNoOverride)
 }
 
 } // namespace
+
+} // namespace margin_scoring_test_unit

@@ -19,6 +19,8 @@
 
 void RegisterMarginWindows();
 
+namespace margin_standings_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -386,3 +388,5 @@ TEST(MarginPageBackground, ShippedAndCopiedAtStartUp)
 }
 
 } // namespace
+
+} // namespace margin_standings_test_unit

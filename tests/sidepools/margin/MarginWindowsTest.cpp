@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace margin_windows_test_unit {
+
 namespace {
 
 // Ann and Bob in the margin pool, Cy not, Dee in the side pools only.
@@ -414,3 +416,5 @@ TEST_F(MarginWindows, ErasePlayerAndCloseSave)
 }
 
 } // namespace
+
+} // namespace margin_windows_test_unit

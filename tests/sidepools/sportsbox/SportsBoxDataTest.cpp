@@ -12,6 +12,8 @@
 #include <map>
 #include <set>
 
+namespace sports_box_data_test_unit {
+
 namespace {
 
 TEST(SportsBoxFiles, AFreshInstallationReadsAsAnEmptyBox)
@@ -264,3 +266,5 @@ TEST(SportsBoxFills, EntryTextKeepsTheNameAndRightAlignsTheId)
 }
 
 } // namespace
+
+} // namespace sports_box_data_test_unit

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sports_box_outputs_test_unit {
+
 namespace {
 
 QByteArray readFile(const QString& path)
@@ -258,3 +260,5 @@ TEST(SportsBoxPrint, PdfsPassQpdfCheck)
 }
 
 } // namespace
+
+} // namespace sports_box_outputs_test_unit

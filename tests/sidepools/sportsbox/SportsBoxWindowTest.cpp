@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace sports_box_window_test_unit {
+
 namespace {
 
 struct SportsBoxWindow : ::testing::Test {
@@ -288,3 +290,5 @@ TEST_F(SportsBoxWindow, AFileThatCannotBeWrittenIsNamedAndTheWindowStays)
 }
 
 } // namespace
+
+} // namespace sports_box_window_test_unit

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace survivor_engine_test_unit {
+
 namespace {
 
 struct EngineCase {
@@ -263,3 +265,5 @@ TEST(SurvivorEngine, NoPickNeverMatchesTheEmptySideOfAOneTeamSlot)
 }
 
 } // namespace
+
+} // namespace survivor_engine_test_unit

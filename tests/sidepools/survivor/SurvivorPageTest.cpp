@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace survivor_page_test_unit {
+
 namespace {
 
 QString Golden(const QString& name) { return QStringLiteral(QB_FIXTURES_DIR "/sidepools/survivor/") + name; }
@@ -364,3 +366,5 @@ TEST(SurvivorSettings, PrizeBoxRules)
 }
 
 } // namespace
+
+} // namespace survivor_page_test_unit

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace survivor_print_test_unit {
+
 namespace {
 
 constexpr double kWidth = 11520;   // the recording's printable width
@@ -213,3 +215,5 @@ TEST(SurvivorPrint, PdfPassesQpdfCheck)
 }
 
 } // namespace
+
+} // namespace survivor_print_test_unit

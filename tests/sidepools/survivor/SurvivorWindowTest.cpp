@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace survivor_window_test_unit {
+
 namespace {
 
 // Four players: Ann, Bob and Cy in the pool, Dee not; two scored weeks.
@@ -449,3 +451,5 @@ TEST(SurvivorWindow, OutputToThePageOrThePrinter)
 }
 
 } // namespace
+
+} // namespace survivor_window_test_unit
