@@ -1,5 +1,6 @@
 #include "platform/FtpClient.h"
 
+#include "platform/CurlHandle.h"
 #include "platform/FileWriter.h"
 #include "platform/Transfer.h"
 
@@ -317,22 +318,17 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
     char errbuf[CURL_ERROR_SIZE] = {0};
     const QByteArray user = snap.user.toUtf8();
     const QByteArray password = snap.password.toUtf8();
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    SetUpCurlHandle(curl, {.errorBuffer = errbuf,
+                           .progress = progressCallback,
+                           .progressData = &ctx,
+                           .connectSeconds = snap.connectTimeout,
+                           .answerSeconds = snap.lowSpeedTime,
+                           .exchange = debugCallback,
+                           .exchangeData = &ctx,
+                           .protocols = "ftp"});
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(snap.connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(snap.lowSpeedTime));
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(snap.connectTimeout) * 1000L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(snap.lowSpeedTime));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, debugCallback);
-    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &ctx);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progressCallback);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &ctx);
     if (snap.active)
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     configure(curl);

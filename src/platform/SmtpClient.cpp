@@ -1,6 +1,7 @@
 #include "platform/SmtpClient.h"
 #include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
+#include "platform/Transfer.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -300,6 +301,7 @@ void RedirectMailPortForTests(int from, int to)
 
 struct SmtpSendJob {
     std::atomic<bool> abort{false};
+    TransferControl control;   // stopped with abort, so the send's wait ends at once
     BuiltMessage message;
     QByteArray url, user, password;
     bool startTls = false;
@@ -443,22 +445,8 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
                      TransferTimeLimitMs(job->message.data.size(),
                                          job->connectTimeout + commands * job->responseTimeout, job->minimumRate));
 
-    curl_multi_add_handle(multi, e);
-    CURLcode result = CURLE_OK;
-    int running = 1;
-    while (running && !job->abort.load()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
-            result = CURLE_FAILED_INIT;
-            break;
-        }
-        if (running)
-            curl_multi_poll(multi, nullptr, 0, 100, nullptr);
-    }
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &queued))
-        if (msg->msg == CURLMSG_DONE)
-            result = msg->data.result;
-    curl_multi_remove_handle(multi, e);
+    QString runError;   // the error buffer says as much
+    const CURLcode result = CURLcode(RunInterruptibly(multi, e, job->control, &runError));
     curl_easy_cleanup(e);
     curl_multi_cleanup(multi);
     curl_slist_free_all(recipients);
@@ -627,8 +615,10 @@ void SmtpClient::finishJob()
 void SmtpClient::Abort()
 {
     ++m_sendNumber;
-    if (m_job)
+    if (m_job) {
         m_job->abort = true;
+        m_job->control.stop();
+    }
     finishJob();
 }
 
