@@ -1,6 +1,7 @@
 #include "mail/MailMessage.h"
 
 #include "platform/MailConnection.h"
+#include "platform/SmtpClient.h"
 #include "platform/Windows1252.h"
 
 #include <QFile>
@@ -192,14 +193,6 @@ bool isFieldName(const QString& name)
     return true;
 }
 
-bool holdsControl(const QString& text)
-{
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool MailMessage::LoadFromData(const QByteArray& data)
@@ -262,7 +255,7 @@ QString MailMessage::Header(const QString& name) const
 
 bool MailMessage::SetHeader(const QString& name, const QString& value)
 {
-    if (m_data.isEmpty() || !isFieldName(name) || holdsControl(value))
+    if (m_data.isEmpty() || !isFieldName(name) || platform::HoldsControlCharacter(value))
         return false;
     QByteArray fieldValue = value.toUtf8();
     bool ascii = true;
