@@ -87,7 +87,7 @@ TEST_P(HostilePicksHost, ThePicksImportSaysWhatFailedAndChangesNothing)
     TransferWatch watch;
     putinpicksfromweb(s, 0, &window);
     watch.finish();
-    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     const QStringList shown = prompts();
     ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
     EXPECT_TRUE(shown[0].startsWith("ERROR- didn't get " + host.base() + kFolder + "picks.txt\r\n"))
@@ -108,7 +108,7 @@ TEST_P(HostilePicksHost, CancelEndsThePicksImportAndChangesNothing)
     host.release();
     ASSERT_GE(watch.cancelledAtMs, 0);
     EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, 5000);
-    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
     expectOldFilesKept();
 }
@@ -152,7 +152,7 @@ TEST_F(HostileHostImport, EveryOtherHostFileIsRefusedWhenCutOrTooLarge)
             TransferWatch watch;
             c.run();
             watch.finish();
-            EXPECT_LT(watch.maxGapMs, 200);
+            EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
             const QStringList shown = prompts();
             ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
             EXPECT_TRUE(shown[0].startsWith(c.prompt)) << shown[0].toStdString();

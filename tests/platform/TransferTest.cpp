@@ -76,7 +76,7 @@ TEST_P(EveryHostileHost, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheO
     EXPECT_FALSE(r.cancelled);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(r.error.contains(QString::fromLatin1(GetParam().reason))) << r.error.toStdString();
-    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(FileBytes(dest), "old\r\n");
 }
 
@@ -101,7 +101,7 @@ TEST_P(EveryHostileHost, CancelEndsItAtOnceAndChangesNothing)
     EXPECT_TRUE(r.error.isEmpty());
     // Back well before any timeout could have ended it.
     EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, 5000);
-    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(FileBytes(dest), "old\r\n");
     EXPECT_EQ(TransferWatch::Dialog(), nullptr);
 }

@@ -9,6 +9,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+// The longest event-loop gap a test accepts while a transfer runs. A window
+// thread that waits on the network stays frozen for as long as the peer
+// stalls: seconds. A busy machine can hold back a 10 ms tick for a few hundred
+// milliseconds without anything being wrong. The bound sits between the two,
+// and the stalls the tests stage last at least twice as long, so a freeze
+// still fails them. bench_transfer prints the real gaps beside the stalls.
+inline constexpr qint64 kFrozenLoopMs = 1000;
+
 class TransferWatch {
 public:
     explicit TransferWatch(bool pressCancel = false) : m_pressCancel(pressCancel)

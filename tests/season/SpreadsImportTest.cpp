@@ -198,7 +198,7 @@ TEST_F(SpreadsFromHostileHost, FailuresAndCancelLeaveEverythingAsItWas)
         TransferWatch watch;
         Click(&w, "cmdspreads");
         watch.finish();
-        EXPECT_LT(watch.maxGapMs, 200);
+        EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
         ASSERT_EQ(platform::ShownDialogs().size(), shown + 1);
         EXPECT_TRUE(LastPrompt().startsWith("ERROR- didn't get " + url + "\r\n")) << LastPrompt().toStdString();
         EXPECT_TRUE(LastPrompt().contains(reason)) << LastPrompt().toStdString();
@@ -212,7 +212,7 @@ TEST_F(SpreadsFromHostileHost, FailuresAndCancelLeaveEverythingAsItWas)
     Click(&w, "cmdspreads");
     watch.finish();
     EXPECT_GE(watch.cancelledAtMs, 0);
-    EXPECT_LT(watch.maxGapMs, 200);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(platform::ShownDialogs().size(), shown);
     EXPECT_EQ(w.WorkingCopy(), before);
     EXPECT_EQ(FileBytes(platform::ProgramFile("spreads.txt")), "2,0,9,9,0,0,0,0\r\n");
