@@ -22,7 +22,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { mkdir, readdir, readFile, rm } from 'node:fs/promises';
+import { mkdir, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { inParallel, launchBrowser, serveFolder, visit, writeFullSite } from './harness.mjs';
 import { decodePng } from './png.mjs';
@@ -258,13 +258,21 @@ function judge(results) {
 
 // ---------------------------------------------------------------------------
 
-// QB_CONTRAST_DESIGNS ("1,2,3,4") limits the pages measured to those
-// designs' sites ("none": no pages), and QB_CONTRAST_BACKGROUNDS=0 leaves out
-// the stock backgrounds, so that the work can run as several tests; all when
-// unset.
-const designs = (process.env.QB_CONTRAST_DESIGNS ?? '').split(',').filter(Boolean).map(Number);
-const measuresPages = process.env.QB_CONTRAST_DESIGNS !== 'none';
-const measuresBackgrounds = process.env.QB_CONTRAST_BACKGROUNDS !== '0';
+// QB_CONTRAST says which share of the work this run does, so that ctest can
+// run it as several short tests; all of it when unset:
+//   pages:K/N    measures the K-th of N shares of the site's pages and keeps
+//                what it measured in QB_CONTRAST_RESULTS/pages-K-of-N.json
+//   judge:N      judges the pages the N shares measured, all together
+//   backgrounds  the stock backgrounds
+// The judgement needs every page at once (a background carries the colours
+// of every page it is under), so the shares only measure.
+const [mode, share] = (process.env.QB_CONTRAST ?? '').split(':');
+const [shareIndex, shareCount] = (share ?? '').split('/').map(Number);
+const measuresPages = mode === undefined || mode === '' || mode === 'pages';
+const judgesPages = mode === undefined || mode === '' || mode === 'judge';
+const measuresBackgrounds = mode === undefined || mode === '' || mode === 'backgrounds';
+const resultsFolder = process.env.QB_CONTRAST_RESULTS;
+const shareFile = (k, n) => path.join(resultsFolder, `pages-${k}-of-${n}.json`);
 
 let full;
 let browser;
@@ -272,7 +280,9 @@ const servers = new Map();
 const shots = process.env.QB_CONTRAST_SHOTS;
 
 before(async () => {
-  full = await writeFullSite();
+  if (!measuresPages && !measuresBackgrounds) return;
+  // The backgrounds are tried on design 4's pages only.
+  full = await writeFullSite(measuresPages ? [] : [4]);
   browser = await launchBrowser();
   for (const site of full.sites) servers.set(site.design, await serveFolder(site.webFolder));
   if (shots) await mkdir(shots, { recursive: true });
@@ -284,17 +294,19 @@ after(async () => {
   if (full) await rm(full.root, { recursive: true, force: true });
 });
 
-// Every page of the three sites; a page written byte for byte the same in
-// another design (with the same pictures beside it) is measured once.
+// Every page of the eight sites; a page written byte for byte the same in
+// another design (with the same pictures beside it) is measured once, under
+// the first design that wrote it. Each page is named by its file and digest,
+// so that the shares can tell they measured the same build.
 async function sitePages() {
   const pages = [];
   const seen = new Set();
-  for (const site of full.sites.filter((s) => designs.length === 0 || designs.includes(s.design))) {
+  for (const site of full.sites) {
     for (const file of (await readdir(site.webFolder)).filter((f) => /\.html?$/i.test(f)).sort()) {
       const digest = createHash('sha1').update(await readFile(path.join(site.webFolder, file))).digest('hex');
       if (seen.has(`${file} ${digest}`)) continue;
       seen.add(`${file} ${digest}`);
-      pages.push({ design: site.design, file });
+      pages.push({ design: site.design, file, key: `${file} ${digest}` });
     }
   }
   return pages;
@@ -302,14 +314,16 @@ async function sitePages() {
 
 const kept = new Set(['weekly.htm', 'piksheet.htm', 'mobindex.htm']);
 
-if (measuresPages) test('every text of every page of the whole site reads against the ground behind it, and every picture link has alt text', async () => {
-  const pages = await sitePages();
-  const results = await inParallel(pages, async ({ design, file }) => {
+async function measurePages(pages) {
+  return inParallel(pages, async ({ design, file, key }) => {
     const site = full.sites.find((s) => s.design === design);
     const keep = shots && (kept.has(file) || file === site.homePage) ? path.join(shots, `design${design}-${file}.png`) : null;
     const measured = await measurePage(browser.context, servers.get(design), file, { keep });
-    return { name: `design ${design} ${file}`, measured };
+    return { name: `design ${design} ${file}`, key, measured };
   });
+}
+
+function judgeAndAssert(pages, results) {
   const { failures, pairs, fixed, margins } = judge(results);
   const bare = results.flatMap(({ name, measured }) => measured.bareLinks.map((l) => `${name}: ${l}`));
   const measuredTexts = results.reduce((n, r) => n + r.measured.texts.length, 0);
@@ -319,6 +333,39 @@ if (measuresPages) test('every text of every page of the whole site reads agains
   assert.ok(measuredTexts > pages.length, `only ${measuredTexts} texts measured on ${pages.length} pages`);
   assert.deepEqual(failures, [], `${failures.length} texts too faint`);
   assert.deepEqual(bare, [], 'pictures that link without alt text');
+}
+
+if (measuresPages && judgesPages) test('every text of every page of the whole site reads against the ground behind it, and every picture link has alt text', async () => {
+  const pages = await sitePages();
+  judgeAndAssert(pages, await measurePages(pages));
+});
+
+if (mode === 'pages') test(`share ${share} of the site's pages measured`, async () => {
+  assert.ok(resultsFolder, 'QB_CONTRAST_RESULTS names no folder');
+  assert.ok(shareIndex >= 1 && shareIndex <= shareCount, `no such share: ${share}`);
+  const pages = await sitePages();
+  const mine = pages.filter((_, i) => i % shareCount === shareIndex - 1);
+  const results = await measurePages(mine);
+  await mkdir(resultsFolder, { recursive: true });
+  await writeFile(shareFile(shareIndex, shareCount), JSON.stringify({ pages: pages.map((p) => p.key), results }));
+});
+
+if (mode === 'judge') test('every text of every page of the whole site reads against the ground behind it, and every picture link has alt text', async () => {
+  assert.ok(resultsFolder, 'QB_CONTRAST_RESULTS names no folder');
+  const count = Number(share);
+  const shares = [];
+  try {
+    for (let k = 1; k <= count; k++) shares.push(JSON.parse(await readFile(shareFile(k, count), 'utf8')));
+  } finally {
+    // Each run of the shares measures anew: nothing is judged twice.
+    for (let k = 1; k <= count; k++) await rm(shareFile(k, count), { force: true });
+  }
+  const pages = shares[0].pages;
+  for (const s of shares)
+    assert.deepEqual(s.pages, pages, 'the shares measured different builds of the site');
+  const results = shares.flatMap((s) => s.results);
+  assert.deepEqual(results.map((r) => r.key).sort(), [...pages].sort(), 'the shares left pages unmeasured');
+  judgeAndAssert(pages, results);
 });
 
 if (measuresBackgrounds) test('every stock background carries the default text of the pool pages or of the NFL pages', async () => {

@@ -22,16 +22,17 @@ export async function writeSite() {
 // Builds the whole site in each of the eight home-page designs with the
 // program's own site build (the browser_fullsite program). Returns its
 // description (fullsite.json) with `root`, the folder to remove.
-export async function writeFullSite() {
-  return runSiteWriter('QB_BROWSER_FULLSITE', 'browser_fullsite', 'fullsite.json');
+// designs, when given, limits the build to those home-page designs' sites.
+export async function writeFullSite(designs = []) {
+  return runSiteWriter('QB_BROWSER_FULLSITE', 'browser_fullsite', 'fullsite.json', { QB_FULLSITE_DESIGNS: designs.join(',') });
 }
 
-async function runSiteWriter(variable, program, description) {
+async function runSiteWriter(variable, program, description, extraEnv = {}) {
   const writer = process.env[variable];
   if (!writer) throw new Error(`${variable} does not name the ${program} program (run the tests through ctest)`);
   const root = await mkdtemp(path.join(tmpdir(), 'qb-site-'));
   try {
-    await promisify(execFile)(writer, [root], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    await promisify(execFile)(writer, [root], { env: { ...process.env, ...extraEnv, QT_QPA_PLATFORM: 'offscreen' } });
   } catch (e) {
     await rm(root, { recursive: true, force: true });
     throw new Error(`${program} failed: ${e.stderr || e.message}`);

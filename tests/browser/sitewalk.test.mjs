@@ -40,7 +40,7 @@ const listsEveryMember = ['weekly.htm', 'season.htm', 'picks.htm', 'high5.htm', 
 let full, browser;
 
 before(async () => {
-  full = await writeFullSite();
+  full = await writeFullSite([1, 3, 4]);
   browser = await launchBrowser();
 });
 

@@ -190,8 +190,14 @@ int main(int argc, char** argv)
     platform::RecordShellOpens(true);
     platform::ForceInternetConnected(0);
 
+    // QB_FULLSITE_DESIGNS ("1,3,4") writes only those designs' sites.
+    QList<int> only;
+    for (const QString& d : qEnvironmentVariable("QB_FULLSITE_DESIGNS").split(QLatin1Char(','), Qt::SkipEmptyParts))
+        only.append(d.trimmed().toInt());
     QJsonArray sites;
     for (const SiteChoice& c : kSites) {
+        if (!only.isEmpty() && !only.contains(c.design))
+            continue;
         const QString programFolder = root.filePath(QStringLiteral("design%1").arg(c.design));
         if (!QDir().mkpath(programFolder)) {
             Fail(QStringLiteral("cannot create ") + programFolder);
