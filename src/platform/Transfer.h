@@ -29,6 +29,7 @@ struct TransferSettings {
     qint64 hostFileBytes = 64LL * 1024 * 1024;   // a pool-host file or a feed
     qint64 sitePageBytes = 256LL * 1024 * 1024;  // a page the site manager sends or fetches
     int listingEntries = 100000;                 // entries of one FTP directory listing
+    qint64 listingBytes = 16LL * 1024 * 1024;    // bytes of one FTP directory listing
     int progressDelayMs = 500;                   // the progress dialog shows after this
 };
 TransferSettings& Transfers();
