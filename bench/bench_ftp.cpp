@@ -4,11 +4,8 @@
 // connections. Prints how long Stop takes to end the transfer, how long
 // Close takes to end the window, and the longest gap of the window thread's
 // event loop meanwhile. Goals: Stop and Close under 1 s, no gap over 200 ms.
-#include "core/AppState.h"
-#include "platform/Dialogs.h"
+#include "BenchProgramFolder.h"
 #include "platform/FtpClient.h"
-#include "platform/ProgramFolder.h"
-#include "platform/UserSettings.h"
 #include "upload/PoolSiteFiles.h"
 #include "upload/frmPoolSite.h"
 
@@ -23,7 +20,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -99,24 +95,38 @@ struct StalledServer {
 
 QString Status(const frmPoolSite& w) { return w.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(); }
 
-// Opens the window on the server, connects and starts the upload of big.gif;
-// null when the server never stalled it.
-std::unique_ptr<frmPoolSite> StalledUpload(AppState& state, const StalledServer& server)
+// Opens the window on a new stalling server, connects, starts the upload of
+// big.gif and, once the server has stalled it, times end(window): until
+// ended() holds, and the longest event-loop gap meanwhile. Prints one line.
+void Time(const char* what, AppState& state, const std::function<void(std::unique_ptr<frmPoolSite>&)>& end,
+          const std::function<bool(const frmPoolSite*)>& ended)
 {
+    StalledServer server;
     SaveFtpAccount({server.host, QStringLiteral("pool"), QStringLiteral("secret"), false});
     auto w = std::make_unique<frmPoolSite>(state);
     w->Client()->setTimeouts(30, 30);
     w->show();
     w->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
-    if (!Wait([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000))
-        return nullptr;
-    auto* pictures = w->findChild<QListWidget*>(QStringLiteral("lstGraphic"));
-    pictures->item(0)->setSelected(true);
+    if (!Wait([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000)) {
+        std::printf("%s: no connection to the test server\n", what);
+        return;
+    }
+    w->findChild<QListWidget*>(QStringLiteral("lstGraphic"))->item(0)->setSelected(true);
     w->findChild<QPushButton*>(QStringLiteral("cmdUploadBinary"))->click();
-    if (!Wait([&] { return server.stalled(); }, 30000))
-        return nullptr;
+    if (!Wait([&] { return server.stalled(); }, 30000)) {
+        std::printf("%s: the server did not stall the upload\n", what);
+        return;
+    }
     Wait([] { return false; }, 300);   // the stall goes on a moment
-    return w;
+    LoopGap gap;
+    QElapsedTimer t;
+    t.start();
+    end(w);
+    const bool done = Wait([&] { return ended(w.get()); }, 60000);
+    const qint64 took = t.elapsed();
+    Wait([] { return false; }, 200);
+    std::printf("%-26s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < 1000 ms, < 200 ms)\n", what,
+                done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish());
 }
 
 } // namespace
@@ -125,54 +135,21 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::ScriptDialogs(true);
-    QTemporaryDir dir;
-    platform::SetProgramFolder(dir.path());
-    platform::SetUserSettingsFile(dir.filePath(QStringLiteral("user-settings.ini")));
-    AppState state;
-    state.IniPath = dir.filePath(QStringLiteral("Quillbrook2017.ini"));
-    state.WebPagesPath = dir.filePath(QStringLiteral("Webpages")) + QLatin1Char('/');
-    QDir().mkpath(state.WebPagesPath);
-    QFile page(state.WebPagesPath + QStringLiteral("big.gif"));
+    BenchProgramFolder folder;
+    QDir().mkpath(folder.state.WebPagesPath);
+    QFile page(folder.state.WebPagesPath + QStringLiteral("big.gif"));
     if (!page.open(QIODevice::WriteOnly) || page.write(QByteArray(16 * 1024 * 1024, 'g')) < 0)
         return 1;
     page.close();
 
-    {
-        StalledServer server;
-        std::unique_ptr<frmPoolSite> w = StalledUpload(state, server);
-        if (!w) {
-            std::printf("the upload did not start or the server did not stall\n");
-            return 1;
-        }
-        LoopGap gap;
-        QElapsedTimer t;
-        t.start();
-        w->findChild<QPushButton*>(QStringLiteral("cmdStop"))->click();
-        const bool ended = Wait([&] { return Status(*w) == QLatin1String("File transfer cancelled."); }, 60000);
-        const qint64 took = t.elapsed();
-        Wait([] { return false; }, 200);
-        std::printf("Stop on a stalled upload:  %s after %5lld ms, longest event-loop gap %4lld ms   "
-                    "(goals < 1000 ms, < 200 ms)\n",
-                    ended ? "transfer ended" : "NOT ENDED", (long long)took, (long long)gap.finish());
-    }
-    {
-        StalledServer server;
-        std::unique_ptr<frmPoolSite> w = StalledUpload(state, server);
-        if (!w) {
-            std::printf("the upload did not start or the server did not stall\n");
-            return 1;
-        }
-        LoopGap gap;
-        QElapsedTimer t;
-        t.start();
-        w->close();
-        w.reset();
-        const qint64 took = t.elapsed();
-        Wait([] { return false; }, 200);
-        std::printf("Close on a stalled upload: window gone    after %5lld ms, longest event-loop gap %4lld ms   "
-                    "(goals < 1000 ms, < 200 ms)\n",
-                    (long long)took, (long long)gap.finish());
-    }
+    Time("Stop on a stalled upload:", folder.state,
+         [](std::unique_ptr<frmPoolSite>& w) { w->findChild<QPushButton*>(QStringLiteral("cmdStop"))->click(); },
+         [](const frmPoolSite* w) { return w->Client()->state() != platform::FtpClient::Sending; });
+    Time("Close on a stalled upload:", folder.state,
+         [](std::unique_ptr<frmPoolSite>& w) {
+             w->close();
+             w.reset();
+         },
+         [](const frmPoolSite* w) { return w == nullptr; });
     return 0;
 }

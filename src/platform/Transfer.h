@@ -6,9 +6,10 @@
 //
 // Download() is what a window calls: it fetches an address into memory while
 // the calling thread goes on handling its events. After a short delay it shows
-// a progress dialog that names what is fetched and how much has come, with a
-// Cancel button that ends the transfer; nothing is written anywhere by it, so
-// the caller changes its files only when the whole body has come.
+// a progress dialog that names what is fetched and how much has come (wide
+// enough for its whole title and text), with a Cancel button that ends the
+// transfer; nothing is written anywhere by it, so the caller changes its files
+// only when the whole body has come.
 //
 // RunInterruptibly() is the worker side, for clients that keep their own
 // worker thread and connection (the FTP client).

@@ -388,9 +388,10 @@ TEST_P(PoolSiteStalledUpload, EndsAtOnceWithoutFreezingTheWindow)
     clock.start();
     if (GetParam() == EndBy::Stop) {
         button("cmdStop")->click();
-        ASSERT_TRUE(WaitFor([&] { return status() == "File transfer cancelled."; }, 60000)) << status().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return w->Client()->state() != FtpClient::Sending; }, 60000))
+            << status().toStdString();
+        EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
         EXPECT_FALSE(button("cmdStop")->isEnabled());
-        EXPECT_NE(w->Client()->state(), FtpClient::Sending);
     } else {
         w->close();
         w.reset();
