@@ -7,10 +7,10 @@
 #include "BenchProgramFolder.h"
 #include "platform/FtpClient.h"
 #include "upload/PoolSiteFiles.h"
+#include "support/WaitFor.h"
 #include "upload/frmPoolSite.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -30,18 +29,6 @@
 namespace {
 
 constexpr int kStoredBytes = 65536;
-
-bool Wait(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // The longest gap between the ticks of a 1 ms timer on the window thread.
 struct LoopGap {
@@ -107,24 +94,24 @@ void Time(const char* what, AppState& state, const std::function<void(std::uniqu
     w->Client()->setTimeouts(30, 30);
     w->show();
     w->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
-    if (!Wait([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000)) {
+    if (!WaitFor([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000)) {
         std::printf("%s: no connection to the test server\n", what);
         return;
     }
     w->findChild<QListWidget*>(QStringLiteral("lstGraphic"))->item(0)->setSelected(true);
     w->findChild<QPushButton*>(QStringLiteral("cmdUploadBinary"))->click();
-    if (!Wait([&] { return server.stalled(); }, 30000)) {
+    if (!WaitFor([&] { return server.stalled(); }, 30000)) {
         std::printf("%s: the server did not stall the upload\n", what);
         return;
     }
-    Wait([] { return false; }, 300);   // the stall goes on a moment
+    WaitFor([] { return false; }, 300);   // the stall goes on a moment
     LoopGap gap;
     QElapsedTimer t;
     t.start();
     end(w);
-    const bool done = Wait([&] { return ended(w.get()); }, 60000);
+    const bool done = WaitFor([&] { return ended(w.get()); }, 60000);
     const qint64 took = t.elapsed();
-    Wait([] { return false; }, 200);
+    WaitFor([] { return false; }, 200);
     std::printf("%-26s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < 1000 ms, < 200 ms)\n", what,
                 done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish());
 }

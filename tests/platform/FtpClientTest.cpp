@@ -244,6 +244,16 @@ class FtpLimits : public FtpSession {
 protected:
     platform::TransferSettings saved = platform::Transfers();
     void TearDown() override { platform::Transfers() = saved; }
+
+    // Starts the server, connects and goes to folder, ready to list it.
+    void enterFolder(const QString& folder, const QStringList& serverOptions = {})
+    {
+        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+        startServer(serverOptions);
+        ASSERT_EQ(finish(client.connectToServer()), 0);
+        client.setCurrentDirectory(folder);
+        ASSERT_EQ(finish(client.changeDirectory()), 0);
+    }
 };
 
 TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
@@ -254,10 +264,7 @@ TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     platform::Transfers().listingEntries = 10;
-    startServer();
-    ASSERT_EQ(finish(client.connectToServer()), 0);
-    client.setCurrentDirectory("pages");
-    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    enterFolder("pages");
     EXPECT_NE(finish(client.listDirectory()), 0);
     EXPECT_EQ(std::get<2>(done.last()), "The listing of pages has more than 10 entries, the most the site manager shows.");
     EXPECT_TRUE(items.isEmpty());
@@ -269,12 +276,8 @@ TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
 
 TEST_F(FtpLimits, AListingOverTheByteLimitIsRefusedNamingFolderAndLimit)
 {
-    ASSERT_TRUE(QDir(root.path()).mkpath("huge"));
     platform::Transfers().listingBytes = 4096;
-    startServer({"--huge-listing", "20000"});
-    ASSERT_EQ(finish(client.connectToServer()), 0);
-    client.setCurrentDirectory("huge");
-    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    enterFolder("huge", {"--huge-listing", "20000"});
     EXPECT_NE(finish(client.listDirectory()), 0);
     EXPECT_EQ(std::get<2>(done.last()), "The listing of huge is larger than 4,096 bytes, the most the site manager shows.");
     EXPECT_TRUE(items.isEmpty());
@@ -289,12 +292,8 @@ TEST_F(FtpLimits, AListingOverTheByteLimitIsRefusedNamingFolderAndLimit)
 // byte limit, so memory stays bounded and the test moves only that much.
 TEST_F(FtpLimits, AListingWithoutLineEndsStopsAtTheByteLimit)
 {
-    ASSERT_TRUE(QDir(root.path()).mkpath("huge"));
     ASSERT_EQ(platform::Transfers().listingBytes, 16LL * 1024 * 1024);
-    startServer({"--huge-listing", QString::number(600LL * 1024 * 1024)});
-    ASSERT_EQ(finish(client.connectToServer()), 0);
-    client.setCurrentDirectory("huge");
-    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    enterFolder("huge", {"--huge-listing", QString::number(600LL * 1024 * 1024)});
     const qint64 before = PeakResidentMb();
     ASSERT_GT(before, 0);
     EXPECT_NE(finish(client.listDirectory()), 0);

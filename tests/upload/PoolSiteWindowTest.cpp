@@ -49,6 +49,7 @@ protected:
     std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
+    platform::TransferSettings savedTransfers = platform::Transfers();   // tests lower the limits
 
     PoolSiteWindow()
     {
@@ -56,6 +57,7 @@ protected:
         QDir().mkpath(s.WebPagesPath);
         FirstFtpConnect = true;
     }
+    ~PoolSiteWindow() override { platform::Transfers() = savedTransfers; }
 
     void writeFile(const QString& path, const QByteArray& bytes)
     {
@@ -314,10 +316,6 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
 
 TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
 {
-    struct Restore {
-        platform::TransferSettings saved = platform::Transfers();
-        ~Restore() { platform::Transfers() = saved; }
-    } restore;
     platform::Transfers().sitePageBytes = 1000;
     web("standings.htm", "the local standings\r\n");
     remote("standings.htm", QByteArray(3000, 's'));
@@ -411,10 +409,6 @@ INSTANTIATE_TEST_SUITE_P(EndBy, PoolSiteStalledUpload, ::testing::Values(EndBy::
 // ---- A listing larger than its byte limit is refused and the list stays.
 TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
 {
-    struct Restore {
-        platform::TransferSettings saved = platform::Transfers();
-        ~Restore() { platform::Transfers() = saved; }
-    } restore;
     platform::Transfers().listingBytes = 4096;
     ASSERT_TRUE(QDir(root.path()).mkpath("huge"));
     remote("a.htm", "a");
@@ -443,10 +437,6 @@ class PoolSiteLongName : public PoolSiteWindow, public ::testing::WithParamInter
 
 TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
 {
-    struct Restore {
-        platform::TransferSettings saved = platform::Transfers();
-        ~Restore() { platform::Transfers() = saved; }
-    } restore;
     if (GetParam().pageLimit > 0)
         platform::Transfers().sitePageBytes = GetParam().pageLimit;
     const QString name = QString(4996, 'L') + ".htm";
