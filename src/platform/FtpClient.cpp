@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -57,6 +58,7 @@ struct Sink {
     int maxEntries = 0;      // 0 = no entry limit
     int entries = 0;
     bool overLimit = false;
+    bool overBytes = false;  // the limit reached was the byte limit
 };
 
 size_t collect(char* data, size_t size, size_t n, void* user)
@@ -65,7 +67,8 @@ size_t collect(char* data, size_t size, size_t n, void* user)
     const qsizetype count = static_cast<qsizetype>(size * n);
     if (sink->maxBytes > 0 && sink->body.size() + count > sink->maxBytes) {
         sink->overLimit = true;
-        return 0;
+        sink->overBytes = true;
+        return 0;   // ends the transfer: nothing more is read
     }
     if (sink->maxEntries > 0) {
         sink->entries += static_cast<int>(std::count(data, data + count, '\n'));
@@ -146,6 +149,7 @@ FtpClient::FtpClient(QObject* parent)
 
 FtpClient::~FtpClient()
 {
+    // A stopped request ends at once; its leftover is given up with the client.
     m_control->stop();
     if (m_worker.joinable())
         m_worker.join();
@@ -268,7 +272,10 @@ FtpStart FtpClient::run(State state, std::function<Outcome()> work)
     m_control = std::make_shared<TransferControl>();
     m_lastProgress = -1;
     setState(state);
-    m_worker = std::thread([this, work = std::move(work)] {
+    const bool onServer = state != Connecting && state != Disconnecting;
+    m_worker = std::thread([this, onServer, snap = snapshot(), work = std::move(work)] {
+        if (onServer && m_leftover)
+            removeLeftover(snap, *std::exchange(m_leftover, std::nullopt));
         Outcome o = work();
         QMetaObject::invokeMethod(this, [this, o] { finish(o); }, Qt::QueuedConnection);
     });
@@ -293,16 +300,14 @@ void FtpClient::finish(Outcome o)
 
 // One libcurl request on the session's handle (its connection kept between
 // requests), on the worker thread: the common options, then the request's own.
-int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& configure,
-                       QString* error, TransferControl* control)
+int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error)
 {
     if (!m_session->curl)
         m_session->curl = curl_easy_init();
     if (!m_session->multi)
         m_session->multi = curl_multi_init();
     CURL* curl = m_session->curl;
-    if (!control)
-        control = m_control.get();
+    TransferControl* control = m_control.get();
     control->bytesNow = 0;
     if (control->fixedMs == 0) {
         control->fixedMs = static_cast<qint64>(snap.totalFixed) * 1000;
@@ -358,6 +363,16 @@ FtpClient::Snapshot FtpClient::snapshot() const
             m_totalMinRate};
 }
 
+void FtpClient::removeLeftover(const Snapshot& snap, const Leftover& leftover)
+{
+    TransferControl& control = *m_control;
+    control.fixedMs = kCleanUpMs;
+    control.minBytesPerSecond = 0;
+    QString ignored;
+    sendCommand(snap, leftover.dirUrl, "*DELE " + leftover.name, &ignored);
+    control.fixedMs = 0;   // the request's own first run sets its limit
+}
+
 FtpStart FtpClient::busyStart()
 {
     return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
@@ -381,14 +396,14 @@ std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
 }
 
 int FtpClient::sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command,
-                           QString* error, TransferControl* control)
+                           QString* error)
 {
     curl_slist* quote = command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData());
     const int rc = perform(snap, [&](void* c) {
         curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(c, CURLOPT_QUOTE, quote);
-    }, error, control);
+    }, error);
     curl_slist_free_all(quote);
     return rc;
 }
@@ -408,6 +423,11 @@ FtpStart FtpClient::connectToServer()
         o.errorCode = rc;
         o.connected = rc == CURLE_OK;
         o.pathChanged = true;
+        // A leftover of an earlier session goes now when it is on this server.
+        if (m_leftover && (!o.connected || !m_leftover->dirUrl.startsWith(url)))
+            m_leftover.reset();
+        if (m_leftover)
+            removeLeftover(snap, *std::exchange(m_leftover, std::nullopt));
         return o;
     });
 }
@@ -455,6 +475,7 @@ FtpStart FtpClient::listDirectory()
         o.connected = true;
         Sink sink;
         sink.maxEntries = Transfers().listingEntries;
+        sink.maxBytes = Transfers().listingBytes;
         const int rc = perform(snap, [&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
@@ -462,7 +483,10 @@ FtpStart FtpClient::listDirectory()
             curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
         }, &o.errorString);
         o.errorCode = rc;
-        if (sink.overLimit)
+        if (sink.overBytes)
+            o.errorString = QStringLiteral("The listing of %1 is larger than %2, the most the site manager shows.")
+                                .arg(folder, SizeText(sink.maxBytes));
+        else if (sink.overLimit)
             o.errorString = QStringLiteral("The listing of %1 has more than %2 entries, the most the site manager shows.")
                                 .arg(folder, QLocale(QLocale::English).toString(Transfers().listingEntries));
         if (rc == CURLE_OK) {
@@ -516,15 +540,14 @@ FtpStart FtpClient::upload()
             curl_easy_setopt(c, CURLOPT_POSTQUOTE, post);
         }, &o.errorString);
         curl_slist_free_all(post);
-        if (rc != CURLE_OK) {
-            // Leave no part of the file on the server: remove the temporary
-            // copy when the server allows (a missing one is no matter), also
-            // after a Stop, within a short time of its own.
-            QString ignored;
-            TransferControl cleanup;
-            cleanup.fixedMs = static_cast<qint64>(snap.connectTimeout) * 1000;
-            sendCommand(snap, dirUrl, "*DELE " + temp.toUtf8(), &ignored, &cleanup);
-        }
+        // Leave no part of the file on the server. After a Stop, or when the
+        // server stopped answering, nothing waits on it now: the temporary
+        // copy goes before the next request instead.
+        const Leftover leftover{dirUrl, temp.toUtf8()};
+        if (rc == CURLE_ABORTED_BY_CALLBACK || rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_FTP_ACCEPT_TIMEOUT)
+            m_leftover = leftover;
+        else if (rc != CURLE_OK)
+            removeLeftover(snap, leftover);
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             o.method = kCancelled;
             o.errorString.clear();

@@ -16,12 +16,17 @@
 // (a libcurl error number), errorString says why.
 //
 // Uploads go up under a temporary name in the server directory and are renamed
-// to their real name when complete; a failed or cancelled upload removes its
-// temporary file when the server allows. Downloads are held in memory and
-// written whole to the local file only when complete. Uploads and downloads
-// larger than Transfers().sitePageBytes and listings of more than
-// Transfers().listingEntries entries are refused with an error naming the
-// file or folder and the limit. The password never appears in a debug line
+// to their real name when complete. A failed or cancelled upload removes its
+// temporary file when the server allows, and never waits long for it: after
+// a failure the server answered, at once within kCleanUpMs; after a Stop, or
+// when the server stopped answering, before the next request on that server
+// (within kCleanUpMs too), so the cancel completes at once and destroying the
+// client never waits on the server. Downloads are held in memory and written
+// whole to the local file only when complete. Uploads and downloads larger
+// than Transfers().sitePageBytes and listings of more than
+// Transfers().listingEntries entries or Transfers().listingBytes bytes are
+// refused with an error naming the file or folder and the limit; the client
+// stops reading at the limit. The password never appears in a debug line
 // ("PASS ****") or in an error text.
 #include <QByteArray>
 #include <QObject>
@@ -53,11 +58,14 @@ public:
     static constexpr int kNotAnError = 20550;   // a completion that reports no failure
     static constexpr int kRefusedName = 20601;  // a server name unusable in a command
     static constexpr int kNotConnected = 20602;
+    // The longest the removal of a failed upload's temporary file may take.
+    static constexpr qint64 kCleanUpMs = 3000;
 
     enum State { Idle, Connecting, Connected, ChangingDirectory, Listing, Sending, Receiving,
                  Deleting, Disconnecting };
 
     explicit FtpClient(QObject* parent = nullptr);
+    // Stops the request in progress and returns without waiting on the server.
     ~FtpClient() override;
 
     // Account and options, used by the next connect.
@@ -145,19 +153,26 @@ private:
         qint64 totalMinRate = 4096;
     };
     Snapshot snapshot() const;
+    // The temporary file of an upload that failed, in its folder's URL.
+    struct Leftover {
+        QByteArray dirUrl;
+        QByteArray name;
+    };
+    // Worker thread: one attempt within kCleanUpMs, on the request's own
+    // control (so a stop ends it too), to remove a leftover; a missing file
+    // is no matter.
+    void removeLeftover(const Snapshot& snap, const Leftover& leftover);
     // Why a request on the server cannot start now (busy, not connected, a
     // name unusable in a command); nothing when it can.
     std::optional<FtpStart> cannotStart(const QString* name = nullptr) const;
     // Worker thread: goes to the folder of dirUrl (logging on when needed)
     // without a transfer, and sends command there when one is given.
     void dropConnection();
-    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error,
-                    TransferControl* control = nullptr);
+    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error);
     static FtpStart busyStart();
     // Worker thread: one libcurl request (handle passed as void*); returns
     // the libcurl code and sets *error on failure.
-    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error,
-                TransferControl* control = nullptr);
+    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error);
     QByteArray urlFor(const QString& path, const QString& name = QString()) const;
     void setState(State s);
     void postDebug(const QString& line);
@@ -179,6 +194,9 @@ private:
     std::atomic<qint64> m_lastProgress{-1};
     std::shared_ptr<Session> m_session;
     std::thread m_worker;
+    // Worker threads only (one at a time): a leftover still to remove before
+    // the next request on the server.
+    std::optional<Leftover> m_leftover;
 };
 
 } // namespace platform

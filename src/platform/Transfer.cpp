@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
@@ -235,6 +236,19 @@ QString progressText(const Job& job)
     return text;
 }
 
+// Sizes the dialog to show its whole title in a title bar (in bold, beside
+// the window icon and three buttons about as wide as the bar is high, two
+// lines of text) and every line of its text.
+void fitProgressDialog(QProgressDialog& dialog)
+{
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const int titleBar = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) +
+                         4 * 2 * dialog.fontMetrics().height();
+    dialog.setMinimumWidth(qMax(titleBar, dialog.sizeHint().width()));
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()));
+}
+
 } // namespace
 
 DownloadResult Download(const DownloadRequest& request, QWidget* parent)
@@ -280,6 +294,8 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
             dialog->setAutoClose(false);
             dialog->setMinimumDuration(0);
             dialog->setRange(0, 0);
+            dialog->setLabelText(progressText(*job));
+            fitProgressDialog(*dialog);
             QObject::connect(dialog, &QProgressDialog::canceled, &loop, [&] {
                 cancelled = true;
                 job->control.stop();

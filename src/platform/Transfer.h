@@ -6,9 +6,10 @@
 //
 // Download() is what a window calls: it fetches an address into memory while
 // the calling thread goes on handling its events. After a short delay it shows
-// a progress dialog that names what is fetched and how much has come, with a
-// Cancel button that ends the transfer; nothing is written anywhere by it, so
-// the caller changes its files only when the whole body has come.
+// a progress dialog that names what is fetched and how much has come (wide
+// enough for its whole title and text), with a Cancel button that ends the
+// transfer; nothing is written anywhere by it, so the caller changes its files
+// only when the whole body has come.
 //
 // RunInterruptibly() is the worker side, for clients that keep their own
 // worker thread and connection (the FTP client).
@@ -29,6 +30,7 @@ struct TransferSettings {
     qint64 hostFileBytes = 64LL * 1024 * 1024;   // a pool-host file or a feed
     qint64 sitePageBytes = 256LL * 1024 * 1024;  // a page the site manager sends or fetches
     int listingEntries = 100000;                 // entries of one FTP directory listing
+    qint64 listingBytes = 16LL * 1024 * 1024;    // bytes of one FTP directory listing
     int progressDelayMs = 500;                   // the progress dialog shows after this
 };
 TransferSettings& Transfers();

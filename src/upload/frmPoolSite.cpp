@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr auto kHelpTopic = platform::HelpTopic::PoolSiteManager;
 constexpr int kRetryMs = 2000;
@@ -170,6 +172,8 @@ frmPoolSite::frmPoolSite(AppState& s, QWidget* parent, platform::FtpClient* clie
     lblStatus->setFrameShape(QFrame::Panel);
     lblStatus->setFrameShadow(QFrame::Sunken);
     lblStatus->setAutoFillBackground(true);
+    // Its text never widens the window.
+    lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     txtDebug = new QPlainTextEdit(this);
     txtDebug->setObjectName(QStringLiteral("txtDebug"));
     txtDebug->setReadOnly(true);
@@ -253,6 +257,7 @@ frmPoolSite::frmPoolSite(AppState& s, QWidget* parent, platform::FtpClient* clie
     root->addWidget(lblStatus);
     root->addWidget(txtDebug);
     resize(760, 560);
+    root->activate();   // the status line has its width before the window shows
 
     connect(cmdConnect, &QPushButton::clicked, this, &frmPoolSite::cmdConnect_Click);
     connect(cmdDisconnect, &QPushButton::clicked, this, &frmPoolSite::cmdDisconnect_Click);
@@ -349,6 +354,21 @@ void frmPoolSite::closeEvent(QCloseEvent* e)
 
 void frmPoolSite::setTitle(const QString& title) { setWindowTitle(title); }
 
+QString frmPoolSite::fitStatus(QString text, const QStringList& names) const
+{
+    const QFontMetrics fm = lblStatus->fontMetrics();
+    const int room = lblStatus->contentsRect().width();
+    for (const QString& name : names) {
+        const int count = name.isEmpty() ? 0 : int(text.count(name));
+        if (count == 0 || fm.horizontalAdvance(text) <= room)
+            continue;
+        const int rest = fm.horizontalAdvance(QString(text).remove(name));
+        const int each = qMax(fm.averageCharWidth() * 12, (room - rest) / count);
+        text.replace(name, fm.elidedText(name, Qt::ElideMiddle, each));
+    }
+    return text;
+}
+
 // Disconnected: only "Connect" and the two options act.
 void frmPoolSite::showDisconnected()
 {
@@ -424,7 +444,7 @@ void frmPoolSite::cmdSave_Click()
 
 void frmPoolSite::listDirectory()
 {
-    List1->clear();
+    m_listed.clear();
     cmdConnect->setEnabled(false);
     cmdDisconnect->setEnabled(false);
     cmdStop->setEnabled(false);
@@ -449,11 +469,14 @@ void frmPoolSite::onDone(int lastMethod, int errorCode, const QString& errorStri
         } else {
             showConnectedIdle();
         }
-        // A failed transfer ends it: the window is idle again.
+        // A failed transfer ends it: the window is idle again. A listing
+        // that failed leaves the server list as it was.
         cmdStop->setEnabled(false);
         m_progressPrefix.clear();
+        m_listed.clear();
         setTitle(kTitle);
-        lblStatus->setText(QStringLiteral("Async Error (%1) %2").arg(errorCode).arg(errorString));
+        lblStatus->setText(fitStatus(QStringLiteral("Async Error (%1) %2").arg(errorCode).arg(errorString),
+                                     {m_client->sourceFile(), m_client->serverPath()}));
         return;
     }
     if (lastMethod == C::kDisconnected) {
@@ -492,11 +515,14 @@ void frmPoolSite::onDone(int lastMethod, int errorCode, const QString& errorStri
         cmdUploadBinary->setEnabled(true);
         break;
     case C::kListed:
+        List1->clear();
+        List1->addItems(std::exchange(m_listed, {}));
         if (m_connectPending) {
             lblStatus->setText(QStringLiteral("Connected!"));
             m_connectPending = false;
         } else if (m_client->currentDirectory() != QLatin1String("../")) {
-            lblStatus->setText(QStringLiteral("The current directory is ") + m_client->currentDirectory());
+            lblStatus->setText(fitStatus(QStringLiteral("The current directory is ") + m_client->currentDirectory(),
+                                         {m_client->currentDirectory()}));
             txtDirectory->setText(m_client->currentDirectory());
         } else {
             txtDirectory->clear();
@@ -520,7 +546,7 @@ void frmPoolSite::onDirItem(const QString& item)
     QString text = item;
     while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    List1->addItem(text);
+    m_listed.append(text);
 }
 
 void frmPoolSite::onProgress(qint64 bytes)
@@ -681,9 +707,11 @@ void frmPoolSite::download(const QString& name)
 {
     if (!platform::FtpClient::IsSafeName(name)) {
         QApplication::beep();
-        lblStatus->setText(QStringLiteral("%1 - The name \"%2\" cannot be used as a file name.")
-                               .arg(platform::FtpClient::kRefusedName)
-                               .arg(name.simplified()));
+        const QString shown = name.simplified();
+        lblStatus->setText(fitStatus(QStringLiteral("%1 - The name \"%2\" cannot be used as a file name.")
+                                         .arg(platform::FtpClient::kRefusedName)
+                                         .arg(shown),
+                                     {shown}));
         showConnectedIdle();
         return;
     }

@@ -78,11 +78,17 @@ private:
     void showDisconnected();
     void showConnectedIdle();
     void setTitle(const QString& title);
+    // text for the status line, with each of names (from the server, of any
+    // length) in it shortened in the middle so the line shows it whole.
+    QString fitStatus(QString text, const QStringList& names) const;
 
     AppState& m_s;
     platform::FtpClient* m_client = nullptr;
     QString m_webFolder;
     QStringList m_uploadFiles;
+    // The entries of the listing on its way; the server list shows them
+    // when the whole listing has come.
+    QStringList m_listed;
     int m_uploadPosition = 0;
     bool m_connectPending = false;
     QString m_progressPrefix;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -225,11 +226,34 @@ INSTANTIATE_TEST_SUITE_P(Modes, FtpModes, ::testing::Values(false, true),
                              return std::string(info.param ? "Active" : "Passive");
                          });
 
+// The process's peak resident size so far, in MB (VmHWM).
+qint64 PeakResidentMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
 // Limits are lowered for these tests, so no test moves megabytes.
 class FtpLimits : public FtpSession {
 protected:
     platform::TransferSettings saved = platform::Transfers();
     void TearDown() override { platform::Transfers() = saved; }
+
+    // Starts the server, connects and goes to folder, ready to list it.
+    void enterFolder(const QString& folder, const QStringList& serverOptions = {})
+    {
+        ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+        startServer(serverOptions);
+        ASSERT_EQ(finish(client.connectToServer()), 0);
+        client.setCurrentDirectory(folder);
+        ASSERT_EQ(finish(client.changeDirectory()), 0);
+    }
 };
 
 TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
@@ -240,10 +264,7 @@ TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     platform::Transfers().listingEntries = 10;
-    startServer();
-    ASSERT_EQ(finish(client.connectToServer()), 0);
-    client.setCurrentDirectory("pages");
-    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    enterFolder("pages");
     EXPECT_NE(finish(client.listDirectory()), 0);
     EXPECT_EQ(std::get<2>(done.last()), "The listing of pages has more than 10 entries, the most the site manager shows.");
     EXPECT_TRUE(items.isEmpty());
@@ -251,6 +272,34 @@ TEST_F(FtpLimits, AListingOverTheEntryLimitIsRefusedNamingFolderAndLimit)
     platform::Transfers().listingEntries = 12;
     EXPECT_EQ(finish(client.listDirectory()), 0);
     EXPECT_EQ(items.size(), 12);
+}
+
+TEST_F(FtpLimits, AListingOverTheByteLimitIsRefusedNamingFolderAndLimit)
+{
+    platform::Transfers().listingBytes = 4096;
+    enterFolder("huge", {"--huge-listing", "20000"});
+    EXPECT_NE(finish(client.listDirectory()), 0);
+    EXPECT_EQ(std::get<2>(done.last()), "The listing of huge is larger than 4,096 bytes, the most the site manager shows.");
+    EXPECT_TRUE(items.isEmpty());
+    // The client is still connected and lists the next folder.
+    client.setCurrentDirectory("../");
+    ASSERT_EQ(finish(client.changeDirectory()), 0);
+    EXPECT_EQ(finish(client.listDirectory()), 0);
+    EXPECT_EQ(items, QStringList{"huge"});
+}
+
+// A listing of 600 MB that is all one line: the client stops reading at the
+// byte limit, so memory stays bounded and the test moves only that much.
+TEST_F(FtpLimits, AListingWithoutLineEndsStopsAtTheByteLimit)
+{
+    ASSERT_EQ(platform::Transfers().listingBytes, 16LL * 1024 * 1024);
+    enterFolder("huge", {"--huge-listing", QString::number(600LL * 1024 * 1024)});
+    const qint64 before = PeakResidentMb();
+    ASSERT_GT(before, 0);
+    EXPECT_NE(finish(client.listDirectory()), 0);
+    EXPECT_LT(PeakResidentMb() - before, 200);
+    EXPECT_EQ(std::get<2>(done.last()), "The listing of huge is larger than 16 MB, the most the site manager shows.");
+    EXPECT_TRUE(items.isEmpty());
 }
 
 TEST_F(FtpLimits, PagesOverTheSizeLimitAreRefusedBothWaysAndChangeNothing)
@@ -327,6 +376,61 @@ TEST_F(FtpLimits, StopEndsATransferAtOnce)
     ASSERT_TRUE(WaitFor([&] { return !done.isEmpty() && std::get<0>(done.last()) == FtpClient::kCancelled; }));
     EXPECT_LT(clock.elapsed(), 5000);   // not left to a timeout
     EXPECT_FALSE(QFile::exists(local.filePath("slow.htm")));
+}
+
+// An upload to a server that takes the first 64 KB and then stops answering
+// anything at all, even new connections: only a Stop or the end of the client
+// ends it, and either must not wait on the server.
+class FtpStalledUpload : public FtpSession {
+protected:
+    static constexpr int kStoredBytes = 65536;
+
+    void SetUp() override
+    {
+        startServer({"--stall-upload", QString::number(kStoredBytes)});
+        // Larger than what the sockets between the two can hold.
+        writeLocal("big.gif", QByteArray(16 * 1024 * 1024, 'g'));
+    }
+    // Starts the upload on c and waits until the server has stalled.
+    void startStalledUpload(FtpClient& c)
+    {
+        c.setTransferType(1);
+        c.setSourceFile(local.filePath("big.gif"));
+        c.setTargetFile("big.gif");
+        ASSERT_TRUE(c.upload().ok());
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(root.filePath("big.gif.part")).size() >= kStoredBytes; }));
+    }
+};
+
+TEST_F(FtpStalledUpload, StopEndsItAtOnce)
+{
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    startStalledUpload(client);
+    QElapsedTimer clock;
+    clock.start();
+    client.abortTransfer();
+    ASSERT_TRUE(WaitFor([&] { return !client.busy(); }, 60000));
+    EXPECT_LT(clock.elapsed(), 5000);   // the clean-up waits on nothing
+    ASSERT_FALSE(done.isEmpty());
+    EXPECT_EQ(std::get<0>(done.last()), FtpClient::kCancelled);
+}
+
+TEST_F(FtpStalledUpload, TheClientEndsAtOnce)
+{
+    auto own = std::make_unique<FtpClient>();
+    bool connected = false;
+    QObject::connect(own.get(), &FtpClient::Done, [&](int m, int e) { connected = m == FtpClient::kConnected && e == 0; });
+    own->setHost(serverHost);
+    own->setUserName(kUser);
+    own->setPassword(kPassword);
+    own->setTimeouts(30, 30);
+    ASSERT_TRUE(own->connectToServer().ok());
+    ASSERT_TRUE(WaitFor([&] { return connected; }));
+    startStalledUpload(*own);
+    QElapsedTimer clock;
+    clock.start();
+    own.reset();
+    EXPECT_LT(clock.elapsed(), 5000);
 }
 
 } // namespace

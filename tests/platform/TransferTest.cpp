@@ -132,6 +132,47 @@ TEST_F(HostileDownload, ProgressDialogShowsHowMuchHasCome)
     EXPECT_TRUE(watch.dialogText.contains(" of 2,000 bytes received")) << watch.dialogText.toStdString();
 }
 
+// The dialog is wide enough for its whole title in a title bar (in bold,
+// beside the window icon and three buttons about as wide as the bar is high,
+// two lines of text) and for every line of its text.
+TEST_F(HostileDownload, ProgressDialogShowsItsWholeTitleAndText)
+{
+    host.behave("trickle");
+    DownloadRequest r = request();
+    r.totalTimeoutSeconds = 60;
+    QWidget window;
+    int width = 0, labelWidth = 0, titleRoom = 0, textWidth = 0;
+    QString title, text;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QProgressDialog* d = TransferWatch::Dialog();
+        auto* label = d ? d->findChild<QLabel*>() : nullptr;
+        if (!label || !label->text().contains(" of 2,000 bytes received"))
+            return;
+        title = d->windowTitle();
+        text = label->text();
+        width = d->width();
+        labelWidth = label->width();
+        QFont bold = d->font();
+        bold.setBold(true);
+        const QFontMetrics fm(bold);
+        titleRoom = fm.horizontalAdvance(title) + 4 * 2 * d->fontMetrics().height();
+        for (const QString& line : text.split('\n'))
+            textWidth = qMax(textWidth, label->fontMetrics().horizontalAdvance(line));
+        if (auto* button = d->findChild<QPushButton*>())
+            button->click();
+    });
+    look.start(20);
+    const DownloadResult got = Download(r, &window);
+    EXPECT_TRUE(got.cancelled);
+    ASSERT_GT(width, 0);
+    EXPECT_EQ(title, "Quillbrook2017");
+    EXPECT_TRUE(text.startsWith("Getting picks.txt\n")) << text.toStdString();
+    EXPECT_GE(width, titleRoom);
+    EXPECT_GE(labelWidth, textWidth) << text.toStdString();
+    EXPECT_GE(width, textWidth);
+}
+
 TEST_F(HostileDownload, ALastLineWithoutItsEndIsWholeWhenTheLengthOrChunksSaySo)
 {
     ASSERT_TRUE(host.put("feed.txt", "1,2,3\r\n4,5,6"));

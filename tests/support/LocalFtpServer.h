@@ -3,7 +3,10 @@
 // (python3 standard library) serving one folder to one user. Options for the
 // failure tests: "--stall" (never greets), "--stall-data" (a download's data
 // connection sends nothing), "--throttle N" (N bytes a second on data
-// connections), "--drop-after N" (a data connection closed after N bytes).
+// connections), "--drop-after N" (a data connection closed after N bytes),
+// "--stall-upload N" (after N bytes of an upload the whole server stops
+// answering), "--huge-listing N" (a "huge..." folder lists N bytes without a
+// line end), "--long-name N" (listings also name a file of N characters).
 #include "support/LocalHttpServer.h"
 
 class LocalFtpServer : public LocalPythonServer {

@@ -11,6 +11,15 @@ server's own line ends, LF). Options for the failure tests:
     --stall-data       open the data connection of a download, send nothing
     --throttle N       send and receive at most N bytes a second on data connections
     --drop-after N     close a data connection after N bytes, answer 426
+    --stall-upload N   an upload is stored up to its first N bytes, then the
+                       whole server stops: that data connection is no longer
+                       read, no command gets an answer and a new connection
+                       no greeting
+    --huge-listing N   the listing of a folder whose name starts with "huge"
+                       is N bytes of one name without a line end, made as it
+                       is sent; sending stops when the client closes
+    --long-name N      every listing also names a file of N characters
+                       (ending ".htm"), whose download sends 3,200 bytes
 
 Prints "FTP server on 127.0.0.1 port N" once it listens.
 """
@@ -18,6 +27,7 @@ import os
 import socket
 import socketserver
 import sys
+import threading
 import time
 
 sys.dont_write_bytecode = True   # nothing written beside the sources
@@ -37,7 +47,17 @@ STALL = "--stall" in OPTS
 STALL_DATA = "--stall-data" in OPTS
 THROTTLE = opt_value("--throttle")
 DROP_AFTER = opt_value("--drop-after")
+STALL_UPLOAD = opt_value("--stall-upload")
+HUGE_LISTING = opt_value("--huge-listing")
+LONG_NAME_LENGTH = opt_value("--long-name")
+LONG_NAME = "L" * (LONG_NAME_LENGTH - 4) + ".htm" if LONG_NAME_LENGTH else None
+LONG_NAME_BODY = b"long name page\r\n" * 200
 ROOT = os.path.realpath(ROOT)
+STALLED = threading.Event()   # set once --stall-upload stopped the server
+
+
+def stall():
+    time.sleep(3600)
 
 
 class Handler(socketserver.StreamRequestHandler):
@@ -115,13 +135,16 @@ class Handler(socketserver.StreamRequestHandler):
                 time.sleep(1)
 
     def handle(self):
-        if STALL:
-            time.sleep(3600)
+        if STALL or STALLED.is_set():
+            stall()
             return
         self.reply("220 Quillbrook test FTP server ready.")
         while True:
             line = self.rfile.readline()
             if not line:
+                return
+            if STALLED.is_set():
+                stall()
                 return
             line = line.decode("latin-1").rstrip("\r\n")
             cmd, _, arg = line.partition(" ")
@@ -211,16 +234,19 @@ class Handler(socketserver.StreamRequestHandler):
 
     def listing(self, arg, long):
         args = [a for a in arg.split(" ") if a and not a.startswith("-")]
-        _, real = self.resolve(args[0] if args else ".")
+        virtual, real = self.resolve(args[0] if args else ".")
         if real is None or not os.path.isdir(real):
             self.reply("550 No such directory.")
             return
-        names = sorted(os.listdir(real))
+        if HUGE_LISTING is not None and os.path.basename(virtual).startswith("huge"):
+            self.huge_listing()
+            return
+        names = sorted(os.listdir(real) + ([LONG_NAME] if LONG_NAME else []))
         lines = []
         for n in names:
             if long:
-                kind = "d" if os.path.isdir(os.path.join(real, n)) else "-"
-                size = os.path.getsize(os.path.join(real, n))
+                kind = "d" if n != LONG_NAME and os.path.isdir(os.path.join(real, n)) else "-"
+                size = len(LONG_NAME_BODY) if n == LONG_NAME else os.path.getsize(os.path.join(real, n))
                 lines.append("%srw-r--r-- 1 owner group %d Jan 01 2017 %s" % (kind, size, n))
             else:
                 lines.append(n)
@@ -232,6 +258,23 @@ class Handler(socketserver.StreamRequestHandler):
         with conn:
             conn.sendall("".join(l + "\r\n" for l in lines).encode("latin-1"))
         self.reply("226 Listing sent.")
+
+    def huge_listing(self):
+        self.reply("150 Here comes the listing.")
+        conn = self.open_data()
+        if conn is None:
+            self.reply("425 No data connection.")
+            return
+        chunk = b"n" * 65536
+        left = HUGE_LISTING
+        with conn:
+            try:
+                while left > 0:
+                    conn.sendall(chunk[:left])
+                    left -= min(left, len(chunk))
+            except OSError:
+                pass
+        self.reply("226 Listing sent." if left == 0 else "426 Connection closed; transfer aborted.")
 
     def ftp_SIZE(self, arg):
         _, real = self.resolve(arg)
@@ -250,12 +293,15 @@ class Handler(socketserver.StreamRequestHandler):
         self.reply("226 Abort ok.")
 
     def ftp_RETR(self, arg):
-        _, real = self.resolve(arg)
-        if real is None or not os.path.isfile(real):
-            self.reply("550 No such file.")
-            return
-        with open(real, "rb") as f:
-            data = f.read()
+        if LONG_NAME and arg == LONG_NAME:
+            data = LONG_NAME_BODY
+        else:
+            _, real = self.resolve(arg)
+            if real is None or not os.path.isfile(real):
+                self.reply("550 No such file.")
+                return
+            with open(real, "rb") as f:
+                data = f.read()
         if not self.binary:
             data = data.replace(b"\r\n", b"\n").replace(b"\n", b"\r\n")
         self.reply("150 Opening data connection.")
@@ -279,6 +325,9 @@ class Handler(socketserver.StreamRequestHandler):
         if conn is None:
             self.reply("425 No data connection.")
             return
+        if STALL_UPLOAD is not None:
+            self.stalled_upload(conn, real)
+            return
         with conn:
             data, complete = self.receive_data(conn)
         if not self.binary:
@@ -286,6 +335,18 @@ class Handler(socketserver.StreamRequestHandler):
         with open(real, "wb") as f:
             f.write(data)
         self.reply("226 Transfer complete." if complete else "426 Connection closed; transfer aborted.")
+
+    def stalled_upload(self, conn, real):
+        with open(real, "wb") as f:
+            got = 0
+            while got < STALL_UPLOAD:
+                chunk = conn.recv(min(65536, STALL_UPLOAD - got))
+                if not chunk:
+                    break
+                f.write(chunk)
+                got += len(chunk)
+        STALLED.set()
+        stall()
 
     def ftp_DELE(self, arg):
         _, real = self.resolve(arg)

@@ -4,6 +4,7 @@
 #include "platform/FtpClient.h"
 #include "platform/PyFtpdServer.h"
 #include "platform/Transfer.h"
+#include "platform/TransferWatch.h"
 #include "support/LocalFtpServer.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
@@ -15,6 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,6 +49,7 @@ protected:
     std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
+    platform::TransferSettings savedTransfers = platform::Transfers();   // tests lower the limits
 
     PoolSiteWindow()
     {
@@ -53,6 +57,7 @@ protected:
         QDir().mkpath(s.WebPagesPath);
         FirstFtpConnect = true;
     }
+    ~PoolSiteWindow() override { platform::Transfers() = savedTransfers; }
 
     void writeFile(const QString& path, const QByteArray& bytes)
     {
@@ -311,10 +316,6 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
 
 TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
 {
-    struct Restore {
-        platform::TransferSettings saved = platform::Transfers();
-        ~Restore() { platform::Transfers() = saved; }
-    } restore;
     platform::Transfers().sitePageBytes = 1000;
     web("standings.htm", "the local standings\r\n");
     remote("standings.htm", QByteArray(3000, 's'));
@@ -359,6 +360,121 @@ TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
     EXPECT_TRUE(statuses.contains("File transfer cancelled."));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
+
+// ---- A server that stops answering in the middle of an upload: Stop and
+// Close end it at once, and the window thread never waits on the server.
+enum class EndBy { Stop, Close };
+
+class PoolSiteStalledUpload : public PoolSiteWindow, public ::testing::WithParamInterface<EndBy> {};
+
+TEST_P(PoolSiteStalledUpload, EndsAtOnceWithoutFreezingTheWindow)
+{
+    constexpr int kStoredBytes = 65536;
+    // Larger than what the sockets between the two can hold.
+    web("big.gif", QByteArray(16 * 1024 * 1024, 'g'));
+    open({"--stall-upload", QString::number(kStoredBytes)});
+    connectToServer();
+    w->show();
+    select("lstGraphic", {"big.gif"});
+    button("cmdUploadBinary")->click();
+    // The server has taken the first bytes and stopped; it stays stopped for
+    // far longer than the test.
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(root.filePath("big.gif.part")).size() >= kStoredBytes; }));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); }));
+    TransferWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    if (GetParam() == EndBy::Stop) {
+        button("cmdStop")->click();
+        ASSERT_TRUE(WaitFor([&] { return w->Client()->state() != FtpClient::Sending; }, 60000))
+            << status().toStdString();
+        EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
+        EXPECT_FALSE(button("cmdStop")->isEnabled());
+    } else {
+        w->close();
+        w.reset();
+    }
+    const qint64 took = clock.elapsed();
+    WaitFor([] { return false; }, 200);   // the loop runs on a moment, as it would
+    watch.finish();
+    EXPECT_LT(took, 5000);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndBy, PoolSiteStalledUpload, ::testing::Values(EndBy::Stop, EndBy::Close),
+                         [](const ::testing::TestParamInfo<EndBy>& i) {
+                             return std::string(i.param == EndBy::Stop ? "Stop" : "Close");
+                         });
+
+// ---- A listing larger than its byte limit is refused and the list stays.
+TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
+{
+    platform::Transfers().listingBytes = 4096;
+    ASSERT_TRUE(QDir(root.path()).mkpath("huge"));
+    remote("a.htm", "a");
+    open({"--huge-listing", "20000"});
+    connectToServer();
+    ASSERT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
+    emit serverList()->itemClicked(serverItem("huge"));
+    button("cmdChangeDir")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    EXPECT_TRUE(status().endsWith(") The listing of huge is larger than 4,096 bytes, the most the site manager shows."))
+        << status().toStdString();
+    EXPECT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+}
+
+// ---- A name of 5,000 characters from the server: the status line shows it
+// shortened to its own width, and the window keeps its size.
+struct LongNameCase {
+    const char* label;
+    const char* statusEnd;   // how the status line ends
+    qint64 pageLimit;        // 0 = as it is
+    bool unsafe;             // a name that is no bare file name
+};
+
+class PoolSiteLongName : public PoolSiteWindow, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
+{
+    if (GetParam().pageLimit > 0)
+        platform::Transfers().sitePageBytes = GetParam().pageLimit;
+    const QString name = QString(4996, 'L') + ".htm";
+    open({"--long-name", "5000"});
+    connectToServer();
+    w->show();
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    QApplication::processEvents();
+    const QSize before = w->size();
+    auto* line = find<QLabel>("lblStatus");
+    TransferWatch watch;
+    if (GetParam().unsafe) {
+        serverList()->addItem("a\\" + name);
+        emit serverList()->itemDoubleClicked(serverItem("a\\" + name));
+    } else {
+        emit serverList()->itemDoubleClicked(serverItem(name));
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().left(300).toStdString();
+    }
+    ASSERT_TRUE(WaitFor([&] { return idle(); }));
+    QApplication::processEvents();
+    watch.finish();
+    const QString shown = status();
+    EXPECT_TRUE(shown.contains("LLLLL")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromLatin1(GetParam().statusEnd))) << shown.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << shown.toStdString();
+    EXPECT_EQ(w->size(), before);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PoolSiteLongName,
+    ::testing::Values(
+        LongNameCase{"OverTheSizeLimit", ".htm is larger than 1,000 bytes, the largest page the site manager moves.",
+                     1000, false},
+        LongNameCase{"LocalFileCannotBeWritten", "File name too long", 0, false},
+        LongNameCase{"NoBareFileName", ".htm\" cannot be used as a file name.", 0, true}),
+    [](const ::testing::TestParamInfo<LongNameCase>& i) { return std::string(i.param.label); });
 
 // ---- The busy retry: the same file goes again after the timer.
 class BusyOnceClient : public FtpClient {
