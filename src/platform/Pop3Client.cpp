@@ -26,6 +26,7 @@ struct Request {
     int kind = kConnect;
     qint32 message = 0;
 };
+
 // The workers still running. A cancelled session's worker ends on its own;
 // at the program's exit the last ones get a few seconds to close their
 // connections before the libraries they use are torn down.
@@ -48,6 +49,7 @@ RunningWorkers& runningWorkers()
     } waitAtExit;
     return *workers;
 }
+
 } // namespace
 
 // How a session reaches its client: the client lets go of it (cancel,

@@ -24,6 +24,7 @@
 
 #include <climits>
 #include <sys/socket.h>
+#include <unistd.h>
 #include <tuple>
 #include <mutex>
 
@@ -340,7 +341,7 @@ struct SmtpSendJob {
     QByteArray lastErrorReply;   // the server's last refusal still standing
     int lastErrorCode = 0;
     QByteArray unexpected;       // the first line that is no SMTP answer; ends the send
-    curl_socket_t socket = CURL_SOCKET_BAD;   // the connection's
+    QList<curl_socket_t> sockets;   // open now (libcurl opens and closes them through us)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -394,8 +395,8 @@ int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
                 job->unexpected = line;
                 // No goodbye either: libcurl would wait for the answer to
                 // QUIT from a server that does not speak SMTP.
-                if (job->socket != CURL_SOCKET_BAD)
-                    shutdown(job->socket, SHUT_RDWR);
+                for (curl_socket_t s : job->sockets)
+                    shutdown(s, SHUT_RDWR);
                 job->control.stop();
             }
             continue;
@@ -423,10 +424,18 @@ int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<SmtpSendJob*>(user)->abort.load() ? 1 : 0;
 }
 
-int noteSocket(void* user, curl_socket_t socket, curlsocktype)
+curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
 {
-    static_cast<SmtpSendJob*>(user)->socket = socket;
-    return CURL_SOCKOPT_OK;
+    const curl_socket_t s = socket(address->family, address->socktype, address->protocol);
+    if (s != CURL_SOCKET_BAD)
+        static_cast<SmtpSendJob*>(user)->sockets << s;
+    return s;
+}
+
+int closeSocket(void* user, curl_socket_t s)
+{
+    static_cast<SmtpSendJob*>(user)->sockets.removeAll(s);
+    return close(s);
 }
 
 // A failure as the user reads it: the server's own answer when it refused,
@@ -487,8 +496,10 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(e, CURLOPT_READFUNCTION, readMessage);
     curl_easy_setopt(e, CURLOPT_READDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_SOCKOPTFUNCTION, noteSocket);
-    curl_easy_setopt(e, CURLOPT_SOCKOPTDATA, job.get());
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, job.get());
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, job.get());
     curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, curl_off_t(job->message.data.size()));
     // The whole send: the connection, one answer for each command (greeting,
     // EHLO twice, STARTTLS, the logon, MAIL, every RCPT, DATA and its end)

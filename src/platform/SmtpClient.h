@@ -9,7 +9,8 @@
 // then either OnClosed (the server accepted the message) or OnError (nothing
 // more follows). Abort() ends a send in progress; nothing is reported for it.
 // Every answer has a time limit, and so has the whole send, in proportion to
-// the size of the message.
+// the size of the message; an answer that is no SMTP answer ends the send at
+// once, and the report quotes it.
 //
 // Port 465 with SSL is encrypted from the first byte (smtps); SSL on any other
 // port is a STARTTLS that must succeed. The server's certificate is always

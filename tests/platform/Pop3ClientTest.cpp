@@ -8,6 +8,8 @@
 #include "support/LocalPop3Server.h"
 #include "support/WaitFor.h"
 
+#include "core/QStringPrinter.h"
+
 #include <QElapsedTimer>
 
 #include <memory>
