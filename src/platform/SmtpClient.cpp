@@ -23,10 +23,11 @@
 #pragma pop_macro("signals")
 
 #include <climits>
+#include <mutex>
+#include <tuple>
+
 #include <sys/socket.h>
 #include <unistd.h>
-#include <tuple>
-#include <mutex>
 
 namespace platform {
 
@@ -367,10 +368,10 @@ size_t readMessage(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
-// "250 ok", "250-more" or "250": a reply code of three digits first.
+// "250 ok", "250-more": a reply starts with its code of three digits.
 bool isReplyLine(const QByteArray& line)
 {
-    if (line.size() < 3 || (line.size() > 3 && line[3] != ' ' && line[3] != '-'))
+    if (line.size() < 3)
         return false;
     for (int i = 0; i < 3; ++i)
         if (line[i] < '0' || line[i] > '9')
