@@ -19,6 +19,9 @@ QByteArray MailHostForUrl(const QString& host);
 // A host name, an IPv4 address or a bracketed IPv6 address: nothing that can
 // change what the address names.
 bool IsPlainMailHost(const QString& host);
+// The report of an answer that is no answer of the protocol (garbage): it
+// names the server and quotes the first 60 printable characters it sent.
+QString UnexpectedAnswerText(const QString& host, const QByteArray& answer);
 // The certificate authority file the tests trust (empty: the system's).
 QString MailCertificateAuthorityFile();
 // The port a connection to port really goes to (tests redirect).

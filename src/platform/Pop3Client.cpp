@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QMetaObject>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <thread>
 
 #include <curl/curl.h>
 #include <sys/socket.h>
@@ -24,7 +26,38 @@ struct Request {
     int kind = kConnect;
     qint32 message = 0;
 };
+
+// The workers still running. A cancelled session's worker ends on its own;
+// at the program's exit the last ones get a few seconds to close their
+// connections before the libraries they use are torn down.
+struct RunningWorkers {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+
+RunningWorkers& runningWorkers()
+{
+    // Never destroyed: a worker still running at the exit may use it to the end.
+    static RunningWorkers* workers = new RunningWorkers;
+    static struct WaitAtExit {
+        ~WaitAtExit()
+        {
+            std::unique_lock lock(workers->mutex);
+            workers->ended.wait_for(lock, std::chrono::seconds(5), [] { return workers->count == 0; });
+        }
+    } waitAtExit;
+    return *workers;
+}
+
 } // namespace
+
+// How a session reaches its client: the client lets go of it (cancel,
+// destruction) under the lock, so no event is posted to a client that is gone.
+struct Pop3ClientLink {
+    std::mutex mutex;
+    Pop3Client* client = nullptr;
+};
 
 struct Pop3Session {
     std::mutex mutex;
@@ -43,6 +76,11 @@ struct Pop3Session {
 
     // Worker thread only.
     QByteArray lastOk, lastErr;   // the server's last single-line answers
+    QByteArray unexpected;         // the first line that is no POP3 answer; ends the session
+    qint64 linesIn = 0;            // the server's answer lines so far (the first is the greeting)
+    bool strictAnswers = false;    // every answer line must be "+OK" or "-ERR" (after the logon)
+    qint64 unreported = 0;         // bytes of the message not yet reported by OnReceiving
+    std::chrono::steady_clock::time_point lastReport;
     QByteArray body;
     qint32 current = 0;
     qint64 bodyLimit = 0;          // more than this ends the transfer
@@ -61,12 +99,29 @@ int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
     auto* s = static_cast<Pop3Session*>(user);
     for (QByteArray line : QByteArray(data, qsizetype(size)).split('\n')) {
         line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        const bool greeting = ++s->linesIn == 1;
         if (line.startsWith("+OK"))
             s->lastOk = line;
         else if (line.startsWith("-ERR"))
             s->lastErr = line;
+        else if ((greeting || s->strictAnswers) && s->unexpected.isEmpty())
+            s->unexpected = line;   // libcurl would wait on for an answer that never comes
     }
     return 0;
+}
+
+// Hands the bytes received since the last report to the client.
+void reportProgress(Pop3Session& s)
+{
+    if (s.unreported <= 0)
+        return;
+    const qint32 bytes = qint32(s.unreported);
+    const qint32 message = s.current;
+    s.unreported = 0;
+    s.lastReport = std::chrono::steady_clock::now();
+    s.post([bytes, message](Pop3Client& c) { emit c.OnReceiving(bytes, message); });
 }
 
 size_t receive(char* data, size_t size, size_t count, void* user)
@@ -80,9 +135,13 @@ size_t receive(char* data, size_t size, size_t count, void* user)
         return 0;
     }
     s->body.append(data, qsizetype(n));
-    const qint32 bytes = qint32(n);
-    const qint32 message = s->current;
-    s->post([bytes, message](Pop3Client& c) { emit c.OnReceiving(bytes, message); });
+    // libcurl hands a message over about a line at a time: the client hears
+    // of it in steps, not line by line.
+    s->unreported += qint64(n);
+    if (s->unreported >= Pop3Client::kProgressBytes
+        && std::chrono::steady_clock::now() - s->lastReport
+               >= std::chrono::milliseconds(Pop3Client::kProgressIntervalMs))
+        reportProgress(*s);
     return n;
 }
 
@@ -99,7 +158,8 @@ curl_socket_t openOnce(void* user, curlsocktype, curl_sockaddr* address)
 
 int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<Pop3Session*>(user)->abort.load() ? 1 : 0;
+    const auto* s = static_cast<Pop3Session*>(user);
+    return s->abort.load() || !s->unexpected.isEmpty() ? 1 : 0;
 }
 
 // A failure as the user reads it: the server's own refusal when it gave
@@ -107,7 +167,9 @@ int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 QString describeFailure(const Pop3Session& s, CURLcode result)
 {
     QString text;
-    if (result == CURLE_OPERATION_TIMEDOUT)
+    if (!s.unexpected.isEmpty())
+        text = UnexpectedAnswerText(s.host, s.unexpected);
+    else if (result == CURLE_OPERATION_TIMEDOUT)
         text = QStringLiteral("The server did not answer in time (%1 at %2).")
                    .arg(QString::fromLatin1(s.errorBuffer[0] ? s.errorBuffer : curl_easy_strerror(result)), s.host);
     else if (!s.lastErr.isEmpty())
@@ -159,6 +221,7 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
         url += QByteArray::number(message);
     s.lastOk.clear();
     s.lastErr.clear();
+    s.unexpected.clear();
     s.errorBuffer[0] = 0;
     s.body.clear();
     curl_easy_setopt(e, CURLOPT_URL, url.constData());
@@ -186,6 +249,15 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
 
 void runSession(std::shared_ptr<Pop3Session> s)
 {
+    struct Running {
+        ~Running()
+        {
+            RunningWorkers& w = runningWorkers();
+            std::lock_guard lock(w.mutex);
+            --w.count;
+            w.ended.notify_all();
+        }
+    } running;
     CURL* e = openHandle(*s);
     auto fail = [&](qint32 code, const QString& why) {
         s->post([code, why](Pop3Client& c) {
@@ -228,8 +300,10 @@ void runSession(std::shared_ptr<Pop3Session> s)
             // The greeting, CAPA, USER, PASS and the NOOP.
             result = perform(e, *s, "NOOP", 0, false,
                              TransferTimeLimitMs(0, s->connectTimeout + 5 * s->responseTimeout, s->minimumRate));
-            if (result == CURLE_OK)
+            if (result == CURLE_OK) {
+                s->strictAnswers = true;
                 s->post([](Pop3Client& c) { emit c.OnConnected(); });
+            }
             break;
         case kCount:
             result = perform(e, *s, "STAT", 0, false, answerMs);
@@ -307,6 +381,8 @@ void runSession(std::shared_ptr<Pop3Session> s)
             s->current = n;
             s->bodyLimit = s->largestMessage;
             s->bodyTooLarge = false;
+            s->unreported = 0;
+            s->lastReport = std::chrono::steady_clock::now();
             s->post([n](Pop3Client& c) { emit c.OnRetrieve(n); });
             result = perform(e, *s, nullptr, n, true,
                              TransferTimeLimitMs(size, s->responseTimeout, s->minimumRate));
@@ -320,6 +396,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
                 break;
             }
             if (result == CURLE_OK) {
+                reportProgress(*s);
                 QByteArray data = std::move(s->body);
                 s->body = QByteArray();
                 s->post([data, n](Pop3Client& c) { emit c.OnRetrieved(data, n); });
@@ -336,7 +413,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             break;
         if (result != CURLE_OK || !impossible.isEmpty()) {
             const QString why = impossible.isEmpty() ? describeFailure(*s, result) : impossible;
-            if (result == CURLE_OK)
+            if (result == CURLE_OK || !s->unexpected.isEmpty())
                 result = CURLE_WEIRD_SERVER_REPLY;
             // Leave without QUIT wherever possible: a short wait for a server
             // that may be gone.
@@ -418,18 +495,31 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->largestMessage = m_largestMessage;
     s->bodyLimit = m_largestMessage;
     s->host = host;
-    s->post = [this, number](std::function<void(Pop3Client&)> event) {
+    auto link = std::make_shared<Pop3ClientLink>();
+    link->client = this;
+    s->post = [link, number](std::function<void(Pop3Client&)> event) {
+        std::lock_guard lock(link->mutex);
+        Pop3Client* client = link->client;
+        if (!client)
+            return;
         QMetaObject::invokeMethod(
-            this,
-            [this, number, event = std::move(event)] {
-                if (m_sessionNumber == number)
-                    event(*this);
+            client,
+            [client, number, event = std::move(event)] {
+                if (client->m_sessionNumber == number)
+                    event(*client);
             },
             Qt::QueuedConnection);
     };
     s->requests.push_back({kConnect, 0});
     m_session = s;
-    m_thread = std::thread(runSession, s);
+    m_link = link;
+    {
+        RunningWorkers& w = runningWorkers();
+        std::lock_guard lock(w.mutex);
+        ++w.count;
+    }
+    // The worker shares the session and the link; it is never waited for.
+    std::thread(runSession, s).detach();
 }
 
 void Pop3Client::queue(int kind, qint32 message)
@@ -460,15 +550,18 @@ void Pop3Client::Cancel()
         }
         m_session->wake.notify_one();
     }
-    if (m_thread.joinable())
-        m_thread.join();
-    m_session.reset();
+    // The worker ends on its own once it sees the abort; it posts nothing
+    // more to this client.
+    finishSession();
 }
 
 void Pop3Client::finishSession()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_link) {
+        std::lock_guard lock(m_link->mutex);
+        m_link->client = nullptr;
+    }
+    m_link.reset();
     m_session.reset();
 }
 

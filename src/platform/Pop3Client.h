@@ -10,16 +10,22 @@
 //   GetMsgSize(n)       -> OnGetMsgSize(size, n)
 //   GetMsgID(n)         -> OnGetMsgID(unique id, n)
 //   Retrieve(n)         -> OnRetrieve(n), OnReceiving(bytes, n)..., OnRetrieved(whole text, n)
+//                          (progress comes in steps of at least kProgressBytes,
+//                          no more often than every kProgressIntervalMs, the
+//                          last step just before OnRetrieved; the message itself
+//                          arrives whole, once)
 //   Delete(n)           -> OnDeleted(n)   (the server removes it at the close)
 //   Close               -> OnClosed       (QUIT: deletions take effect)
 // Any failure (refused logon, lost connection, a server that stops answering
-// within the timeouts, a refused request, an answer that cannot be true such
+// within the timeouts, a refused request, an answer that is no POP3 answer
+// (reported at once, quoting it), an answer that cannot be true such
 // as more than kMaxMessages messages or a negative size, a message larger
 // than the largest one allowed) is reported by OnError; the
 // connection then ends and the requests still queued are forgotten. A
 // connection that was lost never reaches QUIT, so the server keeps the
-// messages of its deletions. Cancel() ends the work at once and reports
-// nothing more.
+// messages of its deletions. Cancel() returns at once and nothing more is
+// reported; the worker ends on its own (it owns what it uses, so the client
+// may be destroyed right after).
 //
 // Every command has a total time limit: one answer's time for a single-line
 // answer, and for a message that plus a second for every minimum-rate bytes
@@ -33,17 +39,17 @@
 #include <QString>
 
 #include <memory>
-#include <thread>
 
 namespace platform {
 
 struct Pop3Session;
+struct Pop3ClientLink;
 
 class Pop3Client : public QObject {
     Q_OBJECT
 public:
     explicit Pop3Client(QObject* parent = nullptr);
-    ~Pop3Client() override;   // cancels the work in progress and waits for it to end
+    ~Pop3Client() override;   // cancels the work in progress (without waiting for it)
 
     // Cancels the work and goes back to plain POP3 on port 110.
     void Reset();
@@ -61,6 +67,9 @@ public:
     static constexpr qint32 kMaxMessages = 100000;
     static constexpr int kMinimumRate = 8192;
     static constexpr qint64 kDefaultLargestMessage = 50LL * 1024 * 1024;
+    // OnReceiving comes for no fewer bytes and no more often than these.
+    static constexpr qint64 kProgressBytes = 64 * 1024;
+    static constexpr int kProgressIntervalMs = 50;
 
     void Connect(const QString& host, const QString& user, const QString& password);
     void GetTotalOfMails();
@@ -72,7 +81,7 @@ public:
     void Cancel();
     bool Busy() const { return m_session != nullptr; }
 
-    // Ends the worker of a session that has ended (its last event calls it).
+    // Forgets a session that has ended (its last event calls it).
     void finishSession();
 
 signals:
@@ -98,7 +107,7 @@ private:
     qint64 m_largestMessage = kDefaultLargestMessage;
     quint64 m_sessionNumber = 0;
     std::shared_ptr<Pop3Session> m_session;
-    std::thread m_thread;
+    std::shared_ptr<Pop3ClientLink> m_link;   // the session's way back to this client
 };
 
 } // namespace platform

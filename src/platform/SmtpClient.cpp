@@ -24,6 +24,10 @@
 
 #include <climits>
 #include <mutex>
+#include <tuple>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -109,20 +113,34 @@ long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate)
     return long(std::min<qint64>(ms, qint64(LONG_MAX)));
 }
 
-bool HoldsControlCharacter(const QString& text)
+bool HoldsControlCharacter(const QString& text, ControlCharacters allowed)
 {
     for (QChar c : text) {
         const ushort u = c.unicode();
+        if (u == '\t' && allowed == ControlCharacters::TabAllowed)
+            continue;
         if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
             return true;
     }
     return false;
 }
 
+QString UnexpectedAnswerText(const QString& host, const QByteArray& answer)
+{
+    QString printable;
+    for (char c : answer)
+        if (c >= 0x20 && c <= 0x7E)
+            printable += QLatin1Char(c);
+    return QStringLiteral("The server %1 sent an answer that was not expected: \"%2\".")
+        .arg(host, printable.trimmed().left(60));
+}
+
 RecipientList SplitRecipientList(const QString& list)
 {
     RecipientList out;
-    if (HoldsControlCharacter(list)) {
+    // A TAB is white space between the parts of an entry (a display name
+    // folded with it); addresses come out of the parser without it.
+    if (HoldsControlCharacter(list, ControlCharacters::TabAllowed)) {
         out.error = QStringLiteral("The address list \"%1\" holds a control character.").arg(list.simplified());
         return out;
     }
@@ -152,15 +170,19 @@ RecipientList SplitRecipientList(const QString& list)
 BuiltMessage BuildMessage(const SmtpMessage& m, const QByteArray& messageIdDomain)
 {
     BuiltMessage b;
-    const std::pair<QString, QString> headerTexts[] = {
-        {QStringLiteral("sender"), m.fromName + m.fromAddress},
-        {QStringLiteral("To list"), m.to},
-        {QStringLiteral("Cc list"), m.cc},
-        {QStringLiteral("Bcc list"), m.bcc},
-        {QStringLiteral("subject"), m.subject},
+    // A TAB is folding white space in a header: a subject or a display name
+    // may hold one (a reply to a folded subject does); an address may not.
+    using enum ControlCharacters;
+    const std::tuple<QString, QString, ControlCharacters> headerTexts[] = {
+        {QStringLiteral("sender"), m.fromName, TabAllowed},
+        {QStringLiteral("sender"), m.fromAddress, NoneAllowed},
+        {QStringLiteral("To list"), m.to, TabAllowed},
+        {QStringLiteral("Cc list"), m.cc, TabAllowed},
+        {QStringLiteral("Bcc list"), m.bcc, TabAllowed},
+        {QStringLiteral("subject"), m.subject, TabAllowed},
     };
-    for (const auto& [what, text] : headerTexts) {
-        if (HoldsControlCharacter(text)) {
+    for (const auto& [what, text, allowed] : headerTexts) {
+        if (HoldsControlCharacter(text, allowed)) {
             b.error = QStringLiteral("The %1 holds a control character (a line break or the like); the message was not sent.")
                           .arg(what);
             return b;
@@ -304,6 +326,7 @@ struct SmtpSendJob {
     TransferControl control;   // stopped with abort, so the send's wait ends at once
     BuiltMessage message;
     QByteArray url, user, password;
+    QString host;
     bool startTls = false;
     int connectTimeout = 30;
     int responseTimeout = 60;
@@ -318,6 +341,8 @@ struct SmtpSendJob {
     bool connected = false;
     QByteArray lastErrorReply;   // the server's last refusal still standing
     int lastErrorCode = 0;
+    QByteArray unexpected;       // the first line that is no SMTP answer; ends the send
+    QList<curl_socket_t> sockets;   // open now (libcurl opens and closes them through us)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -343,7 +368,19 @@ size_t readMessage(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
+// "250 ok", "250-more": a reply starts with its code of three digits.
+bool isReplyLine(const QByteArray& line)
+{
+    if (line.size() < 3)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        if (line[i] < '0' || line[i] > '9')
+            return false;
+    return true;
+}
+
 // The server's answers: the first greeting is the connection, 235 the logon.
+// A line that is no answer ends the send at once (libcurl would wait on).
 int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
 {
     if (type != CURLINFO_HEADER_IN)
@@ -352,12 +389,20 @@ int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
     const QList<QByteArray> lines = QByteArray(data, qsizetype(size)).split('\n');
     for (QByteArray line : lines) {
         line = line.trimmed();
-        if (line.size() < 3)
+        if (line.isEmpty())
             continue;
-        bool isNumber = false;
-        const int code = line.left(3).toInt(&isNumber);
-        if (!isNumber)
+        if (!isReplyLine(line)) {
+            if (job->unexpected.isEmpty()) {
+                job->unexpected = line;
+                // No goodbye either: libcurl would wait for the answer to
+                // QUIT from a server that does not speak SMTP.
+                for (curl_socket_t s : job->sockets)
+                    shutdown(s, SHUT_RDWR);
+                job->control.stop();
+            }
             continue;
+        }
+        const int code = line.left(3).toInt();
         if (code >= 400) {
             job->lastErrorCode = code;
             job->lastErrorReply = line;
@@ -380,12 +425,28 @@ int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<SmtpSendJob*>(user)->abort.load() ? 1 : 0;
 }
 
+curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
+{
+    const curl_socket_t s = socket(address->family, address->socktype, address->protocol);
+    if (s != CURL_SOCKET_BAD)
+        static_cast<SmtpSendJob*>(user)->sockets << s;
+    return s;
+}
+
+int closeSocket(void* user, curl_socket_t s)
+{
+    static_cast<SmtpSendJob*>(user)->sockets.removeAll(s);
+    return close(s);
+}
+
 // A failure as the user reads it: the server's own answer when it refused,
 // else what went wrong with the connection. The password never shows.
 QString describeFailure(const SmtpSendJob& job, CURLcode result)
 {
     QString text;
-    if (job.lastErrorCode >= 400 && result != CURLE_OPERATION_TIMEDOUT)
+    if (!job.unexpected.isEmpty())
+        text = UnexpectedAnswerText(job.host, job.unexpected);
+    else if (job.lastErrorCode >= 400 && result != CURLE_OPERATION_TIMEDOUT)
         text = QString::fromLatin1(job.lastErrorReply);
     else if (result == CURLE_OPERATION_TIMEDOUT)
         text = QStringLiteral("The server did not answer in time (%1).")
@@ -436,6 +497,10 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(e, CURLOPT_READFUNCTION, readMessage);
     curl_easy_setopt(e, CURLOPT_READDATA, job.get());
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, job.get());
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, job.get());
     curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, curl_off_t(job->message.data.size()));
     // The whole send: the connection, one answer for each command (greeting,
     // EHLO twice, STARTTLS, the logon, MAIL, every RCPT, DATA and its end)
@@ -460,7 +525,9 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
         });
     } else {
         const QString why = describeFailure(*job, result);
-        const qint32 code = job->lastErrorCode >= 400 ? job->lastErrorCode : qint32(result);
+        const qint32 code = !job->unexpected.isEmpty() ? qint32(CURLE_WEIRD_SERVER_REPLY)
+                            : job->lastErrorCode >= 400 ? job->lastErrorCode
+                                                        : qint32(result);
         job->post([code, why](SmtpClient& c) {
             c.finishJob();
             emit c.OnError(code, why);
@@ -586,6 +653,7 @@ void SmtpClient::Send()
     job->url = (implicitTls ? "smtps://" : "smtp://") + MailHostForUrl(host) + ":"
                + QByteArray::number(MailConnectPort(m_message.port));
     job->startTls = m_message.ssl && !implicitTls;
+    job->host = host;
     job->user = m_message.user.toUtf8();
     job->password = m_message.password.toUtf8();
     job->connectTimeout = m_connectTimeout;

@@ -9,7 +9,8 @@
 // then either OnClosed (the server accepted the message) or OnError (nothing
 // more follows). Abort() ends a send in progress; nothing is reported for it.
 // Every answer has a time limit, and so has the whole send, in proportion to
-// the size of the message.
+// the size of the message; an answer that is no SMTP answer ends the send at
+// once, and the report quotes it.
 //
 // Port 465 with SSL is encrypted from the first byte (smtps); SSL on any other
 // port is a STARTTLS that must succeed. The server's certificate is always
@@ -37,8 +38,8 @@ struct MailRecipient {
 // A recipient list as GMime's address-list parser reads it: entries are
 // separated by commas outside quotes, each a bare address, a name followed
 // by the address in angle brackets, or a group whose members count. An entry
-// that is not an address, or a control character anywhere, makes the list
-// fail with the reason (the offending text quoted).
+// that is not an address, or a control character anywhere (TAB aside), makes
+// the list fail with the reason (the offending text quoted).
 struct RecipientList {
     QList<MailRecipient> recipients;
     QString error;   // empty when the list was read
@@ -46,8 +47,10 @@ struct RecipientList {
 };
 RecipientList SplitRecipientList(const QString& list);
 
-// True when the text holds a control character (C0, DEL or C1).
-bool HoldsControlCharacter(const QString& text);
+// True when the text holds a control character (C0, DEL or C1); with
+// TabAllowed a TAB does not count (the white space a header may fold with).
+enum class ControlCharacters { NoneAllowed, TabAllowed };
+bool HoldsControlCharacter(const QString& text, ControlCharacters allowed = ControlCharacters::NoneAllowed);
 
 // Everything of one message.
 struct SmtpMessage {
@@ -66,7 +69,7 @@ struct SmtpMessage {
 // The message as it travels, built with GMime: its bytes (headers and MIME
 // body, CR LF lines) and the envelope. Fails (with the reason) when an
 // attachment cannot be read, a recipient entry is not an address, or a
-// header text holds a control character.
+// header text holds a control character (a TAB only in an address).
 struct BuiltMessage {
     bool ok = false;
     QString error;

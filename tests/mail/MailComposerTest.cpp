@@ -365,6 +365,23 @@ TEST_F(MailTest, RecipientListsAreParsedAndBadEntriesRefusedBeforeSending)
     }
 }
 
+// A reply to a subject that was folded with a TAB is sent as typed (the
+// composer used to refuse it as holding a control character).
+TEST_F(MailTest, AReplyToASubjectFoldedWithATabIsSent)
+{
+    IndependentSmtpServer server;
+    ASSERT_TRUE(server.ready);
+    UseServer(server);
+    auto w = Composer();
+    Find(w.get(), "textTo")->setText(QStringLiteral("ann@example.com"));
+    Find(w.get(), "textSubject")->setText(QStringLiteral("Re: Week 3 picks,\tfinal"));
+    w->Send();
+    EXPECT_EQ(StatusText(w.get()), kDeliveredText);
+    ASSERT_EQ(server.messages().size(), 1);
+    const QJsonObject mail = ReadMailSummary(server.messagePath(1));
+    EXPECT_EQ(Strings(mail["headers"].toObject()["subject"]), QStringList{"Re: Week 3 picks,\tfinal"});
+}
+
 // A server that trickles its answers a byte at a time cannot hold a send:
 // the whole send has a time limit as well as each answer.
 TEST_F(MailTest, ATricklingServerCannotHoldTheSend)

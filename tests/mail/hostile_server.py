@@ -8,13 +8,17 @@
 # POP3 modes (the mailbox holds N small messages, ids m1..mN, unless said):
 #   count:VALUE      STAT answers "+OK VALUE 0" (huge, negative, garbage)
 #   size:VALUE       LIST n answers "+OK n VALUE"
-#   garbage-stat     STAT answers bytes that are no POP3 answer
+#   garbage-stat     STAT answers bytes that are no POP3 answer (and waits)
+#   garbage-greeting the greeting is bytes that are no POP3 answer (and waits)
 #   cut-at-stat      the connection is closed at STAT
 #   trickle-stat     STAT is answered one byte every half second, for ever
 #   trickle-retr     RETR answers "+OK" and then 2 bytes a second, for ever
 #   big              message 2 is BYTES long; the others are small
-# SMTP mode:
+#   big-lying        as big, but LIST says message 2 is 100 bytes
+#   stall-quit       QUIT is never answered
+# SMTP modes:
 #   smtp-trickle     the greeting comes one byte every half second, for ever
+#   smtp-garbage     the greeting is bytes that are no SMTP answer (and waits)
 import os
 import socketserver
 import sys
@@ -42,7 +46,7 @@ def log(line):
 
 def message(n):
     body = b"Week=3\r\n"
-    if args.mode == "big" and n == 2:
+    if args.mode in ("big", "big-lying") and n == 2:
         body = (b"x" * 76 + b"\r\n") * (args.size // 78 + 1)
     return (b"From: Member %d <m%d@example.com>\r\nSubject: message %d\r\n"
             b"Date: Sun, 10 Sep 2017 09:15:00 -0400\r\n\r\n" % (n, n, n)) + body
@@ -58,6 +62,11 @@ class Handler(socketserver.BaseRequestHandler):
                 self.request.sendall(bytes([b]))
                 time.sleep(every)
 
+    def garbage_and_wait(self):
+        self.send(b"\x00\xff\xfe garbage \x1b[2J" + b"y" * 100 + b"\r\n")
+        while self.request.recv(4096):
+            pass
+
     def handle(self):
         try:
             self.session()
@@ -67,6 +76,9 @@ class Handler(socketserver.BaseRequestHandler):
     def session(self):
         if args.mode == "smtp-trickle":
             self.trickle(b"220 slow.example.com ESMTP ready and waiting and waiting\r\n", 0.5)
+            return
+        if args.mode in ("smtp-garbage", "garbage-greeting"):
+            self.garbage_and_wait()
             return
         reader = self.request.makefile("rb")
         self.send("+OK hostile POP3 server ready")
@@ -89,13 +101,17 @@ class Handler(socketserver.BaseRequestHandler):
             elif verb in ("USER", "PASS", "NOOP", "DELE", "RSET"):
                 self.send("+OK")
             elif verb == "QUIT":
+                if args.mode == "stall-quit":
+                    time.sleep(600)
+                    return
                 self.send("+OK bye")
                 return
             elif verb == "STAT":
                 if args.mode.startswith("count:"):
                     self.send("+OK %s 0" % args.mode[6:])
                 elif args.mode == "garbage-stat":
-                    self.send(b"\x00\xff\xfe garbage \x1b[2J\r\n")
+                    self.garbage_and_wait()
+                    return
                 elif args.mode == "cut-at-stat":
                     return
                 elif args.mode == "trickle-stat":
@@ -106,6 +122,8 @@ class Handler(socketserver.BaseRequestHandler):
                 n = int(arg)
                 if args.mode.startswith("size:"):
                     self.send("+OK %d %s" % (n, args.mode[5:]))
+                elif args.mode == "big-lying" and n == 2:
+                    self.send("+OK %d 100" % n)
                 else:
                     self.send("+OK %d %d" % (n, len(message(n))))
             elif verb == "UIDL":

@@ -3,10 +3,16 @@
 // every way a server can fail ending in one OnError.
 #include "platform/Pop3Client.h"
 #include "platform/SmtpClient.h"
+#include "mail/MailServers.h"
+#include "platform/TransferWatch.h"
 #include "support/LocalPop3Server.h"
 #include "support/WaitFor.h"
 
+#include "core/QStringPrinter.h"
+
 #include <QElapsedTimer>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +29,7 @@ struct Recorder {
     QList<QByteArray> retrieved;
     bool ended = false;
     qint64 received = 0;
+    int receivingEvents = 0;
 
     Recorder()
     {
@@ -33,7 +40,10 @@ struct Recorder {
         });
         QObject::connect(&client, &Pop3Client::OnGetMsgID, [this](const QString& id, qint32 n) { events << QString("id %1 %2").arg(n).arg(id); });
         QObject::connect(&client, &Pop3Client::OnRetrieve, [this](qint32 n) { events << QString("retrieve %1").arg(n); });
-        QObject::connect(&client, &Pop3Client::OnReceiving, [this](qint32 bytes, qint32) { received += bytes; });
+        QObject::connect(&client, &Pop3Client::OnReceiving, [this](qint32 bytes, qint32) {
+            received += bytes;
+            ++receivingEvents;
+        });
         QObject::connect(&client, &Pop3Client::OnRetrieved, [this](const QByteArray& d, qint32 n) {
             events << QString("retrieved %1").arg(n);
             retrieved << d;
@@ -166,6 +176,113 @@ TEST(Pop3Client, CancelEndsTheWorkWithoutAnotherEvent)
     WaitFor([] { return false; }, 300);
     EXPECT_TRUE(r.events.isEmpty());
 }
+
+// A message of 30 MB arrives whole, once, and its progress in steps of at
+// least 64 KB and at most 20 a second (libcurl hands it over about a line at a
+// time: 400,000 lines); the window thread keeps answering. A server that
+// announces 100 bytes and sends 30 MB is no different.
+class LargeMessage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LargeMessage, ArrivesWholeWithProgressInStepsAndTheLoopAnswering)
+{
+    const qint64 size = 30LL * 1024 * 1024;
+    HostileServer server(QString::fromLatin1(GetParam()), 2, size);
+    ASSERT_TRUE(server.ready);
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    r.client.SetTimeouts(30, 60);
+    TransferWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    r.client.Connect("127.0.0.1", "user", "secret");
+    r.client.Retrieve(2);
+    r.client.Close();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }, 180000)) << r.events.join(" | ").toStdString();
+    const qint64 elapsedMs = clock.elapsed();
+    watch.finish();
+    EXPECT_EQ(r.events, (QStringList{"connected", "retrieve 2", "retrieved 2", "closed"}));
+    ASSERT_EQ(r.retrieved.size(), 1);
+    EXPECT_GT(r.retrieved[0].size(), size);
+    EXPECT_TRUE(r.retrieved[0].endsWith(QByteArray(76, 'x') + "\r\n"));
+    EXPECT_EQ(r.received, r.retrieved[0].size());
+    EXPECT_LE(r.receivingEvents, r.retrieved[0].size() / Pop3Client::kProgressBytes + 2);
+    EXPECT_LE(r.receivingEvents, elapsedMs / Pop3Client::kProgressIntervalMs + 2) << elapsedMs << " ms";
+    EXPECT_GE(r.receivingEvents, 1);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, LargeMessage, ::testing::Values("big", "big-lying"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "big" ? "AsAnnounced" : "AnnouncedAsSmall";
+                         });
+
+// Cancel does not wait for the worker: here it is held by a server that never
+// answers QUIT (30 s allowed for the answer). The client may go right after,
+// and a client destroyed in the middle of a message is not written to after.
+TEST(Pop3Client, CancelReturnsAtOnceWhileTheServerStalls)
+{
+    HostileServer server("stall-quit");
+    ASSERT_TRUE(server.ready);
+    auto r = std::make_unique<Recorder>();
+    r->client.SetServerPort(server.port);
+    r->client.SetTimeouts(30, 30);
+    r->client.Connect("127.0.0.1", "user", "secret");
+    r->client.Close();
+    ASSERT_TRUE(WaitFor([&] { return server.commands().contains("QUIT"); }, 60000));
+    QElapsedTimer t;
+    t.start();
+    r->client.Cancel();
+    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_FALSE(r->client.Busy());
+    r.reset();
+    WaitFor([] { return false; }, 300);
+
+    // Destroyed while a message trickles in: the worker goes on alone.
+    HostileServer trickle("trickle-retr");
+    ASSERT_TRUE(trickle.ready);
+    auto client = std::make_unique<Pop3Client>();
+    client->SetServerPort(trickle.port);
+    client->SetTimeouts(30, 30);
+    int events = 0;
+    QObject::connect(client.get(), &Pop3Client::OnRetrieve, [&] { ++events; });
+    client->Connect("127.0.0.1", "user", "secret");
+    client->Retrieve(1);
+    ASSERT_TRUE(WaitFor([&] { return events == 1; }, 60000));
+    t.restart();
+    client.reset();
+    EXPECT_LT(t.elapsed(), 5000);
+    WaitFor([] { return false; }, 1500);
+    EXPECT_EQ(events, 1);
+}
+
+// An answer that is no POP3 answer is reported as soon as it comes, quoting
+// its first 60 printable characters, not when the answer's time runs out.
+class GarbageAnswer : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GarbageAnswer, IsReportedAtOnceWithItsText)
+{
+    HostileServer server(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(server.ready);
+    Recorder r;
+    r.client.SetServerPort(server.port);
+    r.client.SetTimeouts(30, 30);
+    QElapsedTimer t;
+    t.start();
+    r.client.Connect("127.0.0.1", "user", "secret");
+    r.client.GetTotalOfMails();
+    r.client.Close();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }, 60000));
+    EXPECT_LT(t.elapsed(), 10000);
+    ASSERT_FALSE(r.events.isEmpty());
+    EXPECT_EQ(r.events.last(), "error The server 127.0.0.1 sent an answer that was not expected: \"garbage [2J"
+                                   + QString(49, 'y') + "\".");
+    EXPECT_EQ(r.events.filter("error").size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, GarbageAnswer, ::testing::Values("garbage-greeting", "garbage-stat"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "garbage-stat" ? "ForTheCount" : "ForTheGreeting";
+                         });
 
 TEST(Pop3Client, AHostThatIsNotANameIsRefusedBeforeAnyConnection)
 {
