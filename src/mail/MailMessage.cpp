@@ -42,11 +42,33 @@ QString fromUnknownCharset(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+// A stream that reads the bytes where they are, without a copy: GMime's
+// memory stream over an array that only points at them (the stream never
+// writes, so the array never grows). The bytes must outlive the stream and
+// every part read from it.
+GMimeStream* viewStream(const QByteArray& data)
+{
+    GByteArray* view = g_byte_array_new();
+    view->data = reinterpret_cast<guint8*>(const_cast<char*>(data.constData()));
+    view->len = guint(data.size());
+    GMimeStream* stream = g_mime_stream_mem_new_with_byte_array(view);
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream), FALSE);
+    // The array is freed with the stream; the bytes stay their owner's.
+    g_object_set_data_full(G_OBJECT(stream), "qb-view", view, [](gpointer p) {
+        auto* array = static_cast<GByteArray*>(p);
+        array->data = nullptr;
+        array->len = 0;
+        g_byte_array_free(array, TRUE);
+    });
+    return stream;
+}
+
 // A message parsed by GMime from the bytes; null when they are no message.
+// The message reads its parts from the bytes: they must outlive it.
 GMimeMessage* parseMessage(const QByteArray& data)
 {
     platform::EnsureMimeLibrary();
-    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size())));
+    GObjectPtr<GMimeStream> stream(viewStream(data));
     GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
     return g_mime_parser_construct_message(parser.get(), nullptr);
@@ -113,19 +135,23 @@ QByteArray partBytes(GMimePart* part)
     return bytes ? QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len)) : QByteArray();
 }
 
-// Reads at most limit bytes of the stream; *more tells whether it goes on.
-QByteArray readAtMost(GMimeStream* stream, qsizetype limit, bool* more)
+// Reads the stream until it holds more than limit characters (counted as
+// UTF-8 counts them, never fewer than there are) or to its end; *more tells
+// whether the text goes on beyond limit characters.
+QByteArray readCharacters(GMimeStream* stream, qsizetype limit, bool* more)
 {
     QByteArray out;
     char chunk[65536];
+    qsizetype characters = 0;
     *more = false;
     for (;;) {
         const gssize n = g_mime_stream_read(stream, chunk, sizeof chunk);
         if (n <= 0)
             break;
-        const qsizetype room = limit - out.size();
-        out.append(chunk, std::min<qsizetype>(n, room));
-        if (n > room) {
+        out.append(chunk, n);
+        for (gssize i = 0; i < n; ++i)
+            characters += (uchar(chunk[i]) & 0xC0) != 0x80;
+        if (characters > limit) {
             *more = true;
             break;
         }
@@ -133,25 +159,27 @@ QByteArray readAtMost(GMimeStream* stream, qsizetype limit, bool* more)
     return out;
 }
 
-// The first limit bytes of a leaf part, its transfer encoding undone (as
-// partBytes reads them all).
-QByteArray partBytesAtMost(GMimePart* part, qsizetype limit, bool* more)
+// The content of a leaf part as a stream, its transfer encoding undone and,
+// when a character set is given, converted from it to UTF-8 (as GMime reads
+// a text part); null when the part has none. Reads start at the beginning.
+GMimeStream* contentStream(GMimePart* part, const char* charset)
 {
-    *more = false;
     GMimeDataWrapper* content = g_mime_part_get_content(part);
     GMimeStream* source = content ? g_mime_data_wrapper_get_stream(content) : nullptr;
     if (!source)
-        return {};
+        return nullptr;
     g_mime_stream_reset(source);
-    GObjectPtr<GMimeStream> filtered(g_mime_stream_filter_new(source));
+    GMimeStream* filtered = g_mime_stream_filter_new(source);
     const GMimeContentEncoding encoding = g_mime_data_wrapper_get_encoding(content);
     if (encoding != GMIME_CONTENT_ENCODING_DEFAULT) {
         GObjectPtr<GMimeFilter> decoder(g_mime_filter_basic_new(encoding, FALSE));
-        g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered.get()), decoder.get());
+        g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered), decoder.get());
     }
-    QByteArray out = readAtMost(filtered.get(), limit, more);
-    g_mime_stream_reset(source);
-    return out;
+    if (charset) {
+        GObjectPtr<GMimeFilter> converter(g_mime_filter_charset_new(charset, "UTF-8"));
+        g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered), converter.get());
+    }
+    return filtered;
 }
 
 // Bytes cut off at a limit lose the start of a UTF-8 sequence they end in.
@@ -167,35 +195,33 @@ void dropCutSequence(QByteArray& bytes)
 
 // The text of a text part in its character set, at most limit characters
 // (*more tells whether it goes on); a set GMime does not know (and none) is
-// read as UTF-8 when valid, else as Latin-1. Only the bytes that can hold
-// limit characters are read and converted.
+// read as UTF-8 when valid, else as Latin-1. Only as much of the part is
+// read and converted as the limit needs.
 QString partText(GMimePart* part, qsizetype limit, QString* charsetOut, bool* more)
 {
     const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
     *charsetOut = fromUtf8(charset).trimmed().toLower();
-    // No character set takes more than four bytes for a character.
-    QByteArray bytes = partBytesAtMost(part, 4 * limit + 4, more);
+    *more = false;
     QString out;
     bool converted = false;
     if (charset && *charset && GMIME_IS_TEXT_PART(part)) {
         iconv_t cd = g_mime_iconv_open("UTF-8", charset);
         if (cd != (iconv_t)-1) {
             g_mime_iconv_close(cd);
-            // As GMime converts a text part: through its character set filter.
-            GObjectPtr<GMimeStream> in(g_mime_stream_mem_new_with_buffer(bytes.constData(), size_t(bytes.size())));
-            GObjectPtr<GMimeStream> filtered(g_mime_stream_filter_new(in.get()));
-            GObjectPtr<GMimeFilter> filter(g_mime_filter_charset_new(charset, "UTF-8"));
-            g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered.get()), filter.get());
-            bool unused = false;
-            QByteArray utf8 = readAtMost(filtered.get(), 4 * limit + 4, &unused);
-            if (*more)
-                dropCutSequence(utf8);
-            out = QString::fromUtf8(utf8);
-            // Nothing back from bytes means GMime could not convert them.
-            converted = !out.isEmpty() || bytes.isEmpty();
+            GObjectPtr<GMimeStream> text(contentStream(part, charset));
+            if (text) {
+                QByteArray utf8 = readCharacters(text.get(), limit, more);
+                if (*more)
+                    dropCutSequence(utf8);
+                out = QString::fromUtf8(utf8);
+                // Nothing back from bytes means GMime could not convert them.
+                converted = !out.isEmpty();
+            }
         }
     }
     if (!converted) {
+        GObjectPtr<GMimeStream> raw(contentStream(part, nullptr));
+        QByteArray bytes = raw ? readCharacters(raw.get(), limit, more) : QByteArray();
         if (*more)
             dropCutSequence(bytes);
         out = fromUnknownCharset(bytes);
@@ -417,7 +443,8 @@ MailListEntry ReadMailListEntry(const QByteArray& data)
 {
     MailListEntry e;
     e.size = data.size();
-    GObjectPtr<GMimeMessage> message(parseMessage(data.size() > kListPrefix ? data.left(kListPrefix) : data));
+    const QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    GObjectPtr<GMimeMessage> message(parseMessage(prefix));
     if (!message)
         return e;
     e.loaded = true;
