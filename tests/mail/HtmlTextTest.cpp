@@ -1,8 +1,8 @@
 // The text of HTML mail bodies: what a reader sees, line by line, and
 // nothing that the markup names is ever opened.
 #include "mail/MailMessage.h"
+#include "support/FileBytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/QStringPrinter.h"
@@ -98,10 +98,7 @@ TEST(HtmlTextFiles, ALocalFileTheMarkupNamesIsNeverRead)
 {
     QTemporaryDir dir;
     const QString secret = dir.filePath("secret.png");
-    QFile f(secret);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("SECRET CONTENT");
-    f.close();
+    ASSERT_TRUE(PutFileBytes(secret, "SECRET CONTENT"));
     const QString html = "<link rel=\"stylesheet\" href=\"" + secret + "\"><p>Week=3 <img src=\"" + secret
                          + "\"></p><img src=\"file://" + secret + "\">";
     const QString text = HtmlToText(html);
