@@ -1,9 +1,11 @@
 // Times the mailbox window on a large store: 2,000 messages of about 20 KB
-// (a text part and a base64 attachment) and one of about 30 MB. Prints the
-// list refill (from the list index, and once with the index gone), the show
-// of a normal message and of the large one, each beside a plain read of the
-// same bytes from disk. Goals: refill under 50 ms, show of a normal message
-// under 20 ms.
+// (a text part and a base64 attachment), one of about 30 MB with a large
+// attachment, a 30 MB plain-text message and a 5 MB HTML mail full of "cid:"
+// references to its one picture. Prints the list refill (from the list
+// index, and once with the index gone), the show of a normal message and of
+// the large ones, each beside a plain read of the same bytes from disk, and
+// the size of the text shown. Goals: refill under 50 ms, show of a normal
+// message under 20 ms, show of any message within twice its plain read.
 #include "core/AppState.h"
 #include "mail/MessageStore.h"
 #include "mail/frmImportPOP.h"
@@ -44,6 +46,34 @@ QByteArray Message(int n, qsizetype attachmentBytes, QRandomGenerator& rng)
            "Content-Type: application/octet-stream; name=\"picks.dat\"\r\n"
            "Content-Disposition: attachment; filename=\"picks.dat\"\r\nContent-Transfer-Encoding: base64\r\n\r\n"
            + base64 + "--b--\r\n";
+}
+
+// A plain-text message of about the size given: numbered lines of picks.
+QByteArray PlainTextMessage(qsizetype bytes)
+{
+    QByteArray m = "From: Big <big@example.com>\r\nTo: pool@example.com\r\nSubject: long plain text\r\n"
+                   "Date: Tue, 19 Sep 2017 10:15:00 -0400\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n"
+                   "Week=3\r\nName=Big\r\n";
+    m.reserve(bytes + 100);
+    for (int line = 0; m.size() < bytes; ++line)
+        m += "Line " + QByteArray::number(line) + ": Game01= Dallas, a comment that fills the line up\r\n";
+    return m;
+}
+
+// An HTML mail of about the size given whose body refers to its one picture
+// again and again.
+QByteArray CidMessage(qsizetype bytes)
+{
+    QByteArray html = "<html><body><div>Week=3</div><div>Name=Pictures</div>";
+    while (html.size() < bytes)
+        html += "<img src=\"cid:logo@example.com\">";
+    html += "</body></html>";
+    return "From: Pics <pics@example.com>\r\nTo: pool@example.com\r\nSubject: pictures\r\n"
+           "Date: Tue, 19 Sep 2017 10:15:00 -0400\r\nMIME-Version: 1.0\r\n"
+           "Content-Type: multipart/related; boundary=\"r\"\r\n\r\n--r\r\n"
+           "Content-Type: text/html; charset=utf-8\r\n\r\n" + html + "\r\n--r\r\n"
+           "Content-Type: image/png; name=\"logo.png\"\r\nContent-ID: <logo@example.com>\r\n"
+           "Content-Transfer-Encoding: base64\r\n\r\niVBORw0KGgo=\r\n--r--\r\n";
 }
 
 double Ms(qint64 ns)
@@ -102,6 +132,10 @@ int main(int argc, char** argv)
                 files << store.MessageFile(QStringLiteral("large"));
             }
         }
+        store.Add(QStringLiteral("plain30"), PlainTextMessage(30 * 1024 * 1024));
+        files << store.MessageFile(QStringLiteral("plain30"));
+        store.Add(QStringLiteral("cid5"), CidMessage(5 * 1024 * 1024));
+        files << store.MessageFile(QStringLiteral("cid5"));
     }
     qint64 allBytes = 0;
     const double plainAll = Ms(PlainRead(files, &allBytes));
@@ -151,6 +185,29 @@ int main(int argc, char** argv)
         const double show = Ms(t.nsecsElapsed());
         std::printf("show of the large message (%s): %8.2f ms   (plain read: %.2f ms)\n",
                     pass == 0 ? "first, marks it read" : "again", show, Ms(PlainRead({files[1000]}, nullptr)));
+    }
+
+    // The 30 MB plain-text message and the 5 MB mail of picture references,
+    // the last two rows.
+    const int rows = window.lsvMails->topLevelItemCount();
+    const struct {
+        const char* what;
+        int row;
+        QString file;
+    } large[] = {{"30 MB plain-text message", rows - 2, files[files.size() - 2]},
+                 {"5 MB mail of cid: references", rows - 1, files[files.size() - 1]}};
+    for (const auto& l : large) {
+        for (int pass = 0; pass < 2; ++pass) {
+            window.ShowMessage(window.lsvMails->topLevelItem(0));
+            const double plain = Ms(PlainRead({l.file}, nullptr));
+            QElapsedTimer t;
+            t.start();
+            window.ShowMessage(window.lsvMails->topLevelItem(l.row));
+            const double show = Ms(t.nsecsElapsed());
+            std::printf("show of the %s (%s): %8.2f ms   (plain read: %.2f ms, %.1fx); text shown: %lld characters\n",
+                        l.what, pass == 0 ? "first, marks it read" : "again", show, plain, plain > 0 ? show / plain : 0.0,
+                        (long long)window.txtPicks[0]->toPlainText().size());
+        }
     }
     return 0;
 }

@@ -5,10 +5,13 @@
 #include "platform/Windows1252.h"
 
 #include <QFile>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QSet>
+
+#include <libxml/HTMLparser.h>
 
 #include <algorithm>
+#include <climits>
+#include <mutex>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -39,11 +42,33 @@ QString fromUnknownCharset(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
+// A stream that reads the bytes where they are, without a copy: GMime's
+// memory stream over an array that only points at them (the stream never
+// writes, so the array never grows). The bytes must outlive the stream and
+// every part read from it.
+GMimeStream* viewStream(const QByteArray& data)
+{
+    GByteArray* view = g_byte_array_new();
+    view->data = reinterpret_cast<guint8*>(const_cast<char*>(data.constData()));
+    view->len = guint(data.size());
+    GMimeStream* stream = g_mime_stream_mem_new_with_byte_array(view);
+    g_mime_stream_mem_set_owner(GMIME_STREAM_MEM(stream), FALSE);
+    // The array is freed with the stream; the bytes stay their owner's.
+    g_object_set_data_full(G_OBJECT(stream), "qb-view", view, [](gpointer p) {
+        auto* array = static_cast<GByteArray*>(p);
+        array->data = nullptr;
+        array->len = 0;
+        g_byte_array_free(array, TRUE);
+    });
+    return stream;
+}
+
 // A message parsed by GMime from the bytes; null when they are no message.
+// The message reads its parts from the bytes: they must outlive it.
 GMimeMessage* parseMessage(const QByteArray& data)
 {
     platform::EnsureMimeLibrary();
-    GObjectPtr<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(data.constData(), size_t(data.size())));
+    GObjectPtr<GMimeStream> stream(viewStream(data));
     GObjectPtr<GMimeParser> parser(g_mime_parser_new_with_stream(stream.get()));
     g_mime_parser_set_format(parser.get(), GMIME_FORMAT_MESSAGE);
     return g_mime_parser_construct_message(parser.get(), nullptr);
@@ -110,25 +135,102 @@ QByteArray partBytes(GMimePart* part)
     return bytes ? QByteArray(reinterpret_cast<const char*>(bytes->data), qsizetype(bytes->len)) : QByteArray();
 }
 
-// The text of a text part in its character set; a set GMime does not know
-// (and none) is read as UTF-8 when valid, else as Latin-1.
-QString partText(GMimePart* part, const QByteArray& bytes, QString* charsetOut)
+// Reads the stream until it holds more than limit characters (counted as
+// UTF-8 counts them, never fewer than there are) or to its end; *more tells
+// whether the text goes on beyond limit characters.
+QByteArray readCharacters(GMimeStream* stream, qsizetype limit, bool* more)
+{
+    QByteArray out;
+    char chunk[65536];
+    qsizetype characters = 0;
+    *more = false;
+    for (;;) {
+        const gssize n = g_mime_stream_read(stream, chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        out.append(chunk, n);
+        for (gssize i = 0; i < n; ++i)
+            characters += (uchar(chunk[i]) & 0xC0) != 0x80;
+        if (characters > limit) {
+            *more = true;
+            break;
+        }
+    }
+    return out;
+}
+
+// The content of a leaf part as a stream, its transfer encoding undone and,
+// when a character set is given, converted from it to UTF-8 (as GMime reads
+// a text part); null when the part has none. Reads start at the beginning.
+GMimeStream* contentStream(GMimePart* part, const char* charset)
+{
+    GMimeDataWrapper* content = g_mime_part_get_content(part);
+    GMimeStream* source = content ? g_mime_data_wrapper_get_stream(content) : nullptr;
+    if (!source)
+        return nullptr;
+    g_mime_stream_reset(source);
+    GMimeStream* filtered = g_mime_stream_filter_new(source);
+    const GMimeContentEncoding encoding = g_mime_data_wrapper_get_encoding(content);
+    if (encoding != GMIME_CONTENT_ENCODING_DEFAULT) {
+        GObjectPtr<GMimeFilter> decoder(g_mime_filter_basic_new(encoding, FALSE));
+        g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered), decoder.get());
+    }
+    if (charset) {
+        GObjectPtr<GMimeFilter> converter(g_mime_filter_charset_new(charset, "UTF-8"));
+        g_mime_stream_filter_add(GMIME_STREAM_FILTER(filtered), converter.get());
+    }
+    return filtered;
+}
+
+// Bytes cut off at a limit lose the start of a UTF-8 sequence they end in.
+void dropCutSequence(QByteArray& bytes)
+{
+    qsizetype end = bytes.size();
+    for (int i = 0; i < 3 && end > 0 && (uchar(bytes[end - 1]) & 0xC0) == 0x80; ++i)
+        --end;
+    if (end > 0 && uchar(bytes[end - 1]) >= 0xC0)
+        --end;
+    bytes.truncate(end);
+}
+
+// The text of a text part in its character set, at most limit characters
+// (*more tells whether it goes on); a set GMime does not know (and none) is
+// read as UTF-8 when valid, else as Latin-1. Only as much of the part is
+// read and converted as the limit needs.
+QString partText(GMimePart* part, qsizetype limit, QString* charsetOut, bool* more)
 {
     const char* charset = g_mime_object_get_content_type_parameter(GMIME_OBJECT(part), "charset");
     *charsetOut = fromUtf8(charset).trimmed().toLower();
+    *more = false;
+    QString out;
+    bool converted = false;
     if (charset && *charset && GMIME_IS_TEXT_PART(part)) {
         iconv_t cd = g_mime_iconv_open("UTF-8", charset);
         if (cd != (iconv_t)-1) {
             g_mime_iconv_close(cd);
-            char* text = g_mime_text_part_get_text(GMIME_TEXT_PART(part));
-            const QString out = fromUtf8(text);
-            g_free(text);
-            // Nothing back from bytes means GMime could not convert them.
-            if (!out.isEmpty() || bytes.isEmpty())
-                return out;
+            GObjectPtr<GMimeStream> text(contentStream(part, charset));
+            if (text) {
+                QByteArray utf8 = readCharacters(text.get(), limit, more);
+                if (*more)
+                    dropCutSequence(utf8);
+                out = QString::fromUtf8(utf8);
+                // Nothing back from bytes means GMime could not convert them.
+                converted = !out.isEmpty();
+            }
         }
     }
-    return fromUnknownCharset(bytes);
+    if (!converted) {
+        GObjectPtr<GMimeStream> raw(contentStream(part, nullptr));
+        QByteArray bytes = raw ? readCharacters(raw.get(), limit, more) : QByteArray();
+        if (*more)
+            dropCutSequence(bytes);
+        out = fromUnknownCharset(bytes);
+    }
+    if (out.size() > limit) {
+        *more = true;
+        out.truncate(out[limit - 1].isHighSurrogate() ? limit - 1 : limit);
+    }
+    return out;
 }
 
 // The parts of a message as the mailbox uses them: the first text/plain part
@@ -137,6 +239,7 @@ QString partText(GMimePart* part, const QByteArray& bytes, QString* charsetOut)
 // Attached messages (message/rfc822) are not opened.
 struct Walk {
     bool haveText = false, haveHtml = false, haveInline = false;
+    bool textMore = false, htmlMore = false, inlineMore = false;
     QString text, textCharset, html, htmlCharset, inlineText, inlineCharset;
     QList<MailAttachment> attachments;
 
@@ -160,25 +263,26 @@ struct Walk {
         const QString disposition = fromUtf8(g_mime_object_get_disposition(object)).trimmed().toLower();
         const QString name = fromUtf8(g_mime_part_get_filename(part));
         const bool attachment = disposition == QLatin1String("attachment") || !name.isEmpty();
-        const QByteArray bytes = partBytes(part);
+        // The text of a message is read up to the bound of what it shows;
+        // an HTML body's markup too, so no markup takes long to read.
         if (!attachment && plain && !haveText) {
             haveText = true;
-            text = partText(part, bytes, &textCharset);
+            text = partText(part, kMessageTextLimit, &textCharset, &textMore);
             return;
         }
         if (!attachment && isHtml && !haveHtml) {
             haveHtml = true;
-            html = partText(part, bytes, &htmlCharset);
+            html = partText(part, kMessageTextLimit, &htmlCharset, &htmlMore);
             return;
         }
         if (plain && disposition == QLatin1String("inline") && !haveInline) {
             haveInline = true;
-            inlineText = partText(part, bytes, &inlineCharset);
+            inlineText = partText(part, kMessageTextLimit, &inlineCharset, &inlineMore);
         }
         MailAttachment a;
         a.name = name;
         a.contentId = fromUtf8(g_mime_part_get_content_id(part)).trimmed();
-        a.bytes = bytes;
+        a.bytes = partBytes(part);
         attachments << a;
     }
 };
@@ -217,12 +321,16 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     if (walk.haveText) {
         m_body = walk.text;
         m_charset = walk.textCharset;
+        m_bodyCut = walk.textMore;
     } else if (walk.haveHtml) {
-        m_body = HtmlToText(walk.html);
+        bool cut = false;
+        m_body = HtmlToText(walk.html, kMessageTextLimit, &cut);
         m_charset = walk.htmlCharset;
+        m_bodyCut = walk.htmlMore || cut;
     } else if (walk.haveInline) {
         m_body = walk.inlineText;
         m_charset = walk.inlineCharset;
+        m_bodyCut = walk.inlineMore;
     }
     m_attachments = walk.attachments;
     return true;
@@ -335,7 +443,8 @@ MailListEntry ReadMailListEntry(const QByteArray& data)
 {
     MailListEntry e;
     e.size = data.size();
-    GObjectPtr<GMimeMessage> message(parseMessage(data.size() > kListPrefix ? data.left(kListPrefix) : data));
+    const QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    GObjectPtr<GMimeMessage> message(parseMessage(prefix));
     if (!message)
         return e;
     e.loaded = true;
@@ -360,34 +469,210 @@ QDateTime MailHeaderDate(const QString& dateHeader)
     return out;
 }
 
-QString HtmlToText(const QString& html)
+namespace {
+
+bool isElement(const xmlNode* node, const char* name)
 {
-    QTextDocument document;
-    document.setHtml(html);
-    QString text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            text += QLatin1Char('\n');
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (format.isImageFormat()) {
-                // A picture keeps its source ("cid:..." is placed later).
-                for (qsizetype i = 0; i < fragment.length(); ++i)
-                    text += format.toImageFormat().name();
+    return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
+}
+
+bool isOneOf(const xmlNode* node, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (isElement(node, name))
+            return true;
+    return false;
+}
+
+// Elements whose content a reader never sees.
+bool isHidden(const xmlNode* node)
+{
+    return isOneOf(node, {"head", "script", "style", "title", "template"});
+}
+
+// Elements that stand on lines of their own.
+bool isBlock(const xmlNode* node)
+{
+    return isOneOf(node, {"address", "article", "aside", "blockquote", "body", "caption", "center", "dd", "details",
+                          "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2",
+                          "h3", "h4", "h5", "h6", "header", "hr", "html", "legend", "li", "main", "menu", "nav",
+                          "ol", "p", "pre", "section", "summary", "table", "tbody", "tfoot", "thead", "tr", "ul"});
+}
+
+// Writes the text a reader sees of the markup: blanks folded, a line of its
+// own for each block, a line break for each <br>; at most limit characters.
+class HtmlTextWriter {
+public:
+    explicit HtmlTextWriter(qsizetype limit) : m_limit(limit) {}
+
+    void walk(xmlNode* root)
+    {
+        // Without recursion: nesting as deep as the markup likes costs no
+        // stack.
+        xmlNode* node = root;
+        while (node && !m_full) {
+            if (enter(node) && node->children) {
+                node = node->children;
                 continue;
             }
-            text += fragment.text();
+            for (;;) {
+                leave(node);
+                if (node == root) {
+                    node = nullptr;
+                    break;
+                }
+                if (node->next) {
+                    node = node->next;
+                    break;
+                }
+                node = node->parent;
+            }
         }
     }
-    text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
-    text.replace(QChar(QChar::Nbsp), QLatin1Char(' '));
-    // Blank lines and blanks the markup leaves at the end go.
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    text.truncate(end);
-    return text;
+
+    QString text()
+    {
+        endLine();
+        qsizetype end = m_out.size();
+        while (end > 0 && m_out[end - 1].isSpace())
+            --end;
+        m_out.truncate(end);
+        return m_out;
+    }
+    bool full() const { return m_full; }
+
+private:
+    // True when the node's children are to be walked.
+    bool enter(const xmlNode* node)
+    {
+        if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
+            addText(QString::fromUtf8(reinterpret_cast<const char*>(node->content)));
+            return false;
+        }
+        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+            return false;
+        if (isElement(node, "br")) {
+            breakLine();
+            return false;
+        }
+        if (isElement(node, "img")) {
+            // A picture keeps its source ("cid:..." is placed later); nothing
+            // it names is opened.
+            xmlChar* src = xmlGetProp(node, BAD_CAST "src");
+            if (src) {
+                addText(QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed());
+                xmlFree(src);
+            }
+            return false;
+        }
+        if (isOneOf(node, {"td", "th"}))
+            m_blank = true;   // cells of a row stand apart
+        if (isBlock(node))
+            endLine();
+        if (isElement(node, "pre"))
+            ++m_pre;
+        return true;
+    }
+
+    void leave(const xmlNode* node)
+    {
+        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+            return;
+        if (isElement(node, "pre"))
+            --m_pre;
+        if (isBlock(node))
+            endLine();
+    }
+
+    bool atLineStart() const { return m_out.isEmpty() || m_out.back() == QLatin1Char('\n'); }
+
+    void put(QChar c)
+    {
+        if (m_out.size() >= m_limit) {
+            m_full = true;
+            return;
+        }
+        m_out += c;
+    }
+
+    void trimLineEnd()
+    {
+        qsizetype end = m_out.size();
+        while (end > 0 && m_out[end - 1] == QLatin1Char(' '))
+            --end;
+        m_out.truncate(end);
+    }
+
+    // The next text starts a line of its own.
+    void endLine()
+    {
+        m_blank = false;
+        if (atLineStart())
+            return;
+        trimLineEnd();
+        put(QLatin1Char('\n'));
+    }
+
+    void breakLine()
+    {
+        m_blank = false;
+        trimLineEnd();
+        put(QLatin1Char('\n'));
+    }
+
+    void addText(const QString& text)
+    {
+        for (QChar c : text) {
+            if (m_full)
+                return;
+            if (m_pre > 0) {
+                if (c == QLatin1Char('\n'))
+                    breakLine();
+                else if (c != QLatin1Char('\r'))
+                    put(c == QChar::Nbsp ? QLatin1Char(' ') : c);
+                continue;
+            }
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+                || c == QLatin1Char('\f')) {
+                m_blank = true;
+                continue;
+            }
+            if (m_blank && !atLineStart() && m_out.back() != QLatin1Char(' '))
+                put(QLatin1Char(' '));
+            m_blank = false;
+            // A no-break space is a blank that is never folded.
+            put(c == QChar::Nbsp ? QLatin1Char(' ') : c);
+        }
+    }
+
+    QString m_out;
+    qsizetype m_limit;
+    bool m_full = false;
+    bool m_blank = false;   // blanks came since the last character
+    int m_pre = 0;
+};
+
+} // namespace
+
+QString HtmlToText(const QString& html, qsizetype limit, bool* cut)
+{
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
+    if (cut)
+        *cut = false;
+    const QByteArray utf8 = html.toUtf8();
+    // The markup is read as it is, with no network and nothing loaded:
+    // neither the files, devices nor addresses it names are ever opened.
+    htmlDocPtr document = htmlReadMemory(utf8.constData(), int(std::min<qsizetype>(utf8.size(), INT_MAX)), nullptr,
+                                         "UTF-8", HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    if (!document)
+        return {};
+    HtmlTextWriter writer(limit);
+    writer.walk(xmlDocGetRootElement(document));
+    xmlFreeDoc(document);
+    if (cut)
+        *cut = writer.full();
+    return writer.text();
 }
 
 QString CleanAttachmentName(const QString& name)

@@ -14,6 +14,10 @@
 #include <QString>
 #include <QStringList>
 
+// The most characters of a message's text that are read and shown; the rest
+// stays in the saved message.
+constexpr qsizetype kMessageTextLimit = 1 << 20;
+
 struct MailAttachment {
     QString name;        // as the sender named it (may be empty or hostile)
     QString contentId;   // without the angle brackets
@@ -35,7 +39,10 @@ public:
     QString Sender() const { return m_sender; }
     QString SenderAddress() const { return m_senderAddress; }
     QStringList RecipientAddresses() const { return m_recipients; }
+    // The text of the message, at most kMessageTextLimit characters.
     QString BodyText() const { return m_body; }
+    // The text goes on beyond BodyText() (it is in the message's bytes).
+    bool BodyCut() const { return m_bodyCut; }
     // The character set of the text, in lower case ("" when none is named).
     QString Charset() const { return m_charset; }
     // The first header of the name, decoded; empty when missing.
@@ -51,6 +58,7 @@ private:
 
     QByteArray m_data;
     QString m_subject, m_sender, m_senderAddress, m_body, m_charset;
+    bool m_bodyCut = false;
     QStringList m_recipients;
     struct HeaderField {
         QString name, value;
@@ -75,9 +83,14 @@ MailListEntry ReadMailListEntry(const QByteArray& data);
 // applied); invalid when the text is no date.
 QDateTime MailHeaderDate(const QString& dateHeader);
 
-// The text of an HTML body: markup removed, a line break for every block
-// element and <br>.
-QString HtmlToText(const QString& html);
+// The text a reader sees of an HTML body, read with libxml2's HTML parser:
+// every block element (div, p, li, tr, table, headings...) on lines of its
+// own and a line break for every <br>; entities decoded, blanks folded (a
+// no-break space is kept as a blank), script, style and head left out, a
+// picture as its source. Nothing the markup names (files, devices,
+// addresses) is ever opened. At most limit characters; *cut tells whether
+// the text went on.
+QString HtmlToText(const QString& html, qsizetype limit = kMessageTextLimit, bool* cut = nullptr);
 
 // The name an attachment is saved under: the bare last part of what the
 // sender gave, without "/", "\" and control characters; an empty name, "."

@@ -48,6 +48,8 @@ const QString kImporter = QStringLiteral("Importer");
 const QString kCheckCaption = QStringLiteral("Check For Messages");
 const QString kInbox = QStringLiteral("Inbox");
 const QString kCrLf = QStringLiteral("\r\n");
+const QString kRestOfMessageText =
+    QStringLiteral("[The message goes on: the rest is in the saved message (\"Save As\" keeps it whole).]");
 
 // A caption drawn embossed: a copy in the 3-D highlight colour and, one pixel
 // up and to the left of it, a copy in the 3-D dark-shadow colour.
@@ -116,9 +118,16 @@ QString ShownMessageText(const MailMessage& message)
     QString to = QStringLiteral("To: ");
     for (const QString& address : message.RecipientAddresses())
         to += QLatin1Char('<') + address + QStringLiteral("> ");
-    return QStringList{QStringLiteral("From: <") + message.SenderAddress() + QLatin1Char('>'), to,
-                       QStringLiteral("Subject: ") + message.Subject(), QString(), message.BodyText()}
-        .join(kCrLf);
+    QString text = QStringList{QStringLiteral("From: <") + message.SenderAddress() + QLatin1Char('>'), to,
+                               QStringLiteral("Subject: ") + message.Subject(), QString(), message.BodyText()}
+                       .join(kCrLf);
+    if (!message.BodyCut() && text.size() <= kShownTextLimit)
+        return text;
+    // The start of a longer text, and the line that says where the rest is.
+    const qsizetype keep = kShownTextLimit - kCrLf.size() - kRestOfMessageText.size();
+    if (text.size() > keep)
+        text.truncate(text[keep - 1].isHighSurrogate() ? keep - 1 : keep);
+    return text + kCrLf + kRestOfMessageText;
 }
 
 QString PlacePictures(const MailMessage& message, const QString& folder, QString text)
@@ -130,10 +139,18 @@ QString PlacePictures(const MailMessage& message, const QString& folder, QString
         const QString path = folder + QLatin1Char('/') + name;
         if (!QDir().mkpath(folder) || !platform::WriteWholeFile(path, a.bytes))
             continue;
-        if (!a.contentId.isEmpty())
-            text.replace(QStringLiteral("cid:") + a.contentId, path);
-        else
-            text += QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
+        // Each picture is placed once, and only while the text stays within
+        // the bound of what a message shows.
+        if (!a.contentId.isEmpty()) {
+            const QString reference = QStringLiteral("cid:") + a.contentId;
+            const qsizetype at = text.indexOf(reference);
+            if (at >= 0 && text.size() - reference.size() + path.size() <= kShownTextLimit)
+                text.replace(at, reference.size(), path);
+        } else {
+            const QString tag = QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
+            if (text.size() + tag.size() <= kShownTextLimit)
+                text += tag;
+        }
     }
     return text;
 }

@@ -46,16 +46,22 @@ QString TooLargeText(qint32 message, qint64 size, qint64 largest);
 // this many megabytes are left on the server (default 50).
 qint64 LargestMessageSetting();
 
+// The most characters a shown message puts in the box.
+constexpr qsizetype kShownTextLimit = kMessageTextLimit + 4096;
+
 // The text a shown message puts in the box, lines joined by CR LF: "From: <"
 // address ">", "To: " with "<" address "> " per recipient, "Subject: ", an
-// empty line and the body.
+// empty line and the body. At most kShownTextLimit characters: a longer
+// text (or a body read only in part) ends with its start and a line saying
+// that the rest is in the saved message.
 QString ShownMessageText(const MailMessage& message);
 
 // Saves the pictures of a message (attachments ending in .gif, .jpg, .bmp or
 // .png) into folder under their cleaned names and points the text at them:
-// "cid:" and the content id is replaced by the saved path, a picture without
-// content id gets an image tag appended. Returns the text; a picture that
-// cannot be saved is left out.
+// the first "cid:" and content id is replaced by the saved path, a picture
+// without content id gets an image tag appended. Each picture is placed
+// once, and only while the text stays within kShownTextLimit characters.
+// Returns the text; a picture that cannot be saved is left out.
 QString PlacePictures(const MailMessage& message, const QString& folder, QString text);
 
 // Saves every attachment into folder under its cleaned name; the first

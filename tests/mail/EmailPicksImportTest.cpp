@@ -1,6 +1,7 @@
 // The import of an e-mailed picksheet: the parser as one table of texts, and
 // the import on a small week with scored and unscored games.
 #include "mail/EmailPicksImport.h"
+#include "mail/MailMessage.h"
 #include "mail/frmImportPOP.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
@@ -394,6 +395,101 @@ TEST_F(EmailImport, PicksMailedInEveryFormAreImportedFromTheShownMessage)
     // The list shows the dates with every zone form and a two-digit year.
     EXPECT_FALSE(window.lsvMails->topLevelItem(0)->text(2).isEmpty());
     EXPECT_EQ(MailListDate("Tue, 19 Sep 17 10:15:00 EST").date(), QDate(2017, 9, 19));
+}
+
+} // namespace email_picks_import_test_unit
+
+namespace email_picks_import_test_unit {
+
+namespace {
+
+// One picksheet as members mail it back: each line as the plain text has it.
+const QStringList kSheetLines = {
+    "Please send your picks by Sunday.", "", "Week=3", "Name=Alice", "Password=pw", "--------------------------------",
+    "Home Team is in CAPS", "--------------------------------", "Game01= Chicago", "CPts01= 3", "Game02= Oakland",
+    "CPts02= 2", "Game03= Seattle", "CPts03= 1", "Game04= New York", "CPts04= 4", "--------------------------------",
+    "Tiebreaker= 41", "Survivor= Denver", "Margin= Green Bay", "High5", "Pick1= Seattle", "Pick2= Oakland"};
+
+QByteArray PicksMail(const QByteArray& contentType, const QString& body)
+{
+    return "From: Alice <alice@example.com>\r\nTo: pool@example.com\r\nSubject: picks\r\n"
+           "Date: Tue, 19 Sep 2017 10:15:00 -0400\r\nMIME-Version: 1.0\r\nContent-Type: "
+           + contentType + "; charset=utf-8\r\n\r\n" + body.toUtf8() + "\r\n";
+}
+
+// Wraps each line as a phone or web mail client writes it (an empty line
+// as a line break), the lines written by the function given.
+QString Each(const QString& before, const QString& after, int from = 0,
+             const std::function<QString(QString)>& line = [](QString l) { return l.toHtmlEscaped(); })
+{
+    QString html;
+    for (qsizetype i = from; i < kSheetLines.size(); ++i)
+        html += before + (kSheetLines[i].isEmpty() ? QStringLiteral("<br>") : line(kSheetLines[i])) + after;
+    return html;
+}
+
+} // namespace
+
+// The picks of an HTML mail are those of its plain-text form, whatever shape
+// the member's mail client gives the lines.
+TEST_F(EmailImport, TheHtmlFormsOfAPicksMailImportAsItsPlainForm)
+{
+    options.validatePassword = true;
+    const PlayerRecord before = Alice();
+    MailMessage plainMail;
+    ASSERT_TRUE(plainMail.LoadFromData(PicksMail("text/plain", kSheetLines.join("\r\n"))));
+    const EmailImportResult plain = Import(ShownMessageText(plainMail));
+    ASSERT_TRUE(plain.stored);
+    const PlayerRecord expected = Alice();
+    ASSERT_NE(expected, before);
+    EXPECT_EQ(expected.Picks[w][1], 4);
+    EXPECT_EQ(expected.Picks[w][4], 9);
+    Titles();
+
+    QString alternating;   // text that follows a closing div, and lines in divs
+    for (qsizetype i = 0; i < kSheetLines.size(); ++i)
+        alternating += i % 2 ? kSheetLines[i] + "<br>" : "<div>" + kSheetLines[i] + "</div>";
+    const QString nbsp = Each("<div>", "</div>").replace("= ", "=&nbsp;");
+    const std::pair<const char*, QString> shapes[] = {
+        {"PhoneMailFirstLineBareThenDivs",
+         "<html><head><meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"></head>"
+         "<body dir=\"auto\">" + kSheetLines[0] + Each("<div>", "</div>", 1)
+             + "<div><br><div dir=\"ltr\">Sent from my phone</div></div></body></html>"},
+        {"TextAfterClosingDivs", alternating},
+        {"WebMailAppWithAQuote",
+         "<div dir=\"ltr\">" + Each("<div>", "</div>") + "</div><br><div class=\"gmail_quote\"><div dir=\"ltr\" "
+         "class=\"gmail_attr\">On Mon, the pool wrote:<br></div><blockquote class=\"gmail_quote\" style=\"margin:0px "
+         "0px 0px 0.8ex\">Please send your picks by Sunday.<br></blockquote></div>"},
+        {"PhoneLinesWithBreaksAndNoBreakSpaces",
+         "<html><head><meta name=\"viewport\" content=\"width=device-width\"></head><body><div dir=\"auto\">"
+             + Each("", "<br>").replace("= ", "=&nbsp;")
+             + "</div><div dir=\"auto\"><br></div><div dir=\"auto\">Sent from my tablet</div></body></html>"},
+        {"MobileClientParagraphsWithStyle",
+         "<html><head><style type=\"text/css\">p { margin: 0 }</style></head><body><div dir=\"ltr\">"
+             + Each("<p style=\"margin:0\"><span style=\"font-size:11pt\">", "</span></p>")
+             + "</div><div id=\"signature\">Get the mobile app</div></body></html>"},
+        {"OfficeParagraphsWithEntities",
+         "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head><!--[if gte mso 9]><xml></xml><![endif]-->"
+         "<style><!-- p.MsoNormal {margin:0cm} --></style></head><body lang=EN-US><div class=WordSection1>"
+             + Each("<p class=MsoNormal>", "<o:p></o:p></p>", 0,
+                    [](QString l) { return l.replace("=", "&#61;").replace(" ", "&nbsp;"); })
+             + "</div></body></html>"},
+        {"DivsWithNoBreakSpaces", nbsp},
+        {"OneLinePerTableRow", "<table>" + Each("<tr><td>", "</td></tr>") + "</table>"},
+        {"PreformattedLines", "<pre>" + kSheetLines.join("\n") + "</pre>"},
+    };
+    for (const auto& [name, html] : shapes) {
+        Alice() = before;
+        MailMessage mail;
+        ASSERT_TRUE(mail.LoadFromData(PicksMail("text/html", html))) << name;
+        const QString shown = ShownMessageText(mail);
+        const EmailImportResult r = Import(shown);
+        EXPECT_TRUE(r.stored) << name << ":\n" << shown.toStdString();
+        EXPECT_EQ(Alice(), expected) << name << ":\n" << shown.toStdString();
+        EXPECT_EQ(r.summary, plain.summary) << name;
+        EXPECT_EQ(r.resultMessage, plain.resultMessage) << name;
+        EXPECT_EQ(Titles(), QStringList{}) << name;
+    }
 }
 
 } // namespace email_picks_import_test_unit

@@ -650,3 +650,119 @@ TEST_F(ImportPopTest, AReadMarkStaysInTheHeaderWhateverEndsIt)
 }
 
 } // namespace import_pop_test_unit
+
+namespace import_pop_test_unit {
+
+namespace {
+
+QByteArray PictureMail(const QByteArray& html, const QByteArray& contentId = "logo@x")
+{
+    return "From: Pics <pics@example.com>\r\nTo: pool@example.com\r\nSubject: pictures\r\nMIME-Version: 1.0\r\n"
+           "Content-Type: multipart/related; boundary=\"r\"\r\n\r\n--r\r\n"
+           "Content-Type: text/html; charset=utf-8\r\n\r\n" + html + "\r\n--r\r\n"
+           "Content-Type: image/png; name=\"logo.png\"\r\n" + (contentId.isEmpty() ? QByteArray() : "Content-ID: <" + contentId + ">\r\n")
+           + "Content-Transfer-Encoding: base64\r\n\r\niVBORw0KGgo=\r\n--r--\r\n";
+}
+
+QByteArray PlainMail(const QByteArray& body)
+{
+    return "From: Big <big@example.com>\r\nTo: pool@example.com\r\nSubject: long\r\n"
+           "Content-Type: text/plain; charset=utf-8\r\n\r\n" + body;
+}
+
+} // namespace
+
+// A picture is placed at its first reference only: a mail of many
+// references to it no longer grows by a path for each.
+TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
+{
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromData(PictureMail("<div>Week=3</div>" + QByteArray("<img src=\"cid:logo@x\">").repeated(5000))));
+    const QString text = ShownMessageText(m);
+    EXPECT_EQ(text.count("cid:logo@x"), 5000);
+    const QString folder = platform::ProgramFolder() + "/temp";
+    const QString path = folder + "/logo.png";
+    const QString placed = PlacePictures(m, folder, text);
+    EXPECT_EQ(placed.count(path), 1);
+    EXPECT_EQ(placed.count("cid:logo@x"), 4999);
+    EXPECT_EQ(placed.size(), text.size() - QString("cid:logo@x").size() + path.size());
+    EXPECT_TRUE(placed.contains("Week=3\n" + path + "cid:logo@x"));
+    EXPECT_EQ(FileBytes(path), QByteArray::fromBase64("iVBORw0KGgo="));
+}
+
+// The text of a message is shown up to a bound, then one line says that the
+// rest is in the saved message; the message itself stays whole.
+TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
+{
+    QByteArray body;
+    for (int line = 0; body.size() < 3 * kMessageTextLimit; ++line)
+        body += "Line " + QByteArray::number(line) + ": Game01= Dallas\r\n";
+    QByteArray html = "<div>Week=3</div>";
+    while (html.size() < 3 * kMessageTextLimit)
+        html += "<div>Game01= Dallas</div>";
+    const struct {
+        const char* name;
+        QByteArray data;
+        const char* start;
+    } cases[] = {
+        {"Plain", PlainMail(body), "\r\n\r\nLine 0: Game01= Dallas\r\nLine 1: Game01= Dallas\r\n"},
+        {"Html", PictureMail(html), "\r\n\r\nWeek=3\nGame01= Dallas\nGame01= Dallas\n"},
+        {"MultiByteCharacters", PlainMail(QString(QChar(0x20AC)).repeated(kMessageTextLimit + 10).toUtf8()),
+         "\r\n\r\n\u20ac\u20ac\u20ac"},
+    };
+    frmImportPOP& w = Open();
+    int n = 0;
+    for (const auto& c : cases) {
+        MailMessage m;
+        ASSERT_TRUE(m.LoadFromData(c.data)) << c.name;
+        EXPECT_TRUE(m.BodyCut()) << c.name;
+        EXPECT_LE(m.BodyText().size(), kMessageTextLimit) << c.name;
+        // (An HTML body's text is that of its markup's start.)
+        EXPECT_GE(m.BodyText().size(), kMessageTextLimit / 2) << c.name;
+        const QString text = ShownMessageText(m);
+        EXPECT_LE(text.size(), kShownTextLimit) << c.name;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.start))) << c.name;
+        const QString last = text.mid(text.lastIndexOf("\r\n") + 2);
+        EXPECT_TRUE(last.contains("the rest is in the saved message")) << c.name << ": " << last.toStdString();
+        // No later step grows it: not the pictures.
+        const QString placed = PlacePictures(m, platform::ProgramFolder() + "/temp", text + "cid:logo@x");
+        EXPECT_LE(placed.size(), kShownTextLimit + 10) << c.name;
+
+        ASSERT_TRUE(w.Store().Add(QStringLiteral("big%1").arg(n++), c.data));
+    }
+    w.loadMails();
+    for (int i = 0; i < n; ++i) {
+        w.ShowMessage(w.lsvMails->topLevelItem(i));
+        const QString shown = w.txtPicks[0]->toPlainText();
+        EXPECT_LE(shown.size(), kShownTextLimit) << cases[i].name;
+        EXPECT_TRUE(shown.contains("the rest is in the saved message")) << cases[i].name;
+        // The read mark goes into the message, which keeps every byte.
+        MailMessage stored;
+        ASSERT_TRUE(stored.LoadFromFile(w.Store().MessageFile(QStringLiteral("big%1").arg(i))));
+        EXPECT_EQ(stored.Data().size(), cases[i].data.size() + QByteArray("X-Mail-Status: Read\r\n").size());
+        EXPECT_TRUE(stored.Data().endsWith(cases[i].data.right(1000)));
+    }
+    // A short message shows whole, with no such line.
+    MailMessage small;
+    ASSERT_TRUE(small.LoadFromData(PlainMail("Week=3\r\n")));
+    EXPECT_FALSE(small.BodyCut());
+    EXPECT_FALSE(ShownMessageText(small).contains("saved message"));
+}
+
+// Pictures are placed only while the text stays within the bound.
+TEST_F(ImportPopTest, PicturesNeverGrowTheTextPastTheBound)
+{
+    const QString folder = platform::ProgramFolder() + "/temp";
+    for (const QByteArray& contentId : {QByteArray("logo@x"), QByteArray()}) {
+        MailMessage m;
+        ASSERT_TRUE(m.LoadFromData(PictureMail("<p>Logo <img src=\"cid:logo@x\"></p>", contentId)));
+        const QString full = QString("x").repeated(kShownTextLimit - 12) + "cid:logo@x";
+        ASSERT_EQ(full.size(), kShownTextLimit - 2);
+        EXPECT_EQ(PlacePictures(m, folder, full), full) << contentId.constData();
+        EXPECT_TRUE(QFile::exists(folder + "/logo.png"));
+        // With room, it is placed.
+        EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").contains(folder + "/logo.png"));
+    }
+}
+
+} // namespace import_pop_test_unit

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"HtmlAsAWebMailWritesIt",
                  "Content-Type: text/html; charset=\"UTF-8\"\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n"
                  "<div dir=3D\"ltr\">Week=3D3<div>Name=3DAnn</div><div><br></div><div>Game01=3D Dallas</div></div>\r\n",
-                 "", "", "", "Week=3\nName=Ann\n\n\nGame01= Dallas", "utf-8", {}},
+                 "", "", "", "Week=3\nName=Ann\n\nGame01= Dallas", "utf-8", {}},
         ReadCase{"InlineNamedTextPartIsTheBodyWhenNoOtherTextIs",
                  "Content-Type: multipart/mixed; boundary=m\r\n\r\n--m\r\n"
                  "Content-Type: text/plain; charset=us-ascii; name=picks.txt\r\n"

@@ -2,17 +2,14 @@
 // under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitize-mail).
 #include "mail/MailMessage.h"
 #include "MailMutations.h"
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cstdio>
 int main(int argc, char** argv)
 {
-    // HTML bodies are read as text through Qt's text document, which needs
-    // the GUI application (off screen).
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QDir dir(argv[1]);
     QRandomGenerator random(7);
     int loaded = 0, runs = 0;
