@@ -53,14 +53,19 @@ QString SeasonFileDamage(qint64 size)
     return text;
 }
 
-QString PlayerFileDamage(qint64 size)
+QString RecordFileDamage(qint64 size, int recordSize, const QString& record, const QString& records)
 {
-    const qint64 rest = size % kPlayerRecordSize;
+    const qint64 rest = size % recordSize;
     if (rest == 0)
         return QString();
-    return QStringLiteral("it ends in a partial member record: %1 bytes are not a whole number of %2-byte "
-                          "records. The %3 whole members were read; the last %4 bytes were left out.")
-        .arg(count(size), count(kPlayerRecordSize), count(size / kPlayerRecordSize), count(rest));
+    return QStringLiteral("it ends in a partial %1 record: %2 bytes are not a whole number of %3-byte "
+                          "records. The %4 whole %5 were read; the last %6 bytes were left out.")
+        .arg(record, count(size), count(recordSize), count(size / recordSize), records, count(rest));
+}
+
+QString PlayerFileDamage(qint64 size)
+{
+    return RecordFileDamage(size, kPlayerRecordSize, QStringLiteral("member"), QStringLiteral("members"));
 }
 
 QString UnreadableFileDamage(const QString& reason, const QString& startsWith)
@@ -83,6 +88,13 @@ void NoteDataFileRead(const QString& path, const QString& damage)
         f.announced = false;
         f.copy.clear();
     }
+}
+
+void NoteRecordFileRead(const QString& path, const StoreResult& r, int recordSize, const QString& record,
+                        const QString& records, const QString& startsWith)
+{
+    NoteDataFileRead(path, r.ok ? RecordFileDamage(QFileInfo(path).size(), recordSize, record, records)
+                                : UnreadableFileDamage(r.error, startsWith));
 }
 
 QStringList TakeDamagedFileWarnings()

@@ -14,6 +14,10 @@
 // is sound: it is the empty season or roster).
 QString SeasonFileDamage(qint64 size);
 QString PlayerFileDamage(qint64 size);
+// The same for any file of fixed-length records with no header ("digit.dat",
+// "SBPlayer.dat"): a trailing partial record is damage. record names one
+// record in words ("player"), records several ("players").
+QString RecordFileDamage(qint64 size, int recordSize, const QString& record, const QString& records);
 // The words for a data file that could not be read, and what the program
 // starts with instead.
 QString UnreadableFileDamage(const QString& reason, const QString& startsWith);
@@ -30,5 +34,10 @@ QStringList TakeDamagedFileWarnings();
 StoreResult KeepDamagedFileCopy(const QString& path);
 // The name of the copy kept for path, or "" when none was made.
 QString DamagedFileCopy(const QString& path);
+// The read of a record file in one step: notes the damage of the file at
+// path after a read with result r (RecordFileDamage of its length, or
+// UnreadableFileDamage starting with startsWith).
+void NoteRecordFileRead(const QString& path, const StoreResult& r, int recordSize, const QString& record,
+                        const QString& records, const QString& startsWith);
 // Forgets every finding (tests).
 void ForgetDamagedFiles();

@@ -53,14 +53,14 @@ QString TextFilePath(const QString& name)
     return platform::ProgramFile(safe);
 }
 
-StoreResult WriteTextLines(const QString& path, const QStringList& lines)
+StoreResult WriteTextLines(const QString& path, const QStringList& lines, platform::FileAccess access)
 {
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes.append(platform::ToWindows1252(line));   // characters outside it become '?'
         bytes.append("\r\n");
     }
-    return WriteWholeFile(path, bytes);
+    return WriteWholeFile(path, bytes, access);
 }
 
 QString JoinLinesCrLf(const QStringList& lines)

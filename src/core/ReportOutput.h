@@ -31,8 +31,11 @@ QString WebPageFolder(const AppState& s);
 QString TextFilePath(const QString& name);
 
 // Writes lines whole to path, every line ended by CR LF, in Windows-1252
-// ("?" for characters outside it), replacing an old file.
-StoreResult WriteTextLines(const QString& path, const QStringList& lines);
+// ("?" for characters outside it), replacing an old file. A file that holds
+// members' passwords, e-mail addresses or phone numbers is written with
+// FileAccess::OwnerOnly.
+StoreResult WriteTextLines(const QString& path, const QStringList& lines,
+                           platform::FileAccess access = platform::FileAccess::Keep);
 // The same lines as one text, every line ended by CR LF.
 QString JoinLinesCrLf(const QStringList& lines);
 

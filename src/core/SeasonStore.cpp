@@ -93,17 +93,23 @@ StoreResult WriteDataFile(const QString& path, const QByteArray& data, platform:
 StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data,
                                    platform::FileAccess access)
 {
-    const StoreResult work = WriteDataFile(workPath, data, access);
+    // A file found damaged when it was read is copied aside before anything
+    // of this save touches the disk.
+    if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
+        return kept;
+    // Every failure names the file being saved, not its work file: that is
+    // the file the administrator knows and whose old content is kept.
+    StoreResult work = WriteWholeFile(workPath, data, access);
     if (!work.ok) {
         QFile::remove(workPath);
-        return work;
+        return {false, CannotWriteText(path, work.error), work.number, path};
     }
     // The file is replaced by what reached the disk.
     QFile in(workPath);
     if (!in.open(QIODevice::ReadOnly)) {
         const QString reason = in.errorString();
         QFile::remove(workPath);
-        return {false, QStringLiteral("Cannot open ") + workPath + QStringLiteral(": ") + reason};
+        return {false, CannotWriteText(path, reason), 0, path};
     }
     const QByteArray written = in.readAll();
     in.close();

@@ -77,8 +77,10 @@ QString CannotWriteText(const QString& path, const QString& reason);
 StoreResult WriteDataFile(const QString& path, const QByteArray& data,
                           platform::FileAccess access = platform::FileAccess::Keep);
 // Writes data to the work file workPath, copies what reached it over path
-// (with WriteDataFile) and deletes the work file. On failure path is left as
-// it was and no work file stays behind. Both files get access.
+// (with WriteDataFile) and deletes the work file. A path found damaged when it
+// was read is copied aside first (KeepDamagedFileCopy). On failure path is
+// left as it was, no work file stays behind and the error names path. Both
+// files get access.
 StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path, const QByteArray& data,
                                    platform::FileAccess access = platform::FileAccess::Keep);
 

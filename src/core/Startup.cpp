@@ -5,6 +5,7 @@
 #include "core/SettingsWrites.h"
 #include "core/TeamNames.h"
 #include "core/TextHelpers.h"
+#include "core/WorkFiles.h"
 #include "platform/FileWriter.h"
 #include "platform/Net.h"
 #include "platform/PrivateProfile.h"
@@ -17,6 +18,9 @@
 void SplashLoadState(AppState& s)
 {
     platform::EnterProgramFolder();
+    // Work files of saves that never finished (the program was stopped in
+    // the middle of one) go before anything is read or written.
+    RemoveUnfinishedSaveFiles(platform::ProgramFolder());
     s.SeasonWeeks = kSeasonWeeks;
     s.WeekGameCount = kGameSlots;
     s.TeamCodeCount = kTeamCodeCount;

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-// Splash load: bounds, roster, season with its spread results, IniPath and
-// the [Screen]/[Splash] keys. Each step runs on when one fails.
+// Splash load: the work files of unfinished saves removed
+// (RemoveUnfinishedSaveFiles), bounds, roster, season with its spread
+// results, IniPath and the [Screen]/[Splash] keys. Each step runs on when one
+// fails.
 void SplashLoadState(AppState& s);
 
 // The part of the main window's load that reads settings and fills tables:

@@ -1,5 +1,7 @@
 #include "core/WindowHelpers.h"
 
+#include "core/DamagedFiles.h"
+
 #include "platform/Dialogs.h"
 #include "platform/Windows1252.h"
 
@@ -18,6 +20,17 @@
 
 #include <algorithm>
 #include <limits>
+
+void WarnOfDamagedFiles(QWidget* parent)
+{
+    const QStringList damaged = TakeDamagedFileWarnings();
+    if (damaged.isEmpty())
+        return;
+    const QString paragraph = QStringLiteral("\r\n\r\n");
+    platform::MsgBox(damaged.join(paragraph) + paragraph +
+                         QStringLiteral("Before such a file is first saved again, a copy of it is kept beside it."),
+                     platform::OKOnly | platform::Exclamation, QStringLiteral("Damaged Data Files"), parent);
+}
 
 void CenterForm(QWidget* window)
 {

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class CodePageRefusalMessage;
 
+// Says once, in one warning box, which data files were found damaged when
+// they were read (TakeDamagedFileWarnings); nothing when none is new.
+void WarnOfDamagedFiles(QWidget* parent);
+
 // Moves the window so that it is centred on its screen.
 void CenterForm(QWidget* window);
 // Moves the window so that it is centred on the window of owner (the main

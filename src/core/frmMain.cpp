@@ -4,7 +4,6 @@
 
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
-#include "core/DamagedFiles.h"
 #include "core/LoadedWindows.h"
 #include "core/PageHelpers.h"
 #include "core/SeasonStore.h"
@@ -777,12 +776,7 @@ void frmMain::Load(bool checkVersion)
 
 void frmMain::warnOfDamagedFiles()
 {
-    const QStringList damaged = TakeDamagedFileWarnings();
-    if (damaged.isEmpty())
-        return;
-    platform::MsgBox(damaged.join(kCrLf + kCrLf) + kCrLf + kCrLf +
-                         QStringLiteral("Before such a file is first saved again, a copy of it is kept beside it."),
-                     platform::OKOnly | platform::Exclamation, QStringLiteral("Damaged Data Files"), this);
+    WarnOfDamagedFiles(this);
 }
 
 bool frmMain::unload()

@@ -193,7 +193,11 @@ QString VerifyPageText(const QString& adminScriptUrl, const QString& recipient, 
 bool WriteAndOpenAdminPage(const AppState& s, const QString& name, const QString& text, QWidget* parent)
 {
     const QString path = WebPagePath(s, name);
-    if (const platform::FileResult written = platform::WriteWholeFile(path, EncodePageText(text)); !written.ok) {
+    // The pages carry members' passwords and addresses: for the administrator
+    // only, whatever an older copy allowed.
+    if (const platform::FileResult written =
+            platform::WriteWholeFile(path, EncodePageText(text), platform::FileAccess::OwnerOnly);
+        !written.ok) {
         platform::MsgBox(CannotWriteText(path, written.error), platform::OKOnly | platform::Exclamation, QString(),
                          parent);
         return false;

@@ -41,8 +41,8 @@ void oldcreateadmin(AppState& s, QWidget* parent);
 void editsquares(AppState& s, QWidget* parent);
 void editsquares2(AppState& s, QWidget* parent);
 
-// Writes a page into the web folder and opens it; false after showing why
-// when it could not be written.
+// Writes a page into the web folder, readable by its owner only, and opens
+// it; false after showing why when it could not be written.
 bool WriteAndOpenAdminPage(const AppState& s, const QString& name, const QString& text, QWidget* parent);
 // Fetches the pool's password file into "temppass2017.txt" (readable by its
 // owner only), after deleting an old copy; false after the message.

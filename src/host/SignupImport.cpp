@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
 #include "core/ReportOutput.h"
+#include "core/WindowHelpers.h"
 #include "core/frmMain.h"
 #include "host/HostFetch.h"
 #include "host/HostRecords.h"
@@ -279,6 +280,7 @@ bool addMembers(AppState& s, const QVector<QStringList>& fresh, QWidget* parent)
 
     QVector<DigitPlayerRecord> digit;
     StoreResult d = ReadDigitPlayerFile(folder, digit);
+    WarnOfDamagedFiles(parent);
     if (d.ok) {
         const qsizetype before = digit.size();
         for (const QStringList& columns : fresh)

@@ -5,12 +5,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 
 namespace {
 const QString kIndexName = QStringLiteral("index.txt");
 const QString kListName = QStringLiteral("list.txt");
-const QByteArray kListHeader = "Quillbrook mail list 1";
+// Version 2 ends every line with a check of the line; a list of version 1
+// is read again from the messages.
+const QByteArray kListHeader = "Quillbrook mail list 2";
+// A message file found in a mailbox without an index line (its write ended
+// just before the program was stopped) is listed under this id and the name
+// of its file. Server ids never hold a blank, so it cannot meet one.
+const QString kUnlistedPrefix = QStringLiteral("unlisted ");
+constexpr qsizetype kDigestLength = 40;
+// Mail holds members' picks and passwords: the store's folders and files are
+// for the administrator only.
+constexpr platform::FileAccess kMailAccess = platform::FileAccess::OwnerOnly;
 
 QByteArray field(const QString& text)
 {
@@ -21,11 +32,56 @@ QString unfield(const QByteArray& bytes)
     return QUrl::fromPercentEncoding(bytes);
 }
 
+QString digestOf(const QString& id)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+bool isDigest(QStringView text)
+{
+    if (text.size() != kDigestLength)
+        return false;
+    for (QChar c : text)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
+
 // The file of a message: named from a digest of its id, never from the id.
+// A message listed under the name of its file keeps that name.
 QString fileNameOf(const QString& id)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha1).toHex())
-           + QStringLiteral(".eml");
+    if (id.startsWith(kUnlistedPrefix) && isDigest(QStringView(id).mid(kUnlistedPrefix.size())))
+        return id.mid(kUnlistedPrefix.size()) + QStringLiteral(".eml");
+    return digestOf(id) + QStringLiteral(".eml");
+}
+
+// The check that ends a line of the list index: a digest of the rest of it.
+QByteArray lineCheck(const QByteArray& fields)
+{
+    return QCryptographicHash::hash(fields, QCryptographicHash::Sha1).toHex().left(16);
+}
+
+// Makes a folder of the store readable by its owner only.
+void ownerOnlyFolder(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The message files of a mailbox folder that its index does not name, oldest
+// first. Only files named as the store names them count.
+QStringList unlistedMessageFiles(const QString& folder, const QStringList& ids)
+{
+    QSet<QString> named;
+    for (const QString& id : ids)
+        named.insert(fileNameOf(id));
+    QStringList found;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.eml")}, QDir::Files | QDir::NoSymLinks, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& f : files)
+        if (isDigest(QStringView(f.fileName()).chopped(4)) && !named.contains(f.fileName()))
+            found << f.fileName();
+    return found;
 }
 
 bool plainMailboxName(const QString& name)
@@ -73,9 +129,20 @@ int MessageStore::OpenMailBox(const QString& name)
                 ids << id;
         }
     }
+    // A message written whole whose id never reached the index is listed
+    // under the name of its file.
+    const QStringList unlisted = unlistedMessageFiles(folder, ids);
+    for (const QString& file : unlisted)
+        ids << kUnlistedPrefix + file.chopped(4);
+    ownerOnlyFolder(m_root + QStringLiteral("/MailFolders"));
+    ownerOnlyFolder(folder);
     FlushListIndex();
     m_folder = folder;
     m_ids = ids;
+    // The index keeps them from now on; when it cannot be written they are
+    // found again next time.
+    if (!unlisted.isEmpty())
+        (void)saveIndex(ids);
     loadListIndex();
     return 0;
 }
@@ -86,7 +153,12 @@ int MessageStore::CreateMailBox(const QString& name)
         return 1;
     if (!QDir(m_root).mkpath(QStringLiteral("MailFolders/") + name))
         return 1;
-    return OpenMailBox(name);
+    return OpenMailBox(name);   // which makes the folders the owner's only
+}
+
+bool MessageStore::Contains(const QString& id) const
+{
+    return m_ids.contains(id) || m_ids.contains(kUnlistedPrefix + digestOf(id));
 }
 
 QString MessageStore::MessageFile(const QString& id) const
@@ -101,7 +173,7 @@ platform::FileResult MessageStore::saveIndex(const QStringList& ids) const
     QByteArray text;
     for (const QString& id : ids)
         text += QUrl::toPercentEncoding(id) + "\n";
-    return platform::WriteWholeFile(m_folder + QLatin1Char('/') + kIndexName, text);
+    return platform::WriteWholeFile(m_folder + QLatin1Char('/') + kIndexName, text, kMailAccess);
 }
 
 platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data)
@@ -110,7 +182,7 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
         return {false, QStringLiteral("No mailbox is open.")};
     if (id.isEmpty())
         return {false, QStringLiteral("The message has no id.")};
-    if (platform::FileResult r = platform::WriteWholeFile(MessageFile(id), data); !r)
+    if (platform::FileResult r = platform::WriteWholeFile(MessageFile(id), data, kMailAccess); !r)
         return r;
     Cached& c = m_list[id];
     c.entry = ReadMailListEntry(data);
@@ -119,12 +191,20 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
     if (m_ids.contains(id))
         return {};
     QStringList ids = m_ids;
-    ids << id;
+    // The same file listed under its name takes its id back.
+    const QString unlisted = kUnlistedPrefix + digestOf(id);
+    const qsizetype at = ids.indexOf(unlisted);
+    if (at >= 0)
+        ids[at] = id;
+    else
+        ids << id;
     if (platform::FileResult r = saveIndex(ids); !r) {
-        QFile::remove(MessageFile(id));
+        if (at < 0)   // a file listed under its name stays listed so
+            QFile::remove(MessageFile(id));
         return r;
     }
     m_ids = ids;
+    m_list.remove(unlisted);
     return {};
 }
 
@@ -132,29 +212,39 @@ int MessageStore::Delete(const QString& id)
 {
     if (!m_ids.contains(id))
         return 1;
-    QStringList ids = m_ids;
-    ids.removeAll(id);
-    if (!saveIndex(ids))
+    if (!removeMessageFile(id))
         return 1;
-    m_ids = ids;
-    QFile::remove(MessageFile(id));
+    m_ids.removeAll(id);
     m_list.remove(id);
+    const bool saved = saveIndex(m_ids).ok;
     saveListIndex();
-    return 0;
+    return saved ? 0 : 1;
 }
 
 int MessageStore::DeleteAll()
 {
     if (m_folder.isEmpty())
         return 1;
-    if (!saveIndex({}))
-        return 1;
-    for (const QString& id : m_ids)
-        QFile::remove(MessageFile(id));
-    m_ids.clear();
-    m_list.clear();
+    QStringList kept;
+    for (const QString& id : std::as_const(m_ids)) {
+        if (removeMessageFile(id))
+            m_list.remove(id);
+        else
+            kept << id;
+    }
+    m_ids = kept;
+    const bool saved = saveIndex(m_ids).ok;
     saveListIndex();
-    return 0;
+    return saved && kept.isEmpty() ? 0 : 1;
+}
+
+bool MessageStore::removeMessageFile(const QString& id) const
+{
+    // The message file goes before its index line: a stop between the two
+    // leaves a line without its file, which the next opening drops, never a
+    // file without a line, which it would list again.
+    const QString file = MessageFile(id);
+    return QFile::remove(file) || !QFileInfo::exists(file);
 }
 
 qint64 MessageStore::stampOf(const QString& id) const
@@ -173,7 +263,13 @@ void MessageStore::loadListIndex()
     if (lines.isEmpty() || lines.first().trimmed() != kListHeader)
         return;   // damaged: every entry is read again
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> f = lines[i].trimmed().split('\t');
+        // A line cut short or changed anywhere fails its check and is read
+        // again from its message.
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype end = line.lastIndexOf('\t');
+        if (end < 0 || line.mid(end + 1) != lineCheck(line.left(end)))
+            continue;
+        const QList<QByteArray> f = line.left(end).split('\t');
         if (f.size() != 8)
             continue;
         bool sizeOk = false, stampOk = false;
@@ -201,13 +297,15 @@ void MessageStore::saveListIndex()
         if (it == m_list.constEnd())
             continue;
         const MailListEntry& e = it->entry;
-        text += field(id) + '\t' + QByteArray::number(e.size) + '\t' + QByteArray::number(it->stamp) + '\t'
-                + (e.read ? "1" : "0") + '\t' + (e.loaded ? "1" : "0") + '\t' + field(e.sender) + '\t'
-                + field(e.subject) + '\t' + field(e.dateText) + '\n';
+        const QByteArray line = field(id) + '\t' + QByteArray::number(e.size) + '\t'
+                                + QByteArray::number(it->stamp) + '\t' + (e.read ? "1" : "0") + '\t'
+                                + (e.loaded ? "1" : "0") + '\t' + field(e.sender) + '\t' + field(e.subject)
+                                + '\t' + field(e.dateText);
+        text += line + '\t' + lineCheck(line) + '\n';
     }
     // The index only saves reading: when it cannot be written, the list is
     // read from the messages next time.
-    (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text);
+    (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text, kMailAccess);
     m_listDirty = false;
 }
 

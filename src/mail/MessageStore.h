@@ -3,13 +3,16 @@
 // each a folder with one file per message and an index that keeps the
 // messages' server-assigned unique ids in the order they were added. An id
 // is only ever a key: the file of a message is named from a digest of it.
-// Every file is written whole through a temporary file.
+// Every file is written whole through a temporary file, readable by its owner
+// only, and the folders are the owner's only: mail holds members' picks and
+// passwords. A message file that the index does not name (the program was
+// stopped between the two writes) is listed too, under the name of its file.
 //
 // Beside them a list index ("list.txt") keeps what the mailbox list shows of
 // each message (sender, subject, date, size, read mark), so the list is
-// filled without reading the messages. An entry whose message file changed
-// size or time, and every entry of a missing or damaged index, is read again
-// from its message.
+// filled without reading the messages. Each line ends in a check of itself;
+// an entry whose line fails it, whose message file changed size or time, and
+// every entry of a missing or damaged index, is read again from its message.
 //
 // Operations that can fail return 0 for success, as the mailbox window
 // expects; Add returns the reason too.
@@ -38,7 +41,9 @@ public:
     // The id at a 0-based position; empty outside the range.
     QString MessageId(int position) const { return m_ids.value(position); }
     QString MessageFile(const QString& id) const;
-    bool Contains(const QString& id) const { return m_ids.contains(id); }
+    // Also true for a message listed under the name of its file (stored
+    // whole, but stopped before its id reached the index).
+    bool Contains(const QString& id) const;
     // Stores the message under the id (replacing one of the same id); the
     // index names it only once its file is whole on disk.
     platform::FileResult Add(const QString& id, const QByteArray& data);
@@ -58,6 +63,7 @@ public:
 
 private:
     platform::FileResult saveIndex(const QStringList& ids) const;
+    bool removeMessageFile(const QString& id) const;
     struct Cached {
         MailListEntry entry;
         qint64 stamp = -1;   // the file's modification time, ms

@@ -154,7 +154,9 @@ ReminderFileResult WriteReminderTextFile(const ReminderTexts& t)
                          + t.copies.trimmed() + kCrLf + kCrLf + QStringLiteral("Subject: ") + t.subject.trimmed()
                          + kCrLf + kCrLf + QStringLiteral("From: ") + t.from.trimmed() + kCrLf + kCrLf
                          + t.body.trimmed() + kCrLf;
-    const platform::FileResult w = platform::WriteWholeFile(QDir(folder).filePath(r.fileName), platform::ToWindows1252(text));
+    // The members' addresses: for the administrator only.
+    const platform::FileResult w = platform::WriteWholeFile(QDir(folder).filePath(r.fileName),
+                                                            platform::ToWindows1252(text), platform::FileAccess::OwnerOnly);
     r.ok = w.ok;
     r.error = w.error;
     return r;

@@ -1,6 +1,5 @@
 #include "pool/RosterModel.h"
 
-#include "core/DamagedFiles.h"
 #include "platform/ProgramFolder.h"
 
 #include <QDir>
@@ -171,8 +170,6 @@ StoreResult WriteRosterFile(const QString& folder, const QVector<PlayerRecord>& 
     const QString tempPath = platform::FindFileNoCase(folder, kRosterTempFileName);
     const QString poolPath = platform::FindFileNoCase(folder, kPlayerFileName);
 
-    if (const StoreResult kept = KeepDamagedFileCopy(poolPath); !kept.ok)
-        return kept;
     QByteArray bytes;
     bytes.reserve(roster.size() * kPlayerRecordSize);
     for (const PlayerRecord& p : roster)

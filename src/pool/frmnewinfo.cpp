@@ -112,7 +112,9 @@ QVector<QStringList> frmnewinfo::GridRows() const
 void frmnewinfo::cmdtextfile_Click()
 {
     const QString path = TextFilePath(kContactFileName);
-    const StoreResult written = WriteTextLines(path, ContactFileLines(GridRows()));
+    // Every member's password, e-mail and phone: for the administrator only.
+    const StoreResult written =
+        WriteTextLines(path, ContactFileLines(GridRows()), platform::FileAccess::OwnerOnly);
     platform::EnterProgramFolder();
     if (!written.ok) {
         platform::MsgBox(CannotWriteText(path, written.error), platform::OKOnly | platform::Exclamation,

@@ -1,6 +1,7 @@
 #include "sidepools/digit/DigitPlayers.h"
 
 #include "core/ByteIO.h"
+#include "core/DamagedFiles.h"
 #include "platform/ProgramFolder.h"
 
 
@@ -29,7 +30,12 @@ StoreResult ReadDigitPlayerFile(const QString& folder, QVector<DigitPlayerRecord
 {
     players.clear();
     QByteArray data;
-    const StoreResult r = ReadDataFile(platform::FindFileNoCase(folder, kDigitPlayerFile), data);
+    const QString path = platform::FindFileNoCase(folder, kDigitPlayerFile);
+    const StoreResult r = ReadDataFile(path, data);
+    // A partial record at the end is left out, said once and kept in a copy
+    // before the file is next written.
+    NoteRecordFileRead(path, r, kDigitRecordSize, QStringLiteral("player"), QStringLiteral("players"),
+                       QStringLiteral("no digit pool players"));
     if (!r.ok)
         return r;
     const qsizetype count = data.size() / kDigitRecordSize;

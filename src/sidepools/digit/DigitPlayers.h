@@ -32,11 +32,13 @@ QByteArray PackDigitPlayer(const DigitPlayerRecord& r);
 DigitPlayerRecord UnpackDigitPlayer(const char* bytes);   // reads 24 bytes
 
 // Reads "digit.dat" of folder: record count = file length / 24. A missing
-// file is created empty and reads as no players.
+// file is created empty and reads as no players. A damaged file (a partial
+// record at the end, or one that cannot be read) is noted with the damaged
+// files: said once, and copied aside before it is next written.
 StoreResult ReadDigitPlayerFile(const QString& folder, QVector<DigitPlayerRecord>& players);
 // Writes the records whole to "Temp.dat" of folder, copies it over
 // "digit.dat" and deletes "Temp.dat"; Score is written as 0. On failure
-// "digit.dat" is left as it was.
+// "digit.dat" is left as it was and the error names it.
 StoreResult WriteDigitPlayerFile(const QString& folder, const QVector<DigitPlayerRecord>& players);
 
 // Teams a player can hold: 1..32. A team byte outside (a damaged file) names

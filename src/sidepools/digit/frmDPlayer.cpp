@@ -124,6 +124,7 @@ frmDPlayer::frmDPlayer(AppState& s, QWidget* parent) : CentredDialog(parent), m_
     const StoreResult read = ReadDigitPlayerFile(platform::ProgramFolder(), records);
     if (!read.ok)
         platform::MsgBox(read.error, platform::OKOnly | platform::Exclamation, QString(), this);
+    WarnOfDamagedFiles(this);
     m_playersEdited = false;
     for (const DigitPlayerRecord& r : records) {
         auto* item = new QListWidgetItem(DigitPlayerEntryText(r.PlayerName, r.Team, m_s), lstPlayer);

@@ -116,6 +116,7 @@ frmDPool::frmDPool(AppState& s, QWidget* parent) : QDialog(parent), m_s(s)
     const StoreResult read = m_model.Load(platform::ProgramFolder(), m_s.Schedule, m_s.CurrentWeek);
     if (!read.ok)
         platform::MsgBox(read.error, platform::OKOnly | platform::Exclamation, QStringLiteral("The Digit Pool"), this);
+    WarnOfDamagedFiles(this);
     OpShow[int(DigitView::Both)]->setChecked(true);
     lblHeading->setText(DigitPoolHeading());
     ckSort->setChecked(true);

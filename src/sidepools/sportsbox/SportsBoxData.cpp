@@ -1,6 +1,7 @@
 #include "sidepools/sportsbox/SportsBoxData.h"
 
 #include "core/ByteIO.h"
+#include "core/DamagedFiles.h"
 #include "core/PlayerStore.h"
 #include "core/SettingsWrites.h"
 #include "platform/PrivateProfile.h"
@@ -58,6 +59,10 @@ StoreResult ReadBoxPlayers(const QString& path, QVector<BoxPlayerRecord>& player
     players.clear();
     QByteArray data;
     const StoreResult r = ReadDataFile(path, data);
+    // A partial record at the end is left out, said once and kept in a copy
+    // before the file is next written.
+    NoteRecordFileRead(path, r, kBoxPlayerRecordSize, QStringLiteral("player"), QStringLiteral("players"),
+                       QStringLiteral("no sports box players"));
     if (!r.ok)
         return r;
     const int n = int(data.size() / kBoxPlayerRecordSize);

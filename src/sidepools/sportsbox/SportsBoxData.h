@@ -40,6 +40,9 @@ QString BoxPlayerFilePath();
 QString BoxGridFilePath();
 
 // Reads every whole record of the player file (created empty when missing).
+// A damaged file (a partial record at the end, or one that cannot be read)
+// is noted with the damaged files: said once, and copied aside before it is
+// next written.
 StoreResult ReadBoxPlayers(const QString& path, QVector<BoxPlayerRecord>& players);
 // Reads the 2200 holders (the file created empty when missing); records past
 // the end of a short file read as empty squares.

@@ -323,6 +323,7 @@ void frmSportsBox::load()
     for (const StoreResult& r : {read, list})
         if (!r.ok)
             platform::MsgBox(r.error, platform::OKOnly | platform::Exclamation, QString(), this);
+    WarnOfDamagedFiles(this);
 }
 
 void frmSportsBox::addEntry(const BoxPlayerRecord& p)
