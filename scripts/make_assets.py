@@ -508,25 +508,21 @@ def leaf_shape(d, x, y, s, c):
 
 
 def black_pattern(w=128, h=128, ink=(0, 0, 0)):
-    """A black lattice on a white ground (a trace of stone): thin diagonal lines, every
-    other crossing carrying a small black diamond."""
-    step = 32
+    """A black lattice on a white ground (a trace of stone): thin diagonal
+    lines, sparse, so that small red text still reads on it."""
+    step = 64
 
     def draw(d, dx, dy):
         for k in range(-w, 2 * w + 1, step):
             d.line((k + dx, dy, k + h + dx, h + dy), fill=ink, width=1)
             d.line((k + dx, h + dy, k + h + dx, dy), fill=ink, width=1)
-        for x in range(0, w + 1, step):
-            for y in range(0, h + 1, step):
-                cx, cy = x + dx, y + dy
-                d.polygon([(cx, cy - 3), (cx + 3, cy), (cx, cy + 3), (cx - 3, cy)], fill=ink)
     return seamless_draw(w, h, draw, stone(w, h, WHITE, 3, 61, 2))
 
 
 def skull_shape(d, x, y, ink):
     """A small skull, 18 pixels wide, centred on (x, y)."""
-    d.ellipse((x - 9, y - 11, x + 9, y + 5), outline=ink, width=2)
-    d.rectangle((x - 5, y + 3, x + 5, y + 9), outline=ink, width=2)
+    d.ellipse((x - 9, y - 11, x + 9, y + 5), outline=ink, width=1)
+    d.rectangle((x - 5, y + 3, x + 5, y + 9), outline=ink, width=1)
     d.ellipse((x - 6, y - 5, x - 1, y), fill=ink)
     d.ellipse((x + 1, y - 5, x + 6, y), fill=ink)
     d.polygon([(x, y + 1), (x - 2, y + 4), (x + 2, y + 4)], fill=ink)
@@ -536,16 +532,16 @@ def skull_shape(d, x, y, ink):
 
 def grave_shape(d, x, y, ink):
     """A small headstone with a cross, 18 pixels wide, on a strip of ground."""
-    d.rounded_rectangle((x - 8, y - 12, x + 8, y + 10), radius=7, outline=ink, width=2)
-    d.line((x, y - 7, x, y + 4), fill=ink, width=2)
-    d.line((x - 4, y - 3, x + 4, y - 3), fill=ink, width=2)
+    d.rounded_rectangle((x - 8, y - 12, x + 8, y + 10), radius=7, outline=ink, width=1)
+    d.line((x, y - 7, x, y + 4), fill=ink, width=1)
+    d.line((x - 4, y - 3, x + 4, y - 3), fill=ink, width=1)
     d.line((x - 13, y + 11, x + 13, y + 11), fill=ink, width=1)
 
 
-def graveyard(w=128, h=128, ink=(34, 34, 38)):
-    """Skulls and headstones in staggered rows on a pale stone ground."""
-    spots = [(16, 16, skull_shape), (80, 16, grave_shape), (48, 48, grave_shape), (112, 48, skull_shape),
-             (16, 80, grave_shape), (80, 80, skull_shape), (48, 112, skull_shape), (112, 112, grave_shape)]
+def graveyard(w=128, h=128, ink=(64, 64, 70)):
+    """Skulls and headstones, staggered, on a pale stone ground; few, so that
+    small red text still reads on it."""
+    spots = [(32, 40, skull_shape), (96, 104, grave_shape)]
 
     def draw(d, dx, dy):
         for x, y, shape in spots:
@@ -854,8 +850,9 @@ def sticker(words):
 
 def other_picture(name):
     """The pictures that are neither links, buttons nor page grounds."""
-    # The survivor pages set red, black and dark red large titles straight on
-    # these grounds: the ink covers little enough that their mean stays light.
+    # The survivor pages set red, black and dark red large titles and red
+    # small text straight on these grounds: the ink covers little enough that
+    # their mean stays near white.
     if name == "skulls":
         return graveyard()
     if name == "black":
