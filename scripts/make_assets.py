@@ -348,8 +348,9 @@ def shade(base, field, amount):
 
 def seamless_draw(w, h, draw_fn, base):
     """Runs draw_fn(draw, dx, dy) for the nine neighbouring offsets, so shapes
-    crossing an edge come back on the other side."""
-    img = Image.new("RGB", (w, h), base)
+    crossing an edge come back on the other side. base is a colour or a
+    picture to draw on."""
+    img = base.copy() if isinstance(base, Image.Image) else Image.new("RGB", (w, h), base)
     d = ImageDraw.Draw(img)
     for dx in (-w, 0, w):
         for dy in (-h, 0, h):
@@ -504,6 +505,48 @@ def shell_shape(d, x, y, s, c):
 
 def leaf_shape(d, x, y, s, c):
     d.ellipse((x - s, y - s / 3, x + s, y + s / 3), fill=c)
+
+
+def black_pattern(w=128, h=128, ink=(0, 0, 0)):
+    """A black lattice on a white ground (a trace of stone): thin diagonal
+    lines, sparse, so that small red text still reads on it."""
+    step = 64
+
+    def draw(d, dx, dy):
+        for k in range(-w, 2 * w + 1, step):
+            d.line((k + dx, dy, k + h + dx, h + dy), fill=ink, width=1)
+            d.line((k + dx, h + dy, k + h + dx, dy), fill=ink, width=1)
+    return seamless_draw(w, h, draw, stone(w, h, WHITE, 3, 61, 2))
+
+
+def skull_shape(d, x, y, ink):
+    """A small skull, 18 pixels wide, centred on (x, y)."""
+    d.ellipse((x - 9, y - 11, x + 9, y + 5), outline=ink, width=1)
+    d.rectangle((x - 5, y + 3, x + 5, y + 9), outline=ink, width=1)
+    d.ellipse((x - 6, y - 5, x - 1, y), fill=ink)
+    d.ellipse((x + 1, y - 5, x + 6, y), fill=ink)
+    d.polygon([(x, y + 1), (x - 2, y + 4), (x + 2, y + 4)], fill=ink)
+    for tx in (x - 2, x + 2):
+        d.line((tx, y + 5, tx, y + 9), fill=ink, width=1)
+
+
+def grave_shape(d, x, y, ink):
+    """A small headstone with a cross, 18 pixels wide, on a strip of ground."""
+    d.rounded_rectangle((x - 8, y - 12, x + 8, y + 10), radius=7, outline=ink, width=1)
+    d.line((x, y - 7, x, y + 4), fill=ink, width=1)
+    d.line((x - 4, y - 3, x + 4, y - 3), fill=ink, width=1)
+    d.line((x - 13, y + 11, x + 13, y + 11), fill=ink, width=1)
+
+
+def graveyard(w=128, h=128, ink=(64, 64, 70)):
+    """Skulls and headstones, staggered, on a pale stone ground; few, so that
+    small red text still reads on it."""
+    spots = [(32, 40, skull_shape), (96, 104, grave_shape)]
+
+    def draw(d, dx, dy):
+        for x, y, shape in spots:
+            shape(d, x + dx, y + dy, ink)
+    return seamless_draw(w, h, draw, stone(w, h, WHITE, 3, 51, 2))
 
 
 def wood(w, h, base, amount, seed, dark=None):
@@ -807,18 +850,13 @@ def sticker(words):
 
 def other_picture(name):
     """The pictures that are neither links, buttons nor page grounds."""
-    # The survivor and margin pages set red, black and dark red titles and red
-    # text on these grounds: only a near-white ground serves them all.
+    # The survivor pages set red, black and dark red large titles and red
+    # small text straight on these grounds: the ink covers little enough that
+    # their mean stays near white.
     if name == "skulls":
-        img = stone(128, 128, (250, 250, 250), 3, 51, 2)
-        d = ImageDraw.Draw(img)
-        for x, y in ((32, 36), (96, 100)):
-            d.ellipse((x - 12, y - 14, x + 12, y + 8), outline=(232, 232, 234), width=2)
-            d.ellipse((x - 7, y - 6, x - 2, y - 1), fill=(236, 236, 238))
-            d.ellipse((x + 2, y - 6, x + 7, y - 1), fill=(236, 236, 238))
-        return img
+        return graveyard()
     if name == "black":
-        return stone(128, 128, (250, 250, 250), 3, 61, 2)
+        return black_pattern()
     if name == "sm-skull":
         def skull(c):
             c.ellipse((42, 8, 86, 50), CREAM)

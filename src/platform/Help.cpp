@@ -46,7 +46,7 @@ constexpr std::array kTopics{
     HelpTopicInfo{T::PoolSiteManager, "Pool Site Manager", "1047.html"},
     HelpTopicInfo{T::StandardPicksheet, "Standard Picksheet", "1049.html"},
     HelpTopicInfo{T::TearoffPicksheet, "Tear-off Picksheet", "1075.html"},
-    HelpTopicInfo{T::TopTenPicksheet, "TopTen Picksheet", "1076.html"},
+    HelpTopicInfo{T::TopTenPicksheet, "Top Ten Picksheet", "1076.html"},
     HelpTopicInfo{T::NoExcusePicksheet, "No Excuse Picksheet", "1077.html"},
     HelpTopicInfo{T::WebEntryCutoff, "Web-entry cut-off", "1078.html"},
     HelpTopicInfo{T::LowPosition, "Low Position(s) Out", "1090.html"},

@@ -3,8 +3,10 @@
 // fit the screen with its frame and to show its captions whole, with nothing
 // laid over them; then it is closed as Cancel or Escape would. The windows
 // that those windows open are made directly afterwards. With QB_WINDOW_SHOTS
-// naming a folder, a picture of each window is saved there.
+// naming a folder, a picture of each window is saved there. The same run
+// clicks every Help button and reads its page for the window's buttons.
 #include "app/Registration.h"
+#include "allpicks/AllPicksText.h"
 #include "core/AppState.h"
 #include "core/PlayerStore.h"
 #include "core/SeasonStore.h"
@@ -19,6 +21,7 @@
 #include "pool/frmAddPlayer.h"
 #include "pool/frmEditPlayer.h"
 #include "pool/frmPlayer.h"
+#include "picksheets/frmTopTen.h"
 #include "season/NflDisplayState.h"
 #include "season/TeamTexts.h"
 #include "season/frmEditCity.h"
@@ -40,7 +43,9 @@
 #include "website/frmPoolTicker.h"
 #include "website/frmWebManager.h"
 #include "platform/Dialogs.h"
+#include "platform/Help.h"
 #include "platform/PrivateProfile.h"
+#include "platform/Shell.h"
 #include "support/NamedPool.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
@@ -51,14 +56,20 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -87,6 +98,8 @@ class WindowWatcher : public QObject {
 public:
     QVector<Inspection> inspections;
     QString opener;
+    // What is checked of each window; the screen fit and the captions when unset.
+    std::function<void(QWidget*, Inspection&)> check;
 
     WindowWatcher()
     {
@@ -158,6 +171,11 @@ private:
     void inspect(QWidget* w)
     {
         Inspection in{nameOf(w), opener, {}};
+        if (check) {
+            check(w, in);
+            inspections << in;
+            return;
+        }
         const QString fit = ScreenFitFault(w);
         if (!fit.isEmpty())
             in.faults << QStringLiteral("does not fit 1024 x 768: ") + fit;
@@ -242,17 +260,11 @@ TEST_F(AllWindows, TheScreenIsTheSmallOne)
     EXPECT_EQ(QApplication::primaryScreen()->geometry().size(), kSmallScreen);
 }
 
-TEST_F(AllWindows, EveryMenuWindowFitsAndShowsItsCaptionsWhole)
+// Runs every command of the main window's menus that opens a window and
+// lets the watcher inspect and close what opens.
+void RunEveryMenuCommand(frmMain& main, WindowWatcher& watcher)
 {
-    frmMain main(s);
-    main.show();
-    WindowWatcher watcher;
     WindowWatcher::markKnown(&main);
-    watcher.opener = QStringLiteral("main window");
-    watcher.inspections << Inspection{QStringLiteral("frmMain"), watcher.opener, {}};
-    if (const QString fit = ScreenFitFault(&main); !fit.isEmpty())
-        watcher.inspections.last().faults << fit;
-
     QStringList commands;
     for (QAction* a : main.findChildren<QAction*>())
         if (!a->objectName().isEmpty() && !a->menu() && a->isEnabled() && !kNotWindows.contains(a->objectName()))
@@ -265,17 +277,12 @@ TEST_F(AllWindows, EveryMenuWindowFitsAndShowsItsCaptionsWhole)
         main.Command(command)->trigger();
         watcher.settle();
     }
-    QSet<QString> names;
-    for (const Inspection& in : watcher.inspections)
-        names.insert(in.window);
-    EXPECT_GT(names.size(), 40) << "windows seen";
-    report(watcher.inspections);
 }
 
-TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
+// Makes each window that other windows open, over main, and lets the watcher
+// inspect and close it; fails for a maker whose window was not seen.
+void MakeEveryOtherWindow(AppState& s, frmMain& main, WindowWatcher& watcher)
 {
-    frmMain main(s);
-    main.show();
     frmPlayer players(s, &main);
     frmNFLCity teams(s, &main);
     TeamTextEdits edits = CopyTeamTexts(s);
@@ -315,8 +322,8 @@ TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
         {"CopiesDialog", [&] { return new CopiesDialog(CopiesDialogKind::Survivor, copies, 6, &main); }},
         {"frmAttachments", [&] { return new frmAttachments(message, &main); }},
     };
-    WindowWatcher watcher;
     WindowWatcher::markKnown(&main);
+    const int before = watcher.inspections.size();
     for (const auto& [name, make] : makers) {
         watcher.opener = QString::fromLatin1(name);
         platform::ClearShownDialogs();
@@ -327,11 +334,168 @@ TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList made;
-    for (const Inspection& in : watcher.inspections)
-        made << in.opener;
+    for (int i = before; i < watcher.inspections.size(); ++i)
+        made << watcher.inspections[i].opener;
     for (const auto& [name, make] : makers)
         EXPECT_TRUE(made.contains(QString::fromLatin1(name))) << name << " was not seen";
+}
+
+TEST_F(AllWindows, EveryMenuWindowFitsAndShowsItsCaptionsWhole)
+{
+    frmMain main(s);
+    main.show();
+    WindowWatcher watcher;
+    watcher.opener = QStringLiteral("main window");
+    watcher.inspections << Inspection{QStringLiteral("frmMain"), watcher.opener, {}};
+    if (const QString fit = ScreenFitFault(&main); !fit.isEmpty())
+        watcher.inspections.last().faults << fit;
+    RunEveryMenuCommand(main, watcher);
+    QSet<QString> names;
+    for (const Inspection& in : watcher.inspections)
+        names.insert(in.window);
+    EXPECT_GT(names.size(), 40) << "windows seen";
     report(watcher.inspections);
+}
+
+TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
+{
+    frmMain main(s);
+    main.show();
+    WindowWatcher watcher;
+    MakeEveryOtherWindow(s, main, watcher);
+    report(watcher.inspections);
+}
+
+// ---------------------------------------------------------------------------
+// Help: every Help button opens its topic's page, and that page names every
+// button of the part of the window it serves, by the caption the window shows.
+
+const QString kHelpSource = QStringLiteral(QB_SOURCE_DIR "/assets/help");
+
+// A caption as the window shows it: without the "&" of its access key.
+QString ShownCaption(const QAbstractButton* b)
+{
+    QString text = b->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
+}
+
+// The words a help page shows (its body, tags gone, entities decoded).
+QString HelpPageText(const QString& page)
+{
+    static QHash<QString, QString> pages;
+    if (!pages.contains(page)) {
+        QFile f(kHelpSource + QLatin1Char('/') + page);
+        QString html = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        html.remove(QRegularExpression(QStringLiteral("(?is)<head>.*</head>")));
+        pages.insert(page, QTextDocumentFragment::fromHtml(html).toPlainText().simplified());
+    }
+    return pages.value(page);
+}
+
+// The part of the window a Help button serves: the widget it sits in, widened
+// up to the window but not past a tab page or a widget holding another Help
+// button.
+QWidget* HelpScope(QPushButton* help, QWidget* window, const QList<QPushButton*>& helps)
+{
+    QWidget* scope = help->parentWidget();
+    while (scope != window && !qobject_cast<QStackedWidget*>(scope->parentWidget())) {
+        QWidget* up = scope->parentWidget();
+        if (std::any_of(helps.begin(), helps.end(), [&](QPushButton* o) { return o != help && up->isAncestorOf(o); }))
+            break;
+        scope = up;
+    }
+    return scope;
+}
+
+// A caption without the teams it names ("Buffalo (Away)" is "(Away)"): team
+// names are the season's data, not the window's words.
+QString CaptionWithoutTeams(QString caption, const AppState& s)
+{
+    for (int t = 0; t < kTeamTextCodes; ++t)
+        for (const QString& team : {s.TeamLocations[t].trimmed(), s.TeamNames[t].trimmed()})
+            if (team.size() > 2)
+                caption.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(team) +
+                                                   QStringLiteral("\\b")),
+                                QString());
+    return caption.simplified();
+}
+
+// Clicks each Help button of a window, notes the page it opens, and checks
+// that the page names each button its Help serves. A button the window keeps
+// hidden is left out.
+void CheckHelpPages(QWidget* w, Inspection& in, QSet<QString>& pagesOpened, const AppState& s)
+{
+    QList<QPushButton*> buttons, helps;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->window() == w && !(b->testAttribute(Qt::WA_WState_ExplicitShowHide) && b->isHidden()))
+            (ShownCaption(b) == QStringLiteral("Help") ? helps : buttons) << b;
+    QHash<QPushButton*, QString> pageOf;
+    for (QPushButton* h : helps) {
+        platform::ClearShellOpens();
+        h->click();
+        if (platform::ShellOpens().isEmpty())
+            continue;   // a Help that explains in a message box
+        const QString page = QFileInfo(platform::ShellOpens().last()).fileName();
+        pageOf.insert(h, page);
+        pagesOpened.insert(page);
+        if (!QFileInfo::exists(kHelpSource + QLatin1Char('/') + page))
+            in.faults << QStringLiteral("Help opens %1, which is not in assets/help").arg(page);
+    }
+    const QList<QPushButton*> pageHelps = pageOf.keys();
+    QHash<QPushButton*, QWidget*> scopes;
+    for (QPushButton* h : pageHelps)
+        scopes.insert(h, HelpScope(h, w, pageHelps));
+    for (QPushButton* b : buttons) {
+        const QString caption = CaptionWithoutTeams(ShownCaption(b), s);
+        if (!caption.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            continue;   // "...", arrows, a team: no words of the window's own
+        QPushButton* owner = nullptr;
+        for (QPushButton* h : pageHelps)
+            if ((scopes[h] == w || scopes[h]->isAncestorOf(b)) && (!owner || scopes[owner]->isAncestorOf(scopes[h])))
+                owner = h;
+        if (owner && !HelpPageText(pageOf[owner]).contains(caption))
+            in.faults << QStringLiteral("help page %1 does not name the button \"%2\" (%3)")
+                             .arg(pageOf[owner], caption, b->objectName());
+    }
+}
+
+TEST_F(AllWindows, EveryHelpButtonOpensItsOwnPageNamingTheButtonsOfItsWindow)
+{
+    // The help pages installed beside the program, as scripts/run does.
+    QDir().mkpath(folder.path(QStringLiteral("help")));
+    for (const QString& name : QDir(kHelpSource).entryList(QDir::Files))
+        QFile::copy(kHelpSource + QLatin1Char('/') + name, folder.path(QStringLiteral("help/") + name));
+
+    frmMain main(s);
+    main.show();
+    QSet<QString> pagesOpened;
+    WindowWatcher watcher;
+    watcher.check = [&](QWidget* w, Inspection& in) { CheckHelpPages(w, in, pagesOpened, s); };
+    RunEveryMenuCommand(main, watcher);
+    MakeEveryOtherWindow(s, main, watcher);
+    report(watcher.inspections);
+    // Every topic is some window's.
+    for (const platform::HelpTopicInfo& t : platform::HelpTopics())
+        EXPECT_TRUE(t.topic == platform::kHelpContents || pagesOpened.contains(QString::fromLatin1(t.page)))
+            << t.page << " (" << t.title << ") is opened by no window's Help button";
+}
+
+// Pages name files and windows as the program does: the all-picks text file
+// of a week, and the Top Ten picksheet by its window's title.
+TEST_F(AllWindows, HelpPagesNameFilesAndWindowsAsTheProgramDoes)
+{
+    EXPECT_TRUE(HelpPageText(QStringLiteral("1096.html")).contains(AllPicksTextFileName(5)))
+        << AllPicksTextFileName(5).toStdString();
+    frmTopTen topTen(s);
+    const QString title = topTen.windowTitle();
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_TRUE(HelpPageText(QStringLiteral("1076.html")).contains(title)) << title.toStdString();
+    for (const platform::HelpTopicInfo& t : platform::HelpTopics())
+        if (t.topic == platform::HelpTopic::TopTenPicksheet)
+            EXPECT_EQ(QString::fromUtf8(t.title), title);
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 // <folder>/fullsite.json: the pool title, the members' names as typed and as
 // stored, and per site its design, web folder, home page, the gate's page and
 // the pool host addresses its links may name; and the stock backgrounds of
-// the design settings. Exits non-zero, saying why,
+// the design settings. The two survivor pools show the two survivor
+// backgrounds. Exits non-zero, saying why,
 // when the build fails, a home page is missing or anything asks a question.
 #include "core/AppState.h"
 #include "core/HostAddresses.h"
@@ -100,6 +101,9 @@ void LoadProgram(AppState& s, const QString& programFolder)
     named_pool::StartIn(s, programFolder);
     named_pool::LoadNamedPool(s, kTypedNames, kPoolTitle);
     named_pool::JoinEverySidePool(s);
+    // The second survivor pool on the other survivor background, so that
+    // both grounds of the survivor pages are photographed.
+    s.Survivor2Background = 1;
     s.PoolAccountKey = QStringLiteral("AB12");
     platform::WritePrivateProfileString(QStringLiteral("Picksheets"), QStringLiteral("Recipient"),
                                         QStringLiteral("keeper@pool.invalid"), s.IniPath);
