@@ -23,6 +23,17 @@ struct FtpClient::Session {
     CURL* curl = nullptr;
     CURLM* multi = nullptr;
     ~Session() { close(); }
+    // Logs off within a second. The connections are the multi handle's, and
+    // it logs them off with the answer time of the handle last added to it.
+    void closeQuickly()
+    {
+        if (curl && multi) {
+            curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 1L);
+            curl_multi_add_handle(multi, curl);
+            curl_multi_remove_handle(multi, curl);
+        }
+        close();
+    }
     void close()
     {
         if (curl)
@@ -153,6 +164,8 @@ FtpClient::~FtpClient()
     m_control->stop();
     if (m_worker.joinable())
         m_worker.join();
+    // A server that stopped answering cannot hold the window on the log-off.
+    m_session->closeQuickly();
 }
 
 void FtpClient::setTotalLimit(int fixedSeconds, qint64 minBytesPerSecond)

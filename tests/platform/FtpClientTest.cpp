@@ -433,6 +433,27 @@ TEST_F(FtpStalledUpload, TheClientEndsAtOnce)
     EXPECT_LT(clock.elapsed(), 5000);
 }
 
+// A client that is connected but idle logs off when it goes; a server that
+// stopped answering must not hold it there for its whole answer time.
+TEST_F(FtpStalledUpload, AnIdleClientEndsAtOnceWhenTheServerStoppedAnswering)
+{
+    auto idle = std::make_unique<FtpClient>();
+    bool connected = false;
+    QObject::connect(idle.get(), &FtpClient::Done, [&](int m, int e) { connected = m == FtpClient::kConnected && e == 0; });
+    idle->setHost(serverHost);
+    idle->setUserName(kUser);
+    idle->setPassword(kPassword);
+    idle->setTimeouts(30, 30);
+    ASSERT_TRUE(idle->connectToServer().ok());
+    ASSERT_TRUE(WaitFor([&] { return connected; }));
+    ASSERT_EQ(finish(client.connectToServer()), 0);
+    startStalledUpload(client);   // from now on the server answers nothing
+    QElapsedTimer clock;
+    clock.start();
+    idle.reset();
+    EXPECT_LT(clock.elapsed(), 5000);
+}
+
 } // namespace
 
 } // namespace ftp_client_test_unit
