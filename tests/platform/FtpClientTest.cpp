@@ -391,6 +391,21 @@ protected:
         // Larger than what the sockets between the two can hold.
         writeLocal("big.gif", QByteArray(16 * 1024 * 1024, 'g'));
     }
+    // A client of its own, logged on, with the answer times of the fixture's.
+    std::unique_ptr<FtpClient> connectedClient()
+    {
+        auto c = std::make_unique<FtpClient>();
+        bool connected = false;
+        QObject::connect(c.get(), &FtpClient::Done, [&](int m, int e) { connected = m == FtpClient::kConnected && e == 0; });
+        c->setHost(serverHost);
+        c->setUserName(kUser);
+        c->setPassword(kPassword);
+        c->setTimeouts(30, 30);
+        EXPECT_TRUE(c->connectToServer().ok());
+        EXPECT_TRUE(WaitFor([&] { return connected; }));
+        QObject::disconnect(c.get(), &FtpClient::Done, nullptr, nullptr);
+        return c;
+    }
     // Starts the upload on c and waits until the server has stalled.
     void startStalledUpload(FtpClient& c)
     {
@@ -417,15 +432,8 @@ TEST_F(FtpStalledUpload, StopEndsItAtOnce)
 
 TEST_F(FtpStalledUpload, TheClientEndsAtOnce)
 {
-    auto own = std::make_unique<FtpClient>();
-    bool connected = false;
-    QObject::connect(own.get(), &FtpClient::Done, [&](int m, int e) { connected = m == FtpClient::kConnected && e == 0; });
-    own->setHost(serverHost);
-    own->setUserName(kUser);
-    own->setPassword(kPassword);
-    own->setTimeouts(30, 30);
-    ASSERT_TRUE(own->connectToServer().ok());
-    ASSERT_TRUE(WaitFor([&] { return connected; }));
+    std::unique_ptr<FtpClient> own;
+    ASSERT_NO_FATAL_FAILURE(own = connectedClient());
     startStalledUpload(*own);
     QElapsedTimer clock;
     clock.start();
@@ -437,15 +445,8 @@ TEST_F(FtpStalledUpload, TheClientEndsAtOnce)
 // stopped answering must not hold it there for its whole answer time.
 TEST_F(FtpStalledUpload, AnIdleClientEndsAtOnceWhenTheServerStoppedAnswering)
 {
-    auto idle = std::make_unique<FtpClient>();
-    bool connected = false;
-    QObject::connect(idle.get(), &FtpClient::Done, [&](int m, int e) { connected = m == FtpClient::kConnected && e == 0; });
-    idle->setHost(serverHost);
-    idle->setUserName(kUser);
-    idle->setPassword(kPassword);
-    idle->setTimeouts(30, 30);
-    ASSERT_TRUE(idle->connectToServer().ok());
-    ASSERT_TRUE(WaitFor([&] { return connected; }));
+    std::unique_ptr<FtpClient> idle;
+    ASSERT_NO_FATAL_FAILURE(idle = connectedClient());
     ASSERT_EQ(finish(client.connectToServer()), 0);
     startStalledUpload(client);   // from now on the server answers nothing
     QElapsedTimer clock;
