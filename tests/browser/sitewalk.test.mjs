@@ -39,8 +39,12 @@ const listsEveryMember = ['weekly.htm', 'season.htm', 'picks.htm', 'high5.htm', 
 
 let full, browser;
 
+// QB_SITEWALK_DESIGNS ("3") walks only those designs' sites, so that ctest
+// can run the walk as one test a design; all three when unset.
+const designs = (process.env.QB_SITEWALK_DESIGNS || '1,3,4').split(',').map(Number);
+
 before(async () => {
-  full = await writeFullSite([1, 3, 4]);
+  full = await writeFullSite(designs);
   browser = await launchBrowser();
 });
 
@@ -179,7 +183,7 @@ async function walked(design) {
 const alwaysReached = ['weekly.htm', 'season.htm', 'picks.htm', 'consensus.htm', 'history.htm',
   'poolroom.htm', 'nfl.htm', 'nflrank.htm', 'mnf.htm', 'survivor.htm', 'margin.htm'];
 
-for (const design of [1, 3, 4]) {
+for (const design of designs) {
   test(`design ${design}: every site link is answered, every page loads cleanly and shows the names as typed`, async () => {
     const { problems, visited } = await walked(design);
     assert.deepEqual(problems, []);
@@ -189,7 +193,7 @@ for (const design of [1, 3, 4]) {
 }
 
 test('links to the pool host name its picks-received page and the squares grids the pool plays', async () => {
-  for (const design of [1, 3, 4]) {
+  for (const design of designs) {
     const site = full.sites.find((s) => s.design === design);
     const { outside } = await walked(design);
     // The tree writes host addresses without their scheme: compared by host
