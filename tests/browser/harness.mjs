@@ -114,6 +114,10 @@ export async function launchBrowser() {
     viewport: { width: 1280, height: 900 },
     locale: 'en-US',
   });
+  // On a busy machine a screenshot or a load can take far longer than the
+  // driver's 30 s default; the ctest limit of each test is what ends a hang.
+  context.setDefaultTimeout(120000);
+  context.setDefaultNavigationTimeout(120000);
   return {
     context,
     close: async () => {
