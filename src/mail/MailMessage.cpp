@@ -233,6 +233,23 @@ QString partText(GMimePart* part, qsizetype limit, QString* charsetOut, bool* mo
     return out;
 }
 
+} // namespace
+
+struct MailParsedParts {
+    QByteArray data;   // the bytes the message reads its parts from
+    GObjectPtr<GMimeMessage> message;
+    QList<GMimePart*> parts;   // the attachments', owned by the message
+};
+
+QByteArray MailAttachment::Bytes() const
+{
+    if (!parsed || part < 0 || part >= parsed->parts.size())
+        return {};
+    return partBytes(parsed->parts[part]);
+}
+
+namespace {
+
 // The parts of a message as the mailbox uses them: the first text/plain part
 // that is no attachment, else the first text/html one, else the first text
 // part named inline; every named or attached leaf part is an attachment.
@@ -242,6 +259,7 @@ struct Walk {
     bool textMore = false, htmlMore = false, inlineMore = false;
     QString text, textCharset, html, htmlCharset, inlineText, inlineCharset;
     QList<MailAttachment> attachments;
+    std::shared_ptr<MailParsedParts> parsed;
 
     void visit(GMimeObject* object, int depth)
     {
@@ -282,7 +300,9 @@ struct Walk {
         MailAttachment a;
         a.name = name;
         a.contentId = fromUtf8(g_mime_part_get_content_id(part)).trimmed();
-        a.bytes = partBytes(part);
+        a.parsed = parsed;
+        a.part = int(parsed->parts.size());
+        parsed->parts << part;
         attachments << a;
     }
 };
@@ -302,22 +322,27 @@ bool isFieldName(const QString& name)
 bool MailMessage::LoadFromData(const QByteArray& data)
 {
     *this = MailMessage{};
-    GObjectPtr<GMimeMessage> message(parseMessage(data));
+    // The parsed message stays while an attachment may still read from it.
+    auto parsed = std::make_shared<MailParsedParts>();
+    parsed->data = data;
+    parsed->message.p = parseMessage(parsed->data);
+    GMimeMessage* const message = parsed->message.get();
     if (!message)
         return false;
     m_data = data;
-    GMimeHeaderList* headers = g_mime_object_get_header_list(GMIME_OBJECT(message.get()));
+    GMimeHeaderList* headers = g_mime_object_get_header_list(GMIME_OBJECT(message));
     for (int i = 0, n = g_mime_header_list_get_count(headers); i < n; ++i) {
         GMimeHeader* h = g_mime_header_list_get_header_at(headers, i);
         m_headers.append({fromUtf8(g_mime_header_get_name(h)), fromUtf8(g_mime_header_get_value(h)).trimmed(),
                           g_mime_header_get_offset(h)});
     }
-    m_subject = fromUtf8(g_mime_message_get_subject(message.get())).trimmed();
-    m_sender = senderText(message.get(), &m_senderAddress);
-    collectAddresses(g_mime_message_get_to(message.get()), m_recipients);
+    m_subject = fromUtf8(g_mime_message_get_subject(message)).trimmed();
+    m_sender = senderText(message, &m_senderAddress);
+    collectAddresses(g_mime_message_get_to(message), m_recipients);
 
     Walk walk;
-    walk.visit(g_mime_message_get_mime_part(message.get()), 0);
+    walk.parsed = parsed;
+    walk.visit(g_mime_message_get_mime_part(message), 0);
     if (walk.haveText) {
         m_body = walk.text;
         m_charset = walk.textCharset;
@@ -451,7 +476,7 @@ MailListEntry ReadMailListEntry(const QByteArray& data)
     e.sender = senderText(message.get(), nullptr);
     e.subject = fromUtf8(g_mime_message_get_subject(message.get())).trimmed();
     e.dateText = headerValue(GMIME_OBJECT(message.get()), "Date");
-    e.read = !headerValue(GMIME_OBJECT(message.get()), "X-Mail-Status").isEmpty();
+    e.read = !headerValue(GMIME_OBJECT(message.get()), kReadMark.toLatin1().constData()).isEmpty();
     return e;
 }
 

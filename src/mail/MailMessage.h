@@ -14,14 +14,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The most characters of a message's text that are read and shown; the rest
 // stays in the saved message.
 constexpr qsizetype kMessageTextLimit = 1 << 20;
 
+// The header field that marks a message read (any value but an empty one).
+inline const QString kReadMark = QStringLiteral("X-Mail-Status");
+
+// The parsed message the attachments of a MailMessage read their bytes from.
+struct MailParsedParts;
+
 struct MailAttachment {
     QString name;        // as the sender named it (may be empty or hostile)
     QString contentId;   // without the angle brackets
-    QByteArray bytes;    // decoded
+    // The decoded bytes, read from the message when asked for: showing a
+    // message with a large attachment does not decode it.
+    QByteArray Bytes() const;
+
+    std::shared_ptr<const MailParsedParts> parsed;
+    int part = -1;
 };
 
 class MailMessage {
@@ -74,7 +87,7 @@ struct MailListEntry {
     QString subject;      // as the message has it (may be empty)
     QString dateText;     // the Date header's text
     qint64 size = 0;      // bytes of the message file
-    bool read = false;    // "X-Mail-Status" is not empty
+    bool read = false;    // the read mark is not empty
     bool loaded = false;  // the bytes were a message
 };
 MailListEntry ReadMailListEntry(const QByteArray& data);

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 namespace {
 const QString kIndexName = QStringLiteral("index.txt");
 const QString kListName = QStringLiteral("list.txt");
@@ -62,6 +64,22 @@ QByteArray lineCheck(const QByteArray& fields)
     return QCryptographicHash::hash(fields, QCryptographicHash::Sha1).toHex().left(16);
 }
 
+// The modification time of a file in ms since the epoch, and its size; -1
+// when it does not exist. Read straight from the file system: the list checks
+// every message against its index line each time it is filled.
+qint64 fileStamp(const QString& path, qint64* size = nullptr)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (size)
+            *size = 0;
+        return -1;
+    }
+    if (size)
+        *size = qint64(st.st_size);
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
 // Makes a folder of the store readable by its owner only.
 void ownerOnlyFolder(const QString& path)
 {
@@ -99,6 +117,7 @@ int MessageStore::SetRootPath(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return 1;
+    FinishWrites();
     FlushListIndex();
     m_root = QDir(folder).absolutePath();
     m_folder.clear();
@@ -111,6 +130,7 @@ int MessageStore::OpenMailBox(const QString& name)
 {
     if (m_root.isEmpty() || !plainMailboxName(name))
         return 1;
+    FinishWrites();
     const QString folder = m_root + QStringLiteral("/MailFolders/") + name;
     if (!QFileInfo(folder).isDir())
         return 1;
@@ -182,6 +202,7 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
         return {false, QStringLiteral("No mailbox is open.")};
     if (id.isEmpty())
         return {false, QStringLiteral("The message has no id.")};
+    FinishWrites();
     if (platform::FileResult r = platform::WriteWholeFile(MessageFile(id), data, kMailAccess); !r)
         return r;
     Cached& c = m_list[id];
@@ -210,6 +231,7 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
 
 int MessageStore::Delete(const QString& id)
 {
+    FinishWrites();
     if (!m_ids.contains(id))
         return 1;
     if (!removeMessageFile(id))
@@ -225,6 +247,7 @@ int MessageStore::DeleteAll()
 {
     if (m_folder.isEmpty())
         return 1;
+    FinishWrites();
     QStringList kept;
     for (const QString& id : std::as_const(m_ids)) {
         if (removeMessageFile(id))
@@ -249,8 +272,7 @@ bool MessageStore::removeMessageFile(const QString& id) const
 
 qint64 MessageStore::stampOf(const QString& id) const
 {
-    const QFileInfo info(MessageFile(id));
-    return info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+    return fileStamp(MessageFile(id));
 }
 
 void MessageStore::loadListIndex()
@@ -311,15 +333,16 @@ void MessageStore::saveListIndex()
 
 QList<MailListEntry> MessageStore::ListEntries()
 {
+    FinishWrites();
     QList<MailListEntry> out;
     out.reserve(m_ids.size());
     bool changed = false;
     for (const QString& id : m_ids) {
         const QString path = MessageFile(id);
-        const QFileInfo info(path);
-        const qint64 stamp = info.exists() ? info.lastModified().toMSecsSinceEpoch() : -1;
+        qint64 size = 0;
+        const qint64 stamp = fileStamp(path, &size);
         auto it = m_list.find(id);
-        if (it == m_list.end() || it->stamp != stamp || it->entry.size != info.size()) {
+        if (it == m_list.end() || it->stamp != stamp || it->entry.size != size) {
             Cached c;
             QFile f(path);
             if (f.open(QIODevice::ReadOnly))
@@ -335,19 +358,43 @@ QList<MailListEntry> MessageStore::ListEntries()
     return out;
 }
 
-void MessageStore::NoteRead(const QString& id, qint64 size)
+bool MessageStore::SaveRead(const QString& id, const MailMessage& message)
+{
+    if (m_folder.isEmpty() || message.Data().isEmpty())
+        return false;
+    const QString path = MessageFile(id);
+    // The copy that takes the mark (the whole message) is made on the
+    // writing thread too.
+    m_writes.push_back({id, std::async(std::launch::async, [path, message = MailMessage(message)]() mutable {
+                            if (!message.SetHeader(kReadMark, QStringLiteral("Read")))
+                                return platform::FileResult{false, QStringLiteral("The message cannot be marked.")};
+                            return platform::WriteWholeFile(path, message.Data(), kMailAccess);
+                        })});
+    return true;
+}
+
+void MessageStore::FinishWrites()
+{
+    std::vector<PendingWrite> writes;
+    writes.swap(m_writes);
+    for (PendingWrite& w : writes)
+        if (w.done.get())
+            noteRead(w.id);
+}
+
+void MessageStore::noteRead(const QString& id)
 {
     const auto it = m_list.find(id);
     if (it == m_list.end())
         return;   // read again from the message next time
     it->entry.read = true;
-    it->entry.size = size;
-    it->stamp = stampOf(id);
+    it->stamp = fileStamp(MessageFile(id), &it->entry.size);
     m_listDirty = true;
 }
 
 void MessageStore::FlushListIndex()
 {
+    FinishWrites();
     if (m_listDirty)
         saveListIndex();
 }

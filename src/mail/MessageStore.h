@@ -20,9 +20,11 @@
 #include "platform/FileWriter.h"
 
 #include <QHash>
-
 #include <QString>
 #include <QStringList>
+
+#include <future>
+#include <vector>
 
 class MessageStore {
 public:
@@ -52,8 +54,14 @@ public:
 
     // What the list shows of every message, in store order.
     QList<MailListEntry> ListEntries();
-    // The message file of the id was written again with its read mark set.
-    void NoteRead(const QString& id, qint64 size);
+    // Sets the read mark of the message of the id and writes its file again,
+    // on a thread of its own, so a large message does not hold the window;
+    // the list knows it as read once the file is whole. False when the
+    // message cannot take the mark. Every other operation of the store
+    // first waits for these writes.
+    bool SaveRead(const QString& id, const MailMessage& message);
+    // Waits for the writes SaveRead began.
+    void FinishWrites();
     // Writes the list index when entries changed since it was last written
     // (adding and marking defer it; the list refill and the end write it). An
     // index that missed a change is put right from the message's file time.
@@ -71,6 +79,13 @@ private:
     void loadListIndex();
     void saveListIndex();
     qint64 stampOf(const QString& id) const;
+    void noteRead(const QString& id);
+
+    struct PendingWrite {
+        QString id;
+        std::future<platform::FileResult> done;
+    };
+    std::vector<PendingWrite> m_writes;
 
     QString m_root;
     QString m_folder;   // of the open mailbox, ends without a separator

@@ -137,7 +137,7 @@ QString PlacePictures(const MailMessage& message, const QString& folder, QString
         if (!isPicture(name))
             continue;
         const QString path = folder + QLatin1Char('/') + name;
-        if (!QDir().mkpath(folder) || !platform::WriteWholeFile(path, a.bytes))
+        if (!QDir().mkpath(folder) || !platform::WriteWholeFile(path, a.Bytes()))
             continue;
         // Each picture is placed once, and only while the text stays within
         // the bound of what a message shows.
@@ -159,7 +159,7 @@ platform::FileResult SaveAttachments(const MailMessage& message, const QString& 
 {
     for (const MailAttachment& a : message.Attachments()) {
         const QString path = folder + QLatin1Char('/') + CleanAttachmentName(a.name);
-        if (platform::FileResult r = platform::WriteWholeFile(path, a.bytes); !r)
+        if (platform::FileResult r = platform::WriteWholeFile(path, a.Bytes()); !r)
             return {false, CannotWriteText(path, r.error)};
     }
     return {};
@@ -727,8 +727,9 @@ void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
     const QString file = g_oStore.MessageFile(SelectedMessageId);
     g_oMsg.LoadFromFile(file);
     if (row->data(0, Qt::UserRole + 1).toInt() == 1) {
-        if (g_oMsg.SetHeader(QStringLiteral("X-Mail-Status"), QStringLiteral("Read")) && g_oMsg.SaveToFile(file)) {
-            g_oStore.NoteRead(SelectedMessageId, g_oMsg.Data().size());
+        // The mark is set and the file written again away from the window,
+        // so a large message shows at once.
+        if (g_oStore.SaveRead(SelectedMessageId, g_oMsg)) {
             row->setData(0, Qt::UserRole + 1, 0);
             row->setIcon(0, m_readIcon);
         }
@@ -751,6 +752,9 @@ void frmImportPOP::SaveAs()
     const QString name = ChooseSaveFile(this, start);
     if (name.isEmpty())
         return;
+    // A message shown is read: the copy carries the mark its file gets.
+    if (g_oMsg.Header(kReadMark).isEmpty())
+        g_oMsg.SetHeader(kReadMark, QStringLiteral("Read"));
     if (!g_oMsg.SaveToFile(name))
         platform::MsgBox(QStringLiteral("warning: save ") + name + QStringLiteral("failed"), platform::OKOnly,
                          QString(), this);

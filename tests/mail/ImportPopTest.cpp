@@ -692,6 +692,39 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
 
 // The text of a message is shown up to a bound, then one line says that the
 // rest is in the saved message; the message itself stays whole.
+TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessageBack)
+{
+    frmImportPOP& w = Open();
+    QByteArray body;
+    while (body.size() < 8 * 1024 * 1024)
+        body += "Game01= Dallas, a line that fills the message up\r\n";
+    ASSERT_TRUE(w.Store().Add("big", PlainMail(body)));
+    ASSERT_TRUE(w.Store().Add("small", Fixture("multipart.eml")));
+    w.loadMails();
+    const QString file = w.Store().MessageFile("big");
+    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
+    w.cmdDelete->click();
+    EXPECT_FALSE(QFile::exists(file));
+    w.Store().FinishWrites();
+    EXPECT_FALSE(QFile::exists(file));
+    QStringList left = QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected{"index.txt", "list.txt", QFileInfo(w.Store().MessageFile("small")).fileName()};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+
+    // A mark written as the window closes is in the file and the list.
+    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    window.reset();
+    frmImportPOP& again = Open();
+    ASSERT_EQ(again.lsvMails->topLevelItemCount(), 1);
+    EXPECT_EQ(Icon(again.lsvMails->topLevelItem(0)), 0);
+    MailMessage stored;
+    ASSERT_TRUE(stored.LoadFromFile(again.Store().MessageFile("small")));
+    EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
+}
+
 TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
 {
     QByteArray body;
@@ -736,7 +769,9 @@ TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
         const QString shown = w.txtPicks[0]->toPlainText();
         EXPECT_LE(shown.size(), kShownTextLimit) << cases[i].name;
         EXPECT_TRUE(shown.contains("the rest is in the saved message")) << cases[i].name;
-        // The read mark goes into the message, which keeps every byte.
+        // The read mark goes into the message, which keeps every byte (it
+        // is written away from the window).
+        w.Store().FinishWrites();
         MailMessage stored;
         ASSERT_TRUE(stored.LoadFromFile(w.Store().MessageFile(QStringLiteral("big%1").arg(i))));
         EXPECT_EQ(stored.Data().size(), cases[i].data.size() + QByteArray("X-Mail-Status: Read\r\n").size());

@@ -38,8 +38,18 @@ TEST(MailReader, NestedMultipartGivesThePlainTextAndTheAttachment)
     EXPECT_TRUE(m.BodyText().contains("Game01= Dallas -3.5"));
     ASSERT_EQ(m.Attachments().size(), 1);
     EXPECT_EQ(m.Attachments()[0].name, "../../evil/picks.txt");
-    EXPECT_EQ(m.Attachments()[0].bytes, QByteArray("Week=3\r\n"));
+    EXPECT_EQ(m.Attachments()[0].Bytes(), QByteArray("Week=3\r\n"));
     EXPECT_EQ(CleanAttachmentName(m.Attachments()[0].name), "picks.txt");
+
+    // An attachment is decoded when asked for: it still reads its bytes once
+    // the message was marked, loaded again or is gone.
+    QList<MailAttachment> kept = m.Attachments();
+    ASSERT_TRUE(m.SetHeader("X-Mail-Status", "Read"));
+    ASSERT_TRUE(m.SetHeader("Subject", "changed"));
+    EXPECT_EQ(m.Attachments()[0].Bytes(), QByteArray("Week=3\r\n"));
+    m.LoadFromData(Fixture("cid.eml"));
+    m = MailMessage{};
+    EXPECT_EQ(kept[0].Bytes(), QByteArray("Week=3\r\n"));
 }
 
 TEST(MailReader, FoldedSubjectPicturesWithAndWithoutContentIds)
@@ -52,7 +62,7 @@ TEST(MailReader, FoldedSubjectPicturesWithAndWithoutContentIds)
     ASSERT_EQ(m.Attachments().size(), 2);
     EXPECT_EQ(m.Attachments()[0].contentId, "logo1@x");
     EXPECT_EQ(m.Attachments()[0].name, "logo.png");
-    EXPECT_EQ(m.Attachments()[0].bytes.left(4), QByteArray("\x89PNG"));
+    EXPECT_EQ(m.Attachments()[0].Bytes().left(4), QByteArray("\x89PNG"));
     EXPECT_EQ(m.Attachments()[1].name, "plain.GIF");
     EXPECT_TRUE(m.Attachments()[1].contentId.isEmpty());
 }
@@ -129,8 +139,10 @@ TEST(MailReader, MutatedCorpusNeverCrashes)
             const QByteArray data = MutateMail(original, random);
             MailMessage m;
             m.LoadFromData(data);
-            for (const MailAttachment& a : m.Attachments())
+            for (const MailAttachment& a : m.Attachments()) {
                 EXPECT_FALSE(CleanAttachmentName(a.name).contains('/'));
+                (void)a.Bytes();
+            }
             (void)ReplaceWindowsCodes(m.BodyText());
         }
     }
@@ -214,7 +226,7 @@ TEST_P(MimeReading, GivesTheDecodedParts)
     EXPECT_EQ(m.Charset(), QString::fromUtf8(c.charset));
     QStringList attachments;
     for (const MailAttachment& a : m.Attachments())
-        attachments << a.name + '|' + a.contentId + '|' + QString::fromLatin1(a.bytes);
+        attachments << a.name + '|' + a.contentId + '|' + QString::fromLatin1(a.Bytes());
     QStringList expected;
     for (const char* a : c.attachments)
         expected << QString::fromUtf8(a);

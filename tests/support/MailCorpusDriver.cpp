@@ -22,8 +22,10 @@ int main(int argc, char** argv)
             MailMessage m;
             loaded += m.LoadFromData(data) ? 1 : 0;
             m.SetHeader("X-Mail-Status", "Read");
-            for (const MailAttachment& a : m.Attachments())
+            for (const MailAttachment& a : m.Attachments()) {
                 (void)CleanAttachmentName(a.name);
+                (void)a.Bytes();
+            }
             (void)ReplaceWindowsCodes(m.BodyText());
             (void)m.Header("Date");
             ++runs;
