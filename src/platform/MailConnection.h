@@ -26,6 +26,20 @@ QString UnexpectedAnswerText(const QString& host, const QByteArray& answer);
 QString MailCertificateAuthorityFile();
 // The port a connection to port really goes to (tests redirect).
 int MailConnectPort(int port);
+// True when the text holds a control character (C0, DEL or C1); with
+// TabAllowed a TAB does not count (the white space a header may fold with).
+enum class ControlCharacters { NoneAllowed, TabAllowed };
+inline bool HoldsControlCharacter(const QString& text, ControlCharacters allowed = ControlCharacters::NoneAllowed)
+{
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\t' && allowed == ControlCharacters::TabAllowed)
+            continue;
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            return true;
+    }
+    return false;
+}
 // Starts GMime once for the process (messages, address lists and dates are
 // read and built with it); any thread may call it.
 inline void EnsureMimeLibrary()

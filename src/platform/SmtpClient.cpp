@@ -113,18 +113,6 @@ long TransferTimeLimitMs(qint64 bytes, int baseSeconds, int minimumRate)
     return long(std::min<qint64>(ms, qint64(LONG_MAX)));
 }
 
-bool HoldsControlCharacter(const QString& text, ControlCharacters allowed)
-{
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\t' && allowed == ControlCharacters::TabAllowed)
-            continue;
-        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
-            return true;
-    }
-    return false;
-}
-
 QString UnexpectedAnswerText(const QString& host, const QByteArray& answer)
 {
     QString printable;

@@ -47,11 +47,6 @@ struct RecipientList {
 };
 RecipientList SplitRecipientList(const QString& list);
 
-// True when the text holds a control character (C0, DEL or C1); with
-// TabAllowed a TAB does not count (the white space a header may fold with).
-enum class ControlCharacters { NoneAllowed, TabAllowed };
-bool HoldsControlCharacter(const QString& text, ControlCharacters allowed = ControlCharacters::NoneAllowed);
-
 // Everything of one message.
 struct SmtpMessage {
     QString host;

@@ -1,5 +1,6 @@
 #include "support/LocalSmtpServer.h"
 
+#include "platform/MailConnection.h"
 #include "platform/SmtpClient.h"
 
 #include <QTemporaryDir>
