@@ -194,6 +194,11 @@ export async function inParallel(items, fn, limit = Math.max(2, availableParalle
   return results;
 }
 
+// How many pages to load at once where a test only loads them and reads
+// them (no screenshots): a load mostly waits, so twice the cores, at most
+// eight.
+export const pageLoadsAtOnce = Math.min(8, 2 * Math.max(2, availableParallelism()));
+
 // One written site, its server and a browser shared by every test of a test
 // file: made before the first test, handed to ready, and taken down after the
 // last.

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { inParallel, launchBrowser, serveFolder, servedFileExists, visit } from './harness.mjs';
+import { inParallel, launchBrowser, pageLoadsAtOnce, serveFolder, servedFileExists, visit } from './harness.mjs';
 
 const helpFolder = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../assets/help');
 
@@ -26,7 +26,7 @@ before(async () => {
       links: [...document.querySelectorAll('a[href]')].map((a) => a.href),
     }));
     return { file, v, ...found };
-  });
+  }, pageLoadsAtOnce);
 });
 
 after(async () => {

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { rm } from 'node:fs/promises';
 import path from 'node:path';
-import { inParallel, launchBrowser, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
+import { inParallel, launchBrowser, pageLoadsAtOnce, servedFileExists, serveFolder, visit, writeSite } from './harness.mjs';
 import { pickPairs } from './pickpairs.mjs';
 
 // file:     the page in the web folder.
@@ -135,7 +135,7 @@ before(async () => {
       { screenshot: shots && path.join(shots, row.file.replace(/\.htm$/, '.png')) });
     v.shown = await v.page.evaluate(shownText, { namesSelector: row.names ?? null, titleSelector: row.titleIn ?? 'h1' });
     visits.set(row.file, v);
-  });
+  }, pageLoadsAtOnce);
 });
 
 // What the page shows, as rendered text: the H1 lines, the elements that hold
