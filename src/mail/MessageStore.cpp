@@ -373,13 +373,40 @@ bool MessageStore::SaveRead(const QString& id, const MailMessage& message)
     return true;
 }
 
+void MessageStore::endWrite(PendingWrite& w)
+{
+    const platform::FileResult r = w.done.get();
+    if (r)
+        noteRead(w.id);
+    else
+        m_writeFailures << MessageFile(w.id) + QStringLiteral(": ") + r.error;
+}
+
 void MessageStore::FinishWrites()
 {
     std::vector<PendingWrite> writes;
     writes.swap(m_writes);
     for (PendingWrite& w : writes)
-        if (w.done.get())
-            noteRead(w.id);
+        endWrite(w);
+}
+
+void MessageStore::CollectFinishedWrites()
+{
+    std::vector<PendingWrite> running;
+    for (PendingWrite& w : m_writes) {
+        if (w.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            endWrite(w);
+        else
+            running.push_back(std::move(w));
+    }
+    m_writes.swap(running);
+}
+
+QStringList MessageStore::TakeWriteFailures()
+{
+    QStringList out;
+    out.swap(m_writeFailures);
+    return out;
 }
 
 void MessageStore::noteRead(const QString& id)

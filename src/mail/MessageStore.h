@@ -62,6 +62,11 @@ public:
     bool SaveRead(const QString& id, const MailMessage& message);
     // Waits for the writes SaveRead began.
     void FinishWrites();
+    // Takes in the writes SaveRead began that have ended, without waiting.
+    void CollectFinishedWrites();
+    // The read marks that could not be written since last asked, each as
+    // "file: reason"; the list shows those messages unread again.
+    QStringList TakeWriteFailures();
     // Writes the list index when entries changed since it was last written
     // (adding and marking defer it; the list refill and the end write it). An
     // index that missed a change is put right from the message's file time.
@@ -86,6 +91,8 @@ private:
         std::future<platform::FileResult> done;
     };
     std::vector<PendingWrite> m_writes;
+    QStringList m_writeFailures;
+    void endWrite(PendingWrite& w);
 
     QString m_root;
     QString m_folder;   // of the open mailbox, ends without a separator

@@ -681,6 +681,7 @@ void frmImportPOP::loadMails()
 {
     setStatus(QStringLiteral("Loading emails...."));
     const QList<MailListEntry> entries = g_oStore.ListEntries();
+    reportWriteFailures();
     const int n = int(entries.size());
     lsvMails->setUpdatesEnabled(false);
     lsvMails->clear();
@@ -711,6 +712,13 @@ void frmImportPOP::loadMails()
     SelectedRow = -1;
 }
 
+void frmImportPOP::reportWriteFailures()
+{
+    for (const QString& failure : g_oStore.TakeWriteFailures())
+        platform::MsgBox(QStringLiteral("warning: mark email as read failed: ") + failure, platform::OKOnly, QString(),
+                         this);
+}
+
 void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
 {
     if (!row)
@@ -718,6 +726,8 @@ void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
     const int index = lsvMails->indexOfTopLevelItem(row);
     if (index == SelectedRow)
         return;
+    g_oStore.CollectFinishedWrites();
+    reportWriteFailures();
     lsvMails->setEnabled(false);
     cmdSaveAs->hide();
     cmdAttachment->hide();

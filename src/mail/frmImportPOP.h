@@ -164,6 +164,8 @@ private:
     void setStatus(const QString& text);
     void fillAccounts();
     void hideMessageButtons();
+    // Tells of read marks that could not be written to their messages.
+    void reportWriteFailures();
     void connectClient();
     void closeConnection(const QString& status);
     // The size of the message after n, or the close after the last one.

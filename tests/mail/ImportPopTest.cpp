@@ -725,6 +725,45 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
 }
 
+TEST_F(ImportPopTest, AReadMarkThatCannotBeWrittenIsReportedAndTheMessageStaysUnread)
+{
+    frmImportPOP& w = Open();
+    ASSERT_TRUE(w.Store().Add("m1", Fixture("multipart.eml")));
+    w.loadMails();
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromFile(w.Store().MessageFile("m1")));
+    // A folder where the message file should be: the new file cannot replace it.
+    const QString file = w.Store().MessageFile("m1");
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(w.Store().SaveRead("m1", m));
+    w.Store().FinishWrites();
+    const QStringList failures = w.Store().TakeWriteFailures();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].startsWith(file + ": ")) << failures[0].toStdString();
+    EXPECT_TRUE(w.Store().TakeWriteFailures().isEmpty());
+
+    // The window says so at its next step.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    ASSERT_TRUE(w.Store().Add("m1", Fixture("multipart.eml")));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+    ASSERT_TRUE(w.Store().SaveRead("m1", m));
+    Boxes();
+    w.loadMails();
+    // (Then the list's own warning that the message cannot be loaded.)
+    const QStringList boxes = Boxes();
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes[0].startsWith("warning: mark email as read failed: " + file + ": ")) << boxes[0].toStdString();
+
+    // The message left as it was is listed unread.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    ASSERT_TRUE(w.Store().Add("m1", Fixture("multipart.eml")));
+    w.loadMails();
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 1);
+}
+
 TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
 {
     QByteArray body;
