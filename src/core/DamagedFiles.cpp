@@ -37,20 +37,26 @@ QString count(qint64 n)
 
 } // namespace
 
-QString SeasonFileDamage(qint64 size)
+QString FixedSizeFileDamage(qint64 size, const QString& file, int recordCount, int recordSize, const QString& records)
 {
-    const qint64 full = static_cast<qint64>(kSeasonRecordCount) * kGameRecordSize;
+    const qint64 full = static_cast<qint64>(recordCount) * recordSize;
     if (size == 0 || size == full)
         return QString();
-    const qint64 games = std::min<qint64>(size / kGameRecordSize, kSeasonRecordCount);
-    QString text = QStringLiteral("it holds %1 bytes where a season file holds %2 (%3 games of %4 bytes). ")
-                       .arg(count(size), count(full), count(kSeasonRecordCount), count(kGameRecordSize));
+    const qint64 whole = std::min<qint64>(size / recordSize, recordCount);
+    QString text = QStringLiteral("it holds %1 bytes where %2 holds %3 (%4 %5 of %6 bytes). ")
+                       .arg(count(size), file, count(full), count(recordCount), records, count(recordSize));
     if (size < full)
-        text += QStringLiteral("The %1 whole games it holds were read; the others start empty.").arg(count(games));
+        text += QStringLiteral("The %1 whole %2 it holds were read; the others start empty.").arg(count(whole), records);
     else
-        text += QStringLiteral("The %1 games were read; the %2 bytes after them were left out.")
-                    .arg(count(kSeasonRecordCount), count(size - full));
+        text += QStringLiteral("The %1 %2 were read; the %3 bytes after them were left out.")
+                    .arg(count(recordCount), records, count(size - full));
     return text;
+}
+
+QString SeasonFileDamage(qint64 size)
+{
+    return FixedSizeFileDamage(size, QStringLiteral("a season file"), kSeasonRecordCount, kGameRecordSize,
+                               QStringLiteral("games"));
 }
 
 QString RecordFileDamage(qint64 size, int recordSize, const QString& record, const QString& records)

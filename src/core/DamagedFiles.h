@@ -13,6 +13,10 @@
 // words for the administrator; empty when the length is sound (an empty file
 // is sound: it is the empty season or roster).
 QString SeasonFileDamage(qint64 size);
+// The same for any file of exactly recordCount records of recordSize bytes:
+// file names such a file in words ("a season file"), records its records
+// ("games"). An empty file is sound: the program writes it whole later.
+QString FixedSizeFileDamage(qint64 size, const QString& file, int recordCount, int recordSize, const QString& records);
 QString PlayerFileDamage(qint64 size);
 // The same for any file of fixed-length records with no header ("digit.dat",
 // "SBPlayer.dat"): a trailing partial record is damage. record names one

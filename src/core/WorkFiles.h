@@ -1,9 +1,9 @@
 #pragma once
-// Work files that a save leaves in the program folder only when the program
-// is stopped in the middle of it: the side-pool saves' "Temp.dat", the roster
-// save's "PTemp.dat", and the temporary file "<name>.XXXXXX" the whole-file
-// writer fills beside a data file before it replaces it. The start-up removes
-// them; a file a user made is never taken for one.
+// Work files that saves leave behind only when the program is stopped in the
+// middle of one: the side-pool saves' "Temp.dat" and the roster save's
+// "PTemp.dat" in the program folder, and the whole-file writer's work files,
+// which carry its mark in their names, wherever it writes. The start-up
+// removes them; no other file is ever taken for one, whatever its name.
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +11,9 @@
 // "Temp.dat" or "PTemp.dat", in any capitals (the saves reuse a file of
 // either name whatever its capitals).
 bool IsSaveWorkFileName(const QString& name);
-// True for the name the whole-file writer gives its temporary file beside one
-// of the program's data files: the data file's name (in any capitals), a dot
-// and six letters as its random part makes them, both small and capital
-// letters among the last five. A word such as "Pool.dat.backup" or
-// "Pool.dat.Before" is never one.
+// True for the name the whole-file writer gives its work files, by its mark.
 bool IsWriterTempFileName(const QString& name);
-// Removes from folder every regular file (not a link, not a folder) named as
-// above. Returns the names removed.
+// Removes from the program folder its saves' work files, and from it and
+// every folder below it (links are not followed) the writer's work files.
+// Only regular files go. Returns the paths removed, relative to folder.
 QStringList RemoveUnfinishedSaveFiles(const QString& folder);

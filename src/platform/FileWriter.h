@@ -1,15 +1,18 @@
 #pragma once
-// The one way the program writes a file. The bytes go to a temporary file
-// beside the target, which replaces the target only once every byte has
-// reached the disk: a failure (a full disk, a file too large, no permission)
-// leaves the old file exactly as it was. The result carries the system's own
-// reason ("No space left on device"), without the file name, and the path of
-// the file apart; the caller says which file it was.
+// The one way the program writes a file. The bytes go to a work file beside
+// the target, which replaces the target only once every byte has reached the
+// disk: a failure (a full disk, a file too large, no permission) leaves the
+// old file exactly as it was. The result carries the system's own reason
+// ("No space left on device"), without the file name, and the path of the
+// file apart; the caller says which file it was.
+//
+// A work file's name carries a mark no person gives a file: the target's
+// name, ".~quillbrook-work-" and six random letters or digits (for example
+// "Pool.dat.~quillbrook-work-a8Kd2Q"). A work file outlives its save only
+// when the program was stopped in the middle of one; the start-up removes
+// such files by that mark alone.
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QSaveFile;
 
 namespace platform {
 
@@ -32,6 +35,9 @@ enum class FileAccess {
     OwnerOnly, // readable and writable by its owner only, whatever it had before
 };
 
+// True for a name (no folder) that the writer gives its work files.
+bool IsWholeFileWorkName(const QString& fileName);
+
 // Writes a file piece by piece; nothing replaces the target before commit().
 class WholeFileWriter {
 public:
@@ -44,22 +50,29 @@ public:
     // False once any write has failed; later writes are ignored.
     bool write(const QByteArray& bytes);
     // Puts every byte on disk and replaces the target. On any failure the
-    // temporary file is dropped and the target stays as it was.
+    // work file is dropped and the target stays as it was.
     FileResult commit();
     // Drops what was written; the target stays as it was.
     void cancel();
 
-    bool isOpen() const { return m_file != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     const QString& fileName() const { return m_path; }
+    // The work file's path while the writer is open.
+    const QString& workFileName() const { return m_workPath; }
     // The system's reason of the first failure.
     const QString& errorString() const { return m_error; }
 
 private:
     bool fail(const QString& reason);
+    bool fail(int err);
+    bool flushBuffer();
 
     QString m_path;
     FileAccess m_access;
-    std::unique_ptr<QSaveFile> m_file;
+    QString m_target; // m_path with any links resolved: the file replaced
+    QString m_workPath;
+    int m_fd = -1;
+    QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;
 };

@@ -1,16 +1,18 @@
-// Work files left in the program folder by saves that never finished (the
-// program was stopped in the middle of one) are removed at start-up; a file a
-// user made, of a name like theirs, is left alone.
+// Work files left by saves that never finished (the program was stopped in
+// the middle of one) are removed at start-up, in every folder the program
+// writes in; a file a user made is left alone, whatever its name.
 #include "core/AppState.h"
 #include "core/Startup.h"
 #include "core/WorkFiles.h"
+#include "platform/FileWriter.h"
 #include "support/FileBytes.h"
+#include "support/LimitedChild.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,36 +32,48 @@ const NameCase kNames[] = {
     // The saves' own work files, as a stop between their steps leaves them.
     {"Temp.dat", true},
     {"PTemp.dat", true},
-    {"temp.dat", true},   // the saves reuse it whatever its capitals
-    // The whole-file writer's temporary files beside the data files.
-    {"Pool.dat.kQzRtB", true},
-    {"2017.NFL.aBcDeF", true},
-    {"SBPlayer.dat.xYzWvU", true},
-    {"SportBox.dat.HgFdSa", true},
-    {"digit.dat.mNbVcX", true},
-    {"Quillbrook2017.ini.QwErTy", true},
-    {"PTemp.dat.PoLkJh", true},
-    {"Temp.dat.lKjHgF", true},
-    {"picks.txt.ZzYyXx", true},
-    // Names a user gives a file.
+    {"temp.dat", true}, // the saves reuse it whatever its capitals
+    // The whole-file writer's work files, by their mark.
+    {"Pool.dat.~quillbrook-work-kQzRtB", true},
+    {"2017.NFL.~quillbrook-work-FKPGMA", true},
+    {"00012.eml.~quillbrook-work-a1b2c3", true},
+    {"index.txt.~quillbrook-work-000000", true},
+    // Names a user gives a file, some of them once taken for work files.
+    {"Pool.dat.MyCopy", false},
+    {"Pool.dat.BackUp", false},
+    {"2017.NFL.OldOne", false},
+    {"2017.NFL.FKPGMA", false},
+    {"Pool.dat.kQzRtB", false},
     {"Temp.dat.txt", false},
+    {"notes.XXXXXX", false},
     {"MyTemp.dat", false},
     {"PTemp.dat.old", false},
     {"Pool.dat.backup", false},
-    {"Pool.dat.Backup", false},
-    {"Pool.dat.BACKUP", false},
-    {"Pool.dat.before", false},
-    {"Pool.dat.old123", false},
-    {"Pool.dat.kQzRtBx", false},
-    {"Pool.dat.kQzRt", false},
     {"Pool.dat.damaged-20170910-120000", false},
-    {"notes.txt.AbCdEf", false},   // not beside a data file of the program
-    {"Pool.datAbCdEf", false},
+    {"Pool.dat.~quillbrook-work-kQzRt", false},
+    {"Pool.dat.~quillbrook-work-kQzRtBx", false},
+    {"Pool.dat.~quillbrook-work-kQz.tB", false},
+    {"Pool.dat.~quillbrook-work-kQzRtB.txt", false},
+    {".~quillbrook-work-kQzRtB", false},
     {"2017.NFL", false},
     {"Pool.dat", false},
 };
 
 class WorkFileName : public ::testing::TestWithParam<NameCase> {};
+
+// Leaves the writer's work file for target as a program killed in the middle
+// of the save leaves it: a child process opens the writer, writes and ends at
+// once. Returns the work file's path.
+QString LeaveWorkFile(const QString& target, const QByteArray& bytes)
+{
+    return RunLimitedChild({}, [&] {
+        // Never destroyed: the child ends without a commit or a cancel.
+        auto* w = new platform::WholeFileWriter(target);
+        if (!w->open() || !w->write(bytes))
+            return QStringLiteral("<not opened: %1>").arg(w->errorString());
+        return w->workFileName();
+    });
+}
 
 } // namespace
 
@@ -77,59 +91,93 @@ INSTANTIATE_TEST_SUITE_P(Names, WorkFileName, ::testing::ValuesIn(kNames), [](co
     return n + "_" + std::to_string(i.index);
 });
 
-// The names Qt gives the writer's temporary files (the same generator as
-// QTemporaryFile's) are six letters; nearly all are taken for work files, and
-// the rest, read as words, are left.
-TEST(WorkFileName, FitsTheNamesTheWritersTemporaryFilesGet)
+// Every work file the writer makes carries its mark, also beside a target
+// whose name leaves the folder no room for a longer one.
+TEST(WorkFileName, EveryWorkFileOfTheWriterCarriesTheMark)
 {
     QTemporaryDir dir;
-    int taken = 0;
-    constexpr int kTries = 200;
-    for (int i = 0; i < kTries; ++i) {
-        QTemporaryFile f(dir.filePath("Pool.dat.XXXXXX"));
-        ASSERT_TRUE(f.open());
-        const QString name = QFileInfo(f.fileName()).fileName();
-        ASSERT_EQ(name.size(), QStringLiteral("Pool.dat.").size() + 6) << name.toStdString();
-        taken += IsWriterTempFileName(name) ? 1 : 0;
+    const QString longName = QString(255 - 4, QLatin1Char('n')) + QStringLiteral(".dat");
+    for (const QString& name : {QStringLiteral("Pool.dat"), longName}) {
+        for (int i = 0; i < 200; ++i) {
+            platform::WholeFileWriter w(dir.filePath(name));
+            ASSERT_TRUE(w.open()) << w.errorString().toStdString();
+            const QString work = QFileInfo(w.workFileName()).fileName();
+            ASSERT_TRUE(IsWriterTempFileName(work)) << work.toStdString();
+            ASSERT_EQ(QFileInfo(w.workFileName()).path(), dir.path());
+        }
+        ASSERT_TRUE(platform::WriteWholeFile(dir.filePath(name), "whole").ok);
+        EXPECT_EQ(FileBytes(dir.filePath(name)), "whole");
     }
-    EXPECT_GE(taken, kTries * 8 / 10);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
 }
 
-// What a stop in the middle of saves leaves, and a user's files of similar
-// names, then the start-up.
+// What stops in the middle of saves leave in each folder the program writes
+// in, beside a user's own files of similar names; then the start-up.
 TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
 {
     TestProgramFolder pf;
     const QByteArray member(kPlayerRecordSize, 'm');
     ASSERT_TRUE(PutFileBytes(pf.path("Pool.dat"), member));
+    const QStringList folders = {"",
+                                 "TxtFiles/",
+                                 "Webpages/",
+                                 "Webpages/images/",
+                                 "PDF/",
+                                 "Reminders/",
+                                 "SHARE/",
+                                 "MailFolders/Inbox/",
+                                 "MailFolders/Outbox/",
+                                 "MailFolders/Saved picks/"};
+    const QStringList targets = {"Pool.dat",       "2017.NFL",  "bracket16.dat", "bkBracket16.dat", "16rules.txt",
+                                 "newdigit.dat",   "digit.dat", "Temp.dat",      "PTemp.dat",       "index.txt",
+                                 "00001.eml",      "week3.htm", "Quillbrook2017.ini"};
     QStringList work, users;
-    for (const NameCase& c : kNames) {
-        const QString name = QString::fromLatin1(c.name);
-        if (name == "Pool.dat" || name == "2017.NFL" || name == "temp.dat")
-            continue;
-        ASSERT_TRUE(PutFileBytes(pf.path(name), c.workFile ? member : QByteArray("a user's own file")));
-        (c.workFile ? work : users) << name;
+    for (const QString& folder : folders) {
+        ASSERT_TRUE(QDir(pf.dir.path()).mkpath(folder.isEmpty() ? "." : folder));
+        for (const QString& target : targets) {
+            const QString path = LeaveWorkFile(pf.path(folder + target), member);
+            ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+            work << QDir(pf.dir.path()).relativeFilePath(path);
+        }
+        for (const NameCase& c : kNames) {
+            const QString name = QString::fromLatin1(c.name);
+            if (c.workFile || name == "Pool.dat")
+                continue;
+            ASSERT_TRUE(PutFileBytes(pf.path(folder + name), "a user's own file: " + name.toUtf8()));
+            users << folder + name;
+        }
     }
-    ASSERT_TRUE(PutFileBytes(pf.path("mine.dat"), "mine"));
-    users << "mine.dat";
-    // A link and a folder of a work file's name, and a work file's name in
-    // another folder, are not the saves' work files.
-    ASSERT_TRUE(QFile::link(pf.path("mine.dat"), pf.path("SportBox.dat.QwErTy")));
-    users << "SportBox.dat.QwErTy";
-    ASSERT_TRUE(QDir(pf.dir.path()).mkdir("2017.NFL.ZxCvBn"));
-    users << "2017.NFL.ZxCvBn";
-    ASSERT_TRUE(QDir(pf.dir.path()).mkdir("TxtFiles"));
-    ASSERT_TRUE(PutFileBytes(pf.path("TxtFiles/Temp.dat"), "report"));
-    users << "TxtFiles/Temp.dat";
+    // The saves' own work files, in the program folder where they write them.
+    for (const char* name : {"Temp.dat", "PTemp.dat"}) {
+        ASSERT_TRUE(PutFileBytes(pf.path(name), member));
+        work << name;
+    }
+    // Of those names elsewhere, a link of a work file's name, and a folder
+    // of one, none is a work file.
+    users << "TxtFiles/Temp.dat" << "MailFolders/Inbox/PTemp.dat";
+    for (const QString& name : {QStringLiteral("TxtFiles/Temp.dat"), QStringLiteral("MailFolders/Inbox/PTemp.dat")})
+        ASSERT_TRUE(PutFileBytes(pf.path(name), "a user's own file: " + QFileInfo(name).fileName().toUtf8()));
+    ASSERT_TRUE(QFile::link(pf.path("Pool.dat.MyCopy"), pf.path("Pool.dat.~quillbrook-work-QwErTy")));
+    users << "Pool.dat.~quillbrook-work-QwErTy";
+    ASSERT_TRUE(QDir(pf.dir.path()).mkdir("2017.NFL.~quillbrook-work-ZxCvBn"));
+    // A linked folder is not walked: what it holds belongs elsewhere.
+    QTemporaryDir elsewhere;
+    const QString outside = LeaveWorkFile(elsewhere.filePath("Pool.dat"), member);
+    ASSERT_TRUE(QFile::link(elsewhere.path(), pf.path("Linked")));
 
     AppState s;
     SplashLoadState(s);
 
     for (const QString& name : work)
         EXPECT_FALSE(QFileInfo::exists(pf.path(name))) << name.toStdString();
-    for (const QString& name : users)
-        EXPECT_TRUE(QFileInfo::exists(pf.path(name))) << name.toStdString();
-    EXPECT_EQ(FileBytes(pf.path("mine.dat")), "mine");
+    for (const QString& name : users) {
+        const QString path = pf.path(name);
+        ASSERT_TRUE(QFileInfo::exists(path)) << name.toStdString();
+        if (!QFileInfo(path).isSymLink())
+            EXPECT_EQ(FileBytes(path), "a user's own file: " + QFileInfo(name).fileName().toUtf8()) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(pf.path("2017.NFL.~quillbrook-work-ZxCvBn")).isDir());
+    EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_EQ(FileBytes(pf.path("Pool.dat")), member);
     EXPECT_EQ(s.PlayerCount, 1);
 }

@@ -103,6 +103,20 @@ TEST(WholeFileWriter, WritesAndReplacesWhole)
     EXPECT_EQ(filesIn(dir), QStringList{"target.dat"});
 }
 
+// A target that is a link: the file it names gets the bytes, the link stays.
+TEST(WholeFileWriter, WritesThroughALink)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/Pool.dat");
+    ASSERT_TRUE(PutFileBytes(real, "old"));
+    ASSERT_TRUE(QFile::link(real, dir.filePath("Pool.dat")));
+    ASSERT_TRUE(WriteWholeFile(dir.filePath("Pool.dat"), "new").ok);
+    EXPECT_TRUE(QFileInfo(dir.filePath("Pool.dat")).isSymLink());
+    EXPECT_EQ(FileBytes(real), "new");
+    EXPECT_EQ(QDir(dir.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"Pool.dat"});
+}
+
 TEST(WholeFileWriter, DroppedWithoutCommitLeavesTheOldFile)
 {
     QTemporaryDir dir;

@@ -77,6 +77,12 @@ StoreResult ReadBoxGrid(const QString& path, BoxGrid& grid)
         week.fill(BoxHolder(QString(), 0));
     QByteArray data;
     const StoreResult r = ReadDataFile(path, data);
+    // A file of another length is damaged: what is whole of it is read, the
+    // damage said once, and a copy of it kept before the file is next written.
+    NoteDataFileRead(path, r.ok ? FixedSizeFileDamage(data.size(), QStringLiteral("a sports box file"),
+                                                      kBoxWeekSlots * kBoxSquares, kBoxPlayerRecordSize,
+                                                      QStringLiteral("squares"))
+                                : UnreadableFileDamage(r.error, QStringLiteral("an empty sports box")));
     if (!r.ok)
         return r;
     const int n = std::min<int>(int(data.size() / kBoxPlayerRecordSize), kBoxWeekSlots * kBoxSquares);
@@ -88,6 +94,8 @@ StoreResult ReadBoxGrid(const QString& path, BoxGrid& grid)
 
 StoreResult WriteBoxGrid(const QString& path, const BoxGrid& grid)
 {
+    if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
+        return kept;
     QByteArray data;
     data.reserve(kBoxWeekSlots * kBoxSquares * kBoxPlayerRecordSize);
     for (const BoxWeek& week : grid)
