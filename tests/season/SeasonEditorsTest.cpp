@@ -727,8 +727,12 @@ TEST_P(TabThroughTheWeek, ReachesEveryEntryBoxInOrderFromTheFirstControlAndTheWe
     Tab();
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.first());
-    platform::QueueMsgBoxAnswer(platform::No);
-    w->reject();
+    // Escape in the week list still closes the window (nothing was changed).
+    week->setFocus();
+    Flush();
+    PressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
