@@ -52,6 +52,55 @@ bool EntryBoxFilter::eventFilter(QObject* watched, QEvent* event)
                             m_maxLength);
 }
 
+TypeToChoose::TypeToChoose(QComboBox* list) : QObject(list), m_list(list)
+{
+    list->installEventFilter(this);
+}
+
+int TypeToChoose::firstItemBeginningWith(const QString& typed) const
+{
+    for (int i = 0; i < m_list->count(); ++i)
+        if (m_list->itemText(i).startsWith(typed, Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+bool TypeToChoose::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_list)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+        m_typed.clear();
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    const bool typesACharacter = text.size() == 1 && text.at(0).isPrint() &&
+                                 !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typesACharacter) {
+        m_typed.clear();
+        return false;
+    }
+    if (m_typed.isEmpty() && text == QLatin1String(" "))
+        return false;
+    int item = firstItemBeginningWith(m_typed + text);
+    if (item >= 0) {
+        m_typed += text;
+    } else if (text != QLatin1String(" ") && (item = firstItemBeginningWith(text)) >= 0) {
+        m_typed = text;
+    }
+    if (item >= 0)
+        m_list->setCurrentIndex(item);
+    return true;
+}
+
 int ShownWeekOf(int currentWeek)
 {
     return std::clamp(currentWeek, 1, kSeasonWeeks);

@@ -5,6 +5,7 @@
 #include "season/EditorHelpers.h"
 
 #include <QComboBox>
+#include <QEvent>
 
 SeasonEditor::SeasonEditor(AppState& state, QWidget* parent, const QString& changedPrompt,
                            const QString& cancelTitle)
@@ -12,17 +13,39 @@ SeasonEditor::SeasonEditor(AppState& state, QWidget* parent, const QString& chan
 {
 }
 
-void SeasonEditor::openOnCurrentWeek(QComboBox* weekList)
+void SeasonEditor::openOnCurrentWeek(QComboBox* weekList, const QList<QWidget*>& entryBoxes)
 {
     platform::EnterProgramFolder();
     m_loading = true;
     m_open = true;
     m_changed = false;
+    m_weekList = weekList;
+    m_entryBoxes = entryBoxes;
     m_week = ShownWeekOf(m_state.CurrentWeek);
     showWeek(m_week);
     FillWeekList(weekList, m_week);
     connect(weekList, &QComboBox::currentIndexChanged, this, &SeasonEditor::onWeekChosen);
+    weekList->installEventFilter(this);
+    QWidget* previous = weekList;
+    for (QWidget* box : entryBoxes) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    if (!entryBoxes.isEmpty() && !entryBoxes.first()->isHidden())
+        entryBoxes.first()->setFocus();
     m_loading = false;
+}
+
+bool SeasonEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_weekList || event->type() != QEvent::KeyPress || m_weekKeys)
+        return CentredDialog::eventFilter(watched, event);
+    // Handled here so that a week the key chooses is known to come from the
+    // keys; a key the list leaves unaccepted (Escape) still reaches the window.
+    m_weekKeys = true;
+    static_cast<QObject*>(m_weekList)->event(event);
+    m_weekKeys = false;
+    return true;
 }
 
 void SeasonEditor::onWeekChosen(int index)
@@ -34,7 +57,10 @@ void SeasonEditor::onWeekChosen(int index)
     m_week = index + 1;
     m_state.CurrentWeek = qint16(m_week);
     showWeek(m_week);
-    weekChosen();
+    // Keys that open the list and choose in it reach the list's popup, not
+    // the closed list: that choice moves the focus like a click.
+    if (!m_weekKeys && isVisible() && !m_entryBoxes.isEmpty() && !m_entryBoxes.first()->isHidden())
+        m_entryBoxes.first()->setFocus();
 }
 
 void SeasonEditor::onOK()

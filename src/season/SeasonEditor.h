@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/CentredDialog.h"
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -25,10 +26,17 @@ protected:
 
     // Opening, once the controls are built and the working copy is taken:
     // shows the week CurrentWeek and fills the week list with weeks 1..21.
-    void openOnCurrentWeek(QComboBox* weekList);
+    // entryBoxes: the week's entry boxes in the order Tab visits them, right
+    // after the week list; the window opens on the first of them.
+    void openOnCurrentWeek(QComboBox* weekList, const QList<QWidget*>& entryBoxes);
 
     void onWeekChosen(int index);
     void onOK();
+
+    // Keys stepping through the closed week list show each week and leave the
+    // focus in the list; a week chosen otherwise puts the focus in the week's
+    // first entry box when that is shown.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppState& m_state;
     int m_week = 1;
@@ -42,9 +50,10 @@ private:
     virtual bool shownWeekDiffers() const = 0;
     // The working copy into the season (and what follows from it).
     virtual void applyEdits() = 0;
-    // After a week chosen from the list is shown.
-    virtual void weekChosen() {}
 
     QString m_changedPrompt, m_cancelTitle;
     bool m_loading = false, m_changed = false, m_open = false;
+    QComboBox* m_weekList = nullptr;
+    QList<QWidget*> m_entryBoxes;
+    bool m_weekKeys = false;   // a key pressed in the closed week list is being handled
 };

@@ -1,6 +1,7 @@
 #include "season/frmSchedule.h"
 
 #include "platform/Dialogs.h"
+#include "season/EditorHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -45,6 +46,7 @@ frmSchedule::frmSchedule(AppState& state, QWidget* parent)
             QComboBox* c = new QComboBox(this);
             c->setObjectName(QStringLiteral("Combo1(%1)").arg(2 * k + side));
             c->setMinimumContentsLength(16);
+            new TypeToChoose(c);
             m_combo[2 * k + side] = c;
             games->addWidget(c, row, 1 + side);
         }
@@ -90,7 +92,7 @@ frmSchedule::frmSchedule(AppState& state, QWidget* parent)
     m_edits = CopyScheduleTeams(m_state.Schedule);
     for (int p = 0; p < m_combo[0]->count(); ++p)
         m_position[m_combo[0]->itemData(p).toInt()] = p;
-    openOnCurrentWeek(m_cboWeek);
+    openOnCurrentWeek(m_cboWeek, {std::begin(m_combo), std::end(m_combo)});
 }
 
 int frmSchedule::selectedCode(int list) const
@@ -117,11 +119,6 @@ bool frmSchedule::takeWeek(int week)
         if (TakeScheduleSlot(m_edits[week - 1][k], selectedCode(2 * k), selectedCode(2 * k + 1)))
             changed = true;
     return changed;
-}
-
-void frmSchedule::weekChosen()
-{
-    m_combo[0]->setFocus();
 }
 
 void frmSchedule::onBye()

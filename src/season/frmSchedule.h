@@ -19,7 +19,6 @@ private:
     bool takeWeek(int week) override;
     bool shownWeekDiffers() const override;
     void applyEdits() override;
-    void weekChosen() override;
     int selectedCode(int list) const;
     void onBye();
 

@@ -51,7 +51,10 @@ frmScores::frmScores(AppState& state, QWidget* parent)
 
     // Opening.
     m_edits = CopyScores(m_state.Schedule);
-    openOnCurrentWeek(m_cboWeek);
+    QList<QWidget*> entryBoxes;
+    for (int k = 0; k < kGameSlots; ++k)
+        entryBoxes << m_txtAway[k] << m_txtHome[k];
+    openOnCurrentWeek(m_cboWeek, entryBoxes);
 }
 
 bool frmScores::hasBothTeams(int week, int k) const
@@ -75,8 +78,6 @@ void frmScores::showWeek(int week)
         m_txtAway[k]->setText(QString::number(slot.AwayScore));
         m_txtHome[k]->setText(QString::number(slot.HomeScore));
     }
-    if (isVisible() && !m_txtAway[0]->isHidden())
-        m_txtAway[0]->setFocus();
 }
 
 void frmScores::onBoxChanged(QLineEdit* box)

@@ -44,7 +44,10 @@ frmSpreads::frmSpreads(AppState& state, QWidget* parent, const QString& objectNa
     // Opening.
     m_edits = CopySpreads(m_state.Schedule);
     m_lblFavUnd->setText(SpreadSideCaption(m_state.SpreadEntrySide));
-    openOnCurrentWeek(m_cboWeek);
+    QList<QWidget*> entryBoxes;
+    for (int k = 0; k < kGameSlots; ++k)
+        entryBoxes << m_txtAway[k] << m_txtHome[k] << m_txtOU[k];
+    openOnCurrentWeek(m_cboWeek, entryBoxes);
 }
 
 void frmSpreads::build()
@@ -133,7 +136,6 @@ void frmSpreads::showWeek(int week)
         }
     }
     showSpreadRows();
-    focusFirstRow();
 }
 
 bool frmSpreads::showRow(int k, const GameRecord& g)

@@ -52,6 +52,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -60,6 +61,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
@@ -368,7 +370,8 @@ TEST_F(AllWindows, WindowsOpenedFromOtherWindowsFitAndShowTheirCaptionsWhole)
 
 // ---------------------------------------------------------------------------
 // Help: every Help button opens its topic's page, and that page names every
-// button of the part of the window it serves, by the caption the window shows.
+// button, check box and option button of the part of the window it serves, by
+// the caption the window shows.
 
 const QString kHelpSource = QStringLiteral(QB_SOURCE_DIR "/assets/help");
 
@@ -411,10 +414,11 @@ QWidget* HelpScope(QPushButton* help, QWidget* window, const QList<QPushButton*>
 }
 
 // A caption without the teams it names ("Buffalo (Away)" is "(Away)"): team
-// names are the season's data, not the window's words.
+// names are the season's data, not the window's words. "Over" and "Under"
+// are words of the window's own ("Place Over Submit Button").
 QString CaptionWithoutTeams(QString caption, const AppState& s)
 {
-    for (int t = 0; t < kTeamTextCodes; ++t)
+    for (int t = 1; t < kTeamOver; ++t)
         for (const QString& team : {s.TeamLocations[t].trimmed(), s.TeamNames[t].trimmed()})
             if (team.size() > 2)
                 caption.replace(QRegularExpression(QStringLiteral("\\b") + QRegularExpression::escape(team) +
@@ -423,15 +427,33 @@ QString CaptionWithoutTeams(QString caption, const AppState& s)
     return caption.simplified();
 }
 
+// True when the window keeps the control hidden, itself or in a part it
+// hides; the pages of a tab strip are hidden only until chosen.
+bool KeptHidden(QWidget* control, QWidget* window)
+{
+    for (QWidget* x = control; x && x != window; x = x->parentWidget())
+        if (x->testAttribute(Qt::WA_WState_ExplicitShowHide) && x->isHidden() &&
+            !qobject_cast<QStackedWidget*>(x->parentWidget()))
+            return true;
+    return false;
+}
+
 // Clicks each Help button of a window, notes the page it opens, and checks
-// that the page names each button its Help serves. A button the window keeps
-// hidden is left out.
+// that the page names each button, check box and option button its Help
+// serves. A control the window keeps hidden is left out.
 void CheckHelpPages(QWidget* w, Inspection& in, QSet<QString>& pagesOpened, const AppState& s)
 {
-    QList<QPushButton*> buttons, helps;
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->window() == w && !(b->testAttribute(Qt::WA_WState_ExplicitShowHide) && b->isHidden()))
-            (ShownCaption(b) == QStringLiteral("Help") ? helps : buttons) << b;
+    QList<QAbstractButton*> buttons;
+    QList<QPushButton*> helps;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->window() != w || KeptHidden(b, w))
+            continue;
+        auto* push = qobject_cast<QPushButton*>(b);
+        if (push && ShownCaption(b) == QStringLiteral("Help"))
+            helps << push;
+        else if (push || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+            buttons << b;
+    }
     QHash<QPushButton*, QString> pageOf;
     for (QPushButton* h : helps) {
         platform::ClearShellOpens();
@@ -448,7 +470,7 @@ void CheckHelpPages(QWidget* w, Inspection& in, QSet<QString>& pagesOpened, cons
     QHash<QPushButton*, QWidget*> scopes;
     for (QPushButton* h : pageHelps)
         scopes.insert(h, HelpScope(h, w, pageHelps));
-    for (QPushButton* b : buttons) {
+    for (QAbstractButton* b : buttons) {
         const QString caption = CaptionWithoutTeams(ShownCaption(b), s);
         if (!caption.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
             continue;   // "...", arrows, a team: no words of the window's own
@@ -457,8 +479,12 @@ void CheckHelpPages(QWidget* w, Inspection& in, QSet<QString>& pagesOpened, cons
             if ((scopes[h] == w || scopes[h]->isAncestorOf(b)) && (!owner || scopes[owner]->isAncestorOf(scopes[h])))
                 owner = h;
         if (owner && !HelpPageText(pageOf[owner]).contains(caption))
-            in.faults << QStringLiteral("help page %1 does not name the button \"%2\" (%3)")
-                             .arg(pageOf[owner], caption, b->objectName());
+            in.faults << QStringLiteral("help page %1 does not name the %2 \"%3\" (%4)")
+                             .arg(pageOf[owner],
+                                  qobject_cast<QCheckBox*>(b)      ? QStringLiteral("check box")
+                                  : qobject_cast<QRadioButton*>(b) ? QStringLiteral("option button")
+                                                                   : QStringLiteral("button"),
+                                  caption, b->objectName());
     }
 }
 

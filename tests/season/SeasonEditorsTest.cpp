@@ -10,8 +10,11 @@
 #include "support/ControlPlaces.h"
 
 #include <QDialog>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace season_editors_test_unit {
 
@@ -642,5 +645,171 @@ TEST_F(SeasonEditors, WeeksWithFewerGamesMoveNothing)
         w->reject();
     }
 }
+
+// ---------------------------------------------------------------------------
+// The keyboard alone: Tab runs through every entry box of the week in order,
+// from wherever the focus starts, and a team is chosen by typing its name.
+
+namespace {
+
+// The widgets Tab visits from the focus given, once round the window.
+QList<QWidget*> TabCycle(QWidget& w, QWidget* start)
+{
+    start->setFocus();
+    Flush();
+    QList<QWidget*> cycle;
+    for (int i = 0; i < 200; ++i) {
+        Tab();
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == start || !w.isAncestorOf(now))
+            break;
+        cycle << now;
+    }
+    return cycle;
+}
+
+// Of the widgets given, those whose object name begins with one of prefixes.
+QStringList NamesOf(const QList<QWidget*>& widgets, const QStringList& prefixes)
+{
+    QStringList names;
+    for (QWidget* x : widgets)
+        for (const QString& prefix : prefixes)
+            if (x->objectName().startsWith(prefix + QLatin1Char('(')))
+                names << x->objectName();
+    return names;
+}
+
+struct TabCase {
+    const char* name;
+    std::function<std::unique_ptr<QDialog>(AppState&)> open;
+    QStringList rowBoxes;   // the control arrays of a game's entry boxes, in order
+    int boxesPerArray;      // entries of each array a game has (the schedule's lists: 2)
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) { *os << c.name; }
+
+class TabThroughTheWeek : public SeasonEditors, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabThroughTheWeek, ReachesEveryEntryBoxInOrderFromTheFirstControlAndTheWeekList)
+{
+    const TabCase& c = GetParam();
+    PlayOverUnder(true);
+    for (int week : {1, 2})
+        for (int k = 0; k < kGameSlots; ++k)
+            Put(week, k, k + 1, k + 17);
+    const std::unique_ptr<QDialog> w = c.open(*state);
+    ShowActive(*w);
+    QStringList expected;
+    for (int k = 0; k < kGameSlots; ++k)
+        for (const QString& array : c.rowBoxes)
+            for (int i = 0; i < c.boxesPerArray; ++i)
+                expected << QStringLiteral("%1(%2)").arg(array).arg(c.boxesPerArray * k + i);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), expected.first());   // the window opens on its first box
+    auto* week = Control<QWidget>(w.get(), "cboWeek");
+    for (QWidget* start : {first, week}) {
+        SCOPED_TRACE(start->objectName().toStdString());
+        QList<QWidget*> cycle = TabCycle(*w, start);
+        cycle.prepend(start);
+        EXPECT_EQ(NamesOf(cycle, c.rowBoxes), expected);
+        EXPECT_TRUE(cycle.contains(week));
+        if (start == week && cycle.size() > 1)
+            EXPECT_EQ(cycle[1]->objectName(), expected.first());   // the week list leads to the first box
+    }
+    // A key that steps to the next week leaves the focus in the week list, so
+    // that Tab goes on to the first box of the week now shown.
+    week->setFocus();
+    Flush();
+    PressKey(Qt::Key_Down, Qt::NoModifier, QString());
+    EXPECT_EQ(static_cast<SeasonEditor*>(w.get())->ShownWeek(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), week);
+    Tab();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), expected.first());
+    // Escape in the week list still closes the window (nothing was changed).
+    week->setFocus();
+    Flush();
+    PressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TabThroughTheWeek,
+    ::testing::Values(
+        TabCase{"Schedule", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSchedule(s)); }, {"Combo1"}, 2},
+        TabCase{"Scores", [](AppState& s) { return std::unique_ptr<QDialog>(new frmScores(s)); }, {"txtAway", "txtHome"}, 1},
+        TabCase{"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); },
+                {"txtAway", "txtHome", "txtOU"}, 1},
+        TabCase{"SpreadsImport", [](AppState& s) { return std::unique_ptr<QDialog>(new frmnewspreads(s)); },
+                {"txtAway", "txtHome", "txtOU"}, 1}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+struct TypedTeamCase {
+    const char* name;
+    const char* typed;
+    int code;
+};
+
+void PrintTo(const TypedTeamCase& c, std::ostream* os) { *os << c.name; }
+
+class TypeATeam : public SeasonEditors, public ::testing::WithParamInterface<TypedTeamCase> {};
+
+TEST_P(TypeATeam, ChoosesTheTeamNamed)
+{
+    const TypedTeamCase& c = GetParam();
+    Put(1, 0, 20, 8);   // the lists start on a team, not on the blank entry
+    frmSchedule w(*state);
+    ShowActive(w);
+    QComboBox* list = TeamList(&w, 1);
+    list->setFocus();
+    Flush();
+    TypeKeys(list, QString::fromUtf8(c.typed));
+    EXPECT_EQ(list->currentData().toInt(), c.code) << list->currentText().toStdString();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // typing opens no list
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    Click(&w, "CmdOK");
+    EXPECT_EQ(state->Game(0, 0).HomeTeam, c.code);
+    EXPECT_EQ(state->Game(0, 0).AwayTeam, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TypeATeam,
+    ::testing::Values(TypedTeamCase{"GreenBay", "Green Bay", 11},
+                      TypedTeamCase{"AsTypedInLowerCase", "green bay", 11},
+                      TypedTeamCase{"NYJets", "NY Jets", 21},
+                      TypedTeamCase{"NYGiantsFromTheirPrefix", "NY ", 20},
+                      TypedTeamCase{"LARams", "LA R", 28},
+                      TypedTeamCase{"KansasCity", "Kansas City", 15},
+                      TypedTeamCase{"NewOrleansAfterNewEngland", "New O", 19},
+                      TypedTeamCase{"ALetterThatFitsNoLongerNameStartsOver", "DallasB", 3},
+                      TypedTeamCase{"Over", "Over", 33}),
+    [](const ::testing::TestParamInfo<TypedTeamCase>& info) { return std::string(info.param.name); });
+
+// Typing a name in one list and then in the next: each list's search starts
+// afresh, and a space before any letter still opens the list.
+TEST_F(SeasonEditors, EachTeamListSearchesAfreshAndASpaceAloneOpensIt)
+{
+    frmSchedule w(*state);
+    ShowActive(w);
+    TeamList(&w, 0)->setFocus();
+    Flush();
+    TypeKeys(QApplication::focusWidget(), "Green Bay");
+    Tab();
+    TypeKeys(QApplication::focusWidget(), "Chicago");
+    EXPECT_EQ(TeamList(&w, 0)->currentData().toInt(), 11);
+    EXPECT_EQ(TeamList(&w, 1)->currentData().toInt(), 6);
+    Tab();
+    ASSERT_EQ(QApplication::focusWidget(), TeamList(&w, 2));
+    TypeKeys(QApplication::focusWidget(), " ");
+    EXPECT_TRUE(TeamList(&w, 2)->view()->isVisible());
+    TeamList(&w, 2)->hidePopup();
+    Click(&w, "CmdOK");
+    EXPECT_EQ(state->Game(0, 0).AwayTeam, 11);
+    EXPECT_EQ(state->Game(0, 0).HomeTeam, 6);
+}
+
+} // namespace
 
 } // namespace season_editors_test_unit
