@@ -69,6 +69,21 @@ QString RecordFileDamage(qint64 size, int recordSize, const QString& record, con
         .arg(record, count(size), count(recordSize), count(size / recordSize), records, count(rest));
 }
 
+QString CutRecordsDamage(qint64 size, qint64 whole)
+{
+    if (whole >= size)
+        return QString();
+    return QStringLiteral("its last record is cut off: the file does not end with a line end. The %1 bytes of "
+                          "whole records before it were read; the last %2 bytes were left out.")
+        .arg(count(whole), count(size - whole));
+}
+
+QString CutTextDamage()
+{
+    return QStringLiteral("its text is cut off: the file does not end with a line end. The text was read as it "
+                          "stands.");
+}
+
 QString PlayerFileDamage(qint64 size)
 {
     return RecordFileDamage(size, kPlayerRecordSize, QStringLiteral("member"), QStringLiteral("members"));
@@ -141,6 +156,13 @@ StoreResult KeepDamagedFileCopy(const QString& path)
                            .arg(path, written.error)};
     it->copy = copy;
     return {};
+}
+
+StoreResult ReplaceWholeFileKeepingDamaged(const QString& path, const QByteArray& bytes)
+{
+    if (const StoreResult kept = KeepDamagedFileCopy(path); !kept.ok)
+        return kept;
+    return WriteWholeFile(path, bytes);
 }
 
 QString DamagedFileCopy(const QString& path)

@@ -22,6 +22,13 @@ QString PlayerFileDamage(qint64 size);
 // "SBPlayer.dat"): a trailing partial record is damage. record names one
 // record in words ("player"), records several ("players").
 QString RecordFileDamage(qint64 size, int recordSize, const QString& record, const QString& records);
+// The same for a file of text records that the program ends with CR LF
+// ("bracket16.dat"): a last record not closed by one was cut. whole is the
+// length of the text up to the last whole record (WholeRecordsLength).
+QString CutRecordsDamage(qint64 size, qint64 whole);
+// The same for a text file that the program ends with CR LF ("16rules.txt"),
+// read whole as it stands.
+QString CutTextDamage();
 // The words for a data file that could not be read, and what the program
 // starts with instead.
 QString UnreadableFileDamage(const QString& reason, const QString& startsWith);
@@ -36,6 +43,11 @@ QStringList TakeDamagedFileWarnings();
 // damaged is copied whole to path & ".damaged-YYYYMMDD-HHMMSS" (once). When
 // the copy cannot be made the save must not go on: the result says why.
 StoreResult KeepDamagedFileCopy(const QString& path);
+// Writes bytes as the whole of the file at path (WriteWholeFile) after the
+// save hook: a file noted as damaged is copied aside first, and is not
+// replaced when that fails. The error is the reason alone, as
+// WriteWholeFile gives it.
+StoreResult ReplaceWholeFileKeepingDamaged(const QString& path, const QByteArray& bytes);
 // The name of the copy kept for path, or "" when none was made.
 QString DamagedFileCopy(const QString& path);
 // The read of a record file in one step: notes the damage of the file at

@@ -103,6 +103,22 @@ QVector<RecordAt> ReadRecords(const QString& text, int* badLine)
     return records;
 }
 
+qsizetype WholeRecordsLength(const QString& text)
+{
+    qsizetype pos = 0, last = 0;
+    bool ok = true;
+    QStringList items;
+    while (pos < text.size()) {
+        last = pos;
+        ok = ReadRecord(text, pos, items);
+    }
+    // A failed last record with an odd number of quotes holds a quoted item
+    // that never closes; an even number is a misplaced quote, not a cut.
+    const bool closed = text.isEmpty() || (text.endsWith(QLatin1String("\r\n")) &&
+                                           (ok || QStringView(text).mid(last).count(QLatin1Char('"')) % 2 == 0));
+    return closed ? text.size() : last;
+}
+
 bool RecordInt(const QString& item, int& value)
 {
     bool ok = false;

@@ -62,5 +62,12 @@ struct RecordAt {
 };
 QVector<RecordAt> ReadRecords(const QString& text, int* badLine);
 
+// The length of text up to the end of its last whole record. The program
+// ends every record it writes with CR LF, so a last record that is not
+// closed by CR LF, or whose quoted item the end of the text leaves open, was
+// cut: the length stops where it starts. text.size() when nothing was cut
+// (an empty text included).
+qsizetype WholeRecordsLength(const QString& text);
+
 // An item as a whole number (blanks around it allowed); false when it is not one.
 bool RecordInt(const QString& item, int& value);

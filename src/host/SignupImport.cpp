@@ -1,6 +1,7 @@
 #include "host/SignupImport.h"
 
 #include "core/AppState.h"
+#include "core/DamagedFiles.h"
 #include "core/HostAddresses.h"
 #include "core/ReportOutput.h"
 #include "core/WindowHelpers.h"
@@ -406,8 +407,10 @@ void addplayersfromfile(AppState& s, QWidget* parent)
         return;
     }
     const QString bracketPath = platform::ProgramFile(kBracketPlayerFile);
+    // A list the bracket found cut when it read it is copied aside first.
     if (!reportWrite(bracketPath,
-                     platform::WriteWholeFile(bracketPath, platform::ToWindows1252(JoinLinesCrLf(BracketPlayerLines(sorted)))),
+                     ReplaceWholeFileKeepingDamaged(
+                         bracketPath, platform::ToWindows1252(JoinLinesCrLf(BracketPlayerLines(sorted)))),
                      parent))
         return;
     QFile::remove(downloadPath);

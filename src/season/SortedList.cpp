@@ -1,5 +1,8 @@
 #include "season/SortedList.h"
 
+#include <algorithm>
+#include <numeric>
+
 bool SortsBefore(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -20,12 +23,11 @@ int SortedInsertPosition(const QStringList& sorted, const QString& text)
 
 QVector<int> SortedOrder(const QStringList& texts)
 {
-    QStringList shown;
-    QVector<int> order;
-    for (int i = 0; i < texts.size(); ++i) {
-        const int at = SortedInsertPosition(shown, texts[i]);
-        shown.insert(at, texts[i]);
-        order.insert(at, i);
-    }
+    // Each text added goes after every entry that does not sort after it:
+    // the order of a stable sort, which takes n log n steps where adding one
+    // after the other takes n * n.
+    QVector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return SortsBefore(texts[a], texts[b]); });
     return order;
 }

@@ -15,5 +15,6 @@ bool SortsBefore(const QString& a, const QString& b);
 int SortedInsertPosition(const QStringList& sorted, const QString& text);
 
 // The indexes 0..texts.size()-1 in the order a sorted list shows the texts
-// when they are added one after the other.
+// when they are added one after the other (equal texts in their order), found
+// in one sort.
 QVector<int> SortedOrder(const QStringList& texts);

@@ -5,6 +5,7 @@
 #include "host/SignupImport.h"
 #include "platform/PrivateProfile.h"
 #include "sidepools/digit/DigitPlayers.h"
+#include "support/DamagedRecordFile.h"
 #include "support/FileBytes.h"
 #include "HostStandInTest.h"
 
@@ -295,6 +296,19 @@ TEST_F(SignupImportTest, NewSignupJoinsWithTheNextIdAndTheRosterIsSorted)
     EXPECT_EQ(FileBytes(pf.path("Pool.dat")), poolAfterFirst);
     EXPECT_EQ(FileBytes(pf.path("bracketplayers.dat")), QByteArray("1,\"Jdog\"\r\n"));
     EXPECT_TRUE(FileBytes(exportPath).startsWith(kExportHeader.toLatin1()));
+}
+
+TEST_F(SignupImportTest, ABracketListFoundCutIsKeptAsideBeforeItIsReplaced)
+{
+    // The bracket found the list cut when it read it.
+    const QString path = pf.path("bracketplayers.dat");
+    const QByteArray cut("1,\"Ann\"\r\n2,\"Bo");
+    ASSERT_TRUE(PutFileBytes(path, cut));
+    NoteDataFileRead(path, CutRecordsDamage(cut.size(), 9));
+    host.put(kFolder + "signup2017.txt", signupFile());
+    addplayersfromfile(s, nullptr);
+    ExpectDamagedCopy(path, cut, true);
+    EXPECT_EQ(FileBytes(path), QByteArray("1,\"Jdog\"\r\n"));
 }
 
 TEST_F(SignupImportTest, DigitPlayersAreAppendedForAllOrDigit)

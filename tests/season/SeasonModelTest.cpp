@@ -8,6 +8,7 @@
 #include "season/SpreadEntry.h"
 #include "season/SpreadsFeed.h"
 #include "season/TeamTexts.h"
+#include "support/OneByOneSorted.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ TEST(SortedList, OrdersWithoutRegardToCaseAndKeepsEqualEntriesInOrder)
     const QVector<int> order = SortedOrder(texts);
     EXPECT_EQ(order, (QVector<int>{3, 4, 5, 1, 2, 0}));
     EXPECT_EQ(SortedInsertPosition({"a", "B", "c"}, "b"), 2);
+    // Found in one sort, the order is the one adding the texts one after the
+    // other gives, ties in different capitals included.
+    const QStringList ties = TextsWithTiesInCapitals();
+    QStringList sorted;
+    for (int i : SortedOrder(ties))
+        sorted << ties[i];
+    EXPECT_EQ(sorted, OneByOneSorted(ties));
 }
 
 TEST(TeamTexts, ListLineHasFixedColumnsAndSortsByLocation)

@@ -1,5 +1,6 @@
 #include "sidepools/bracket/BracketModel.h"
 
+#include "core/DamagedFiles.h"
 #include "core/RecordCodec.h"
 #include "core/SettingsWrites.h"
 #include "core/TextHelpers.h"
@@ -203,6 +204,22 @@ bool readFile(const QString& path, const QString& name, QByteArray& bytes, Brack
     return true;
 }
 
+// Reads a record file of folder up to its last whole record, as readFile.
+// The program ends every record with CR LF, so a last one without it was
+// cut: it is left out, and the file is noted as damaged (said once, and
+// copied aside before it is next written).
+bool readRecordFile(const QString& folder, const QString& name, QByteArray& bytes, BracketFileError* error)
+{
+    const QString path = pathIn(folder, name);
+    if (!readFile(path, name, bytes, error))
+        return false;
+    // Quotes, commas and line ends are the same bytes in any single-byte text.
+    const qsizetype whole = WholeRecordsLength(QString::fromLatin1(bytes));
+    NoteDataFileRead(path, CutRecordsDamage(bytes.size(), whole));
+    bytes.truncate(whole);
+    return true;
+}
+
 bool blankRecord(const RecordAt& r) { return r.items.size() == 1 && r.items[0].trimmed().isEmpty(); }
 
 // The records of a file's text, each with exactly `items` items.
@@ -259,14 +276,14 @@ bool ReadBracketFile(const QString& folder, int players, QVector<BracketRecord>&
 {
     QByteArray bytes;
     const QString name = BracketFileName(players);
-    if (!readFile(pathIn(folder, name), name, bytes, error))
+    if (!readRecordFile(folder, name, bytes, error))
         return false;
     return ParseBracketFile(bytes, name, records, error);
 }
 
 platform::FileResult WriteBracketFile(const QString& folder, int players, const QVector<BracketRecord>& records)
 {
-    return platform::WriteWholeFile(pathIn(folder, BracketFileName(players)), BracketFileBytes(records));
+    return ReplaceWholeFileKeepingDamaged(pathIn(folder, BracketFileName(players)), BracketFileBytes(records));
 }
 
 platform::FileResult BackupBracketFile(const QString& folder, int players)
@@ -283,16 +300,22 @@ platform::FileResult WriteBracketRules(const QString& folder, int players, const
 {
     if (rules.isEmpty())
         return {};
-    return platform::WriteWholeFile(pathIn(folder, BracketRulesFileName(players)),
-                                    platform::ToWindows1252(rules + QStringLiteral("\r\n")));
+    return ReplaceWholeFileKeepingDamaged(pathIn(folder, BracketRulesFileName(players)),
+                                          platform::ToWindows1252(rules + QStringLiteral("\r\n")));
 }
 
 bool ReadBracketRules(const QString& folder, int players, QString& rules)
 {
-    QFile f(pathIn(folder, BracketRulesFileName(players)));
+    const QString path = pathIn(folder, BracketRulesFileName(players));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    rules = platform::FromWindows1252(f.readAll());
+    const QByteArray bytes = f.readAll();
+    // The text is written with a CR LF after it: a file without one at its
+    // end was cut. What is left is still the text as typed, so all of it is
+    // read.
+    NoteDataFileRead(path, bytes.isEmpty() || bytes.endsWith("\r\n") ? QString() : CutTextDamage());
+    rules = platform::FromWindows1252(bytes);
     return true;
 }
 
@@ -326,7 +349,7 @@ bool ParseBracketWinnerFile(const QByteArray& bytes, QVector<BracketResultRow>& 
 bool ReadBracketWinnerFile(const QString& folder, QVector<BracketResultRow>& rows, BracketFileError* error)
 {
     QByteArray bytes;
-    if (!readFile(pathIn(folder, kBracketWinnerFileName), kBracketWinnerFileName, bytes, error))
+    if (!readRecordFile(folder, kBracketWinnerFileName, bytes, error))
         return false;
     return ParseBracketWinnerFile(bytes, rows, error);
 }
@@ -365,7 +388,7 @@ bool ParseBracketPlayerFile(const QByteArray& bytes, QStringList& names, Bracket
 bool ReadBracketPlayerFile(const QString& folder, QStringList& names, BracketFileError* error)
 {
     QByteArray bytes;
-    if (!readFile(pathIn(folder, kBracketPlayerFileName), kBracketPlayerFileName, bytes, error))
+    if (!readRecordFile(folder, kBracketPlayerFileName, bytes, error))
         return false;
     return ParseBracketPlayerFile(bytes, names, error);
 }

@@ -144,6 +144,11 @@ struct BracketFileError {
     QString message() const;
 };
 
+// The files the bracket reads back end every record with CR LF: a file whose
+// last record lacks one was cut. Its whole records are read, and it is noted
+// with the damaged files (said once, and copied aside before it is next
+// written). The rules file is read whole even then.
+
 QByteArray BracketFileBytes(const QVector<BracketRecord>& records);
 // Reads the bracket file's bytes; false with *error on a damaged record.
 bool ParseBracketFile(const QByteArray& bytes, const QString& fileName, QVector<BracketRecord>& records,

@@ -1,5 +1,6 @@
 #include "sidepools/bracket/BracketRanking.h"
 
+#include "core/DamagedFiles.h"
 #include "core/RecordCodec.h"
 #include "platform/Windows1252.h"
 
@@ -47,6 +48,8 @@ platform::FileResult WriteBracketWinnerFile(const QString& folder, const SeasonS
                                             const QVector<PlayerRecord>& players, int playerCount,
                                             const ScoringOptions& options, int currentWeek)
 {
-    return platform::WriteWholeFile(QDir(folder).filePath(kBracketWinnerFileName),
-                                    BracketWinnerFileBytes(schedule, players, playerCount, options, currentWeek));
+    // The results are rewritten at every opening; a file found cut when read is
+    // copied aside first.
+    return ReplaceWholeFileKeepingDamaged(QDir(folder).filePath(kBracketWinnerFileName),
+                                          BracketWinnerFileBytes(schedule, players, playerCount, options, currentWeek));
 }

@@ -3,6 +3,7 @@
 #include "core/ReportOutput.h"
 #include "core/SeasonStore.h"
 #include "core/TextHelpers.h"
+#include "core/WindowHelpers.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Shell.h"
@@ -235,7 +236,9 @@ void newbracket::cmdloadplayers_Click()
     }
     QStringList names;
     BracketFileError error;
-    if (!ReadBracketPlayerFile(folder, names, &error)) {
+    const bool read = ReadBracketPlayerFile(folder, names, &error);
+    WarnOfDamagedFiles(this);
+    if (!read) {
         say(error.message(), this);
         return;
     }
@@ -257,6 +260,7 @@ void newbracket::Command3_Click()
     QVector<BracketRecord> records;
     BracketFileError error;
     if (!ReadBracketFile(folder, n, records, &error)) {
+        WarnOfDamagedFiles(this);
         say(error.File.isEmpty() ? QStringLiteral("you are trying to load a bracket you haven't created yet")
                                  : error.message(),
             this);
@@ -269,6 +273,7 @@ void newbracket::Command3_Click()
     QString rules;
     if (ReadBracketRules(folder, n, rules))
         Textrules->setPlainText(rules);
+    WarnOfDamagedFiles(this);
     clearMarks();
     SetBoxes(BracketBoxes());
     Combo7->setEditText(QString());
@@ -334,6 +339,7 @@ void newbracket::cmdcreatebracket_Click()
     QVector<BracketRecord> existing;
     BracketFileError error;
     const bool haveFile = ReadBracketFile(folder, n, existing, &error);
+    WarnOfDamagedFiles(this);
     if (!haveFile && !error.File.isEmpty()) {
         say(error.message(), this);
         return;
@@ -420,7 +426,9 @@ void newbracket::UpdateBracketForWeek(int n, BracketWeeks& weeks, PageWriter& pa
     // movewinners
     QVector<BracketResultRow> results;
     BracketFileError error;
-    if (!ReadBracketWinnerFile(folder, results, &error)) {
+    const bool read = ReadBracketWinnerFile(folder, results, &error);
+    WarnOfDamagedFiles(this);
+    if (!read) {
         say(error.File.isEmpty() ? m_winnerError : error.message(), this);
         notAdvanced();
         return;

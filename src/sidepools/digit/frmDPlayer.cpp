@@ -8,6 +8,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "pool/PoolWidgets.h"
+#include "season/SortedList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,6 +36,14 @@ QStringList entryTexts(const QListWidget* list)
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
+}
+
+// An entry carries its team.
+QListWidgetItem* entryItem(const QString& text, int team)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, team);
+    return item;
 }
 } // namespace
 
@@ -126,16 +135,14 @@ frmDPlayer::frmDPlayer(AppState& s, QWidget* parent) : CentredDialog(parent), m_
         platform::MsgBox(read.error, platform::OKOnly | platform::Exclamation, QString(), this);
     WarnOfDamagedFiles(this);
     m_playersEdited = false;
-    for (const DigitPlayerRecord& r : records) {
-        auto* item = new QListWidgetItem(DigitPlayerEntryText(r.PlayerName, r.Team, m_s), lstPlayer);
-        item->setData(Qt::UserRole, int(r.Team));
-    }
-    // The list is sorted, as a sorted list box keeps it.
-    QVector<QListWidgetItem*> taken;
-    while (lstPlayer->count() > 0)
-        taken.append(lstPlayer->takeItem(0));
-    for (QListWidgetItem* item : taken)
-        lstPlayer->insertItem(SortedEntryRow(entryTexts(lstPlayer), item->text()), item);
+    // The list is sorted, as a sorted list box keeps it: in the order adding
+    // the records one after the other gives, found in one sort.
+    QStringList texts;
+    texts.reserve(records.size());
+    for (const DigitPlayerRecord& r : records)
+        texts << DigitPlayerEntryText(r.PlayerName, r.Team, m_s);
+    for (int i : SortedOrder(texts))
+        lstPlayer->addItem(entryItem(texts[i], records[i].Team));
     m_recordCount = int(records.size());
 
     QVector<int> teams;
@@ -179,9 +186,7 @@ QVector<DigitPlayerRecord> frmDPlayer::ListRecords() const
 void frmDPlayer::addEntry(const QString& name, int team)
 {
     const QString text = DigitPlayerEntryText(name, team, m_s);
-    auto* item = new QListWidgetItem(text);
-    item->setData(Qt::UserRole, team);
-    lstPlayer->insertItem(SortedEntryRow(entryTexts(lstPlayer), text), item);
+    lstPlayer->insertItem(SortedEntryRow(entryTexts(lstPlayer), text), entryItem(text, team));
 }
 
 void frmDPlayer::refreshSelectionButtons()

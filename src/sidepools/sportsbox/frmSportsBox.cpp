@@ -6,6 +6,7 @@
 #include "platform/Help.h"
 #include "platform/ProgramFolder.h"
 #include "pool/PoolWidgets.h"
+#include "season/SortedList.h"
 #include "sidepools/sportsbox/SportsBoxOutputs.h"
 
 #include <QButtonGroup>
@@ -48,6 +49,14 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, cons
     QPushButton* b = NamedButton(parent, QLatin1String(name), QLatin1String(caption));
     b->setToolTip(QLatin1String(tip));
     return b;
+}
+
+// A list entry carries its player's id.
+QListWidgetItem* playerItem(const QString& text, int id)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, id);
+    return item;
 }
 
 } // namespace
@@ -307,13 +316,17 @@ void frmSportsBox::load()
     cboWeek->setCurrentIndex(Box.WeekSlot());
     cboGame->setCurrentIndex(Box.GameSlot);
     // 6. The clear entry, then the saved players.
-    auto* clear = new QListWidgetItem(BoxPlayerEntryText(BoxHolder(kClearName, 0)));
-    clear->setData(Qt::UserRole, 0);
-    lstPlayer->addItem(clear);
+    lstPlayer->addItem(playerItem(BoxPlayerEntryText(BoxHolder(kClearName, 0)), 0));
+    // Sorted after the clear entry in the order adding the players one after
+    // the other gives, found in one sort.
     QVector<BoxPlayerRecord> players;
     const StoreResult list = ReadBoxPlayers(BoxPlayerFilePath(), players);
+    QStringList texts;
+    texts.reserve(players.size());
     for (const BoxPlayerRecord& p : players)
-        addEntry(p);
+        texts << BoxPlayerEntryText(p);
+    for (int i : SortedOrder(texts))
+        lstPlayer->addItem(playerItem(texts[i], players[i].PlayerId));
     showEdges();
     showTeams();
     ShowBoxHolders();
@@ -332,9 +345,7 @@ void frmSportsBox::addEntry(const BoxPlayerRecord& p)
     int row = 1;
     while (row < lstPlayer->count() && QString::compare(lstPlayer->item(row)->text(), text, Qt::CaseInsensitive) <= 0)
         ++row;
-    auto* item = new QListWidgetItem(text);
-    item->setData(Qt::UserRole, int(p.PlayerId));
-    lstPlayer->insertItem(row, item);
+    lstPlayer->insertItem(row, playerItem(text, p.PlayerId));
 }
 
 QVector<BoxPlayerRecord> frmSportsBox::ListedPlayers() const

@@ -7,6 +7,7 @@
 #include "platform/Shell.h"
 #include "sidepools/bracket/BracketPage.h"
 #include "sidepools/bracket/newbracket.h"
+#include "support/DamagedRecordFile.h"
 #include "support/FileBytes.h"
 #include "support/GoldenFile.h"
 #include "support/ScreenFit.h"
@@ -268,6 +269,36 @@ TEST_F(BracketPlay, ANewBracketBeforeItsStartWeekWritesItsFilesAndAnUnadvancedPa
     // A second Create / Update keeps the previous file as the backup.
     w->cmdcreatebracket_Click();
     EXPECT_EQ(readFile(folder.path("bkBracket4.dat")), bracketFile(4));
+}
+
+TEST_F(BracketPlay, ACutBracketFileIsToldOnReloadAndKeptAsideBeforeTheNextUpdate)
+{
+    {
+        auto w = open();
+        choose(*w, 4);
+        fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 3);
+        w->cmdcreatebracket_Click();
+    }
+    const QByteArray sound = bracketFile(4);
+    ASSERT_TRUE(sound.endsWith("5,1,\"Champion\",450\r\n")) << sound.toStdString();
+    // Cut inside the champion's code, which would read as 45.
+    const QByteArray cut = sound.left(sound.size() - 3);
+    ASSERT_TRUE(PutFileBytes(folder.path("bracket4.dat"), cut));
+
+    auto w = open();
+    choose(*w, 4);
+    w->Command3_Click();
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Damaged Data Files");
+    EXPECT_TRUE(messages()[0].startsWith("\"bracket4.dat\": its last record is cut off")) << messages()[0].toStdString();
+    EXPECT_EQ(w->Combo[0][3]->currentText(), "Dee");
+    EXPECT_TRUE(w->Combo7->currentText().isEmpty());   // the cut record is left out
+
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(messages().size(), 1);   // said once
+    ExpectDamagedCopy(folder.path("bracket4.dat"), cut, true);
+    // Every whole record is written again.
+    EXPECT_EQ(bracketFile(4), sound.left(sound.lastIndexOf("5,1,\"Champion\"")));
 }
 
 TEST_F(BracketPlay, HintAndTheMenuEntry)

@@ -9,6 +9,7 @@
 #include "sidepools/digit/frmDPlayer.h"
 #include "sidepools/digit/frmDPool.h"
 #include "platform/UserSettings.h"
+#include "support/OneByOneSorted.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
@@ -177,6 +178,24 @@ TEST_F(DigitWindows, EqualEntriesAreAllowedAndAnEditMovesToItsNewPlace)
     ASSERT_EQ(saved.size(), 3);
     EXPECT_EQ(saved[0], Player(QStringLiteral("Abe"), Seattle));
     EXPECT_EQ(saved[1], saved[2]);
+}
+
+TEST_F(DigitWindows, PlayersOpenInTheOrderAddingThemOneByOneGives)
+{
+    QVector<DigitPlayerRecord> players;
+    QStringList texts;
+    for (const QString& name : TextsWithTiesInCapitals()) {
+        players << Player(name, Denver);
+        texts << DigitPlayerEntryText(name, Denver, s);
+    }
+    writePlayers(players);
+    frmDPlayer d(s);
+    EXPECT_EQ(listed(d.lstPlayer), OneByOneSorted(texts));
+    QStringList names;
+    for (const QString& entry : listed(d.lstPlayer))
+        names << entry.left(kDigitEntryNameWidth).trimmed();
+    // Equal but for capitals: in the file's order.
+    EXPECT_EQ(names, (QStringList{"Al", "al", "Amy", "amy", "AMY", "aMy", "bob", "Bob", "BOB", "carl", "zoe", "zOE"}));
 }
 
 TEST_F(DigitWindows, DeleteAndCancelAskBeforeAnythingIsLost)

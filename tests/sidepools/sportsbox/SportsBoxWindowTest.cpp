@@ -5,6 +5,7 @@
 #include "core/WindowGeometry.h"
 #include "platform/PrivateProfile.h"
 #include "sidepools/sportsbox/frmSportsBox.h"
+#include "support/OneByOneSorted.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -70,6 +71,27 @@ TEST_F(SportsBoxWindow, OpensOnTheCurrentWeekWithTheClearEntryFirst)
     // The squares stand where the box's layout puts them.
     EXPECT_EQ(w.lblBox[57]->geometry().topLeft(), QPoint(TwipsToPixelsX(1005 + 345 * 7), TwipsToPixelsY(1260 + 345 * 5)));
     EXPECT_EQ(w.findChild<QLabel*>("lblLeft(9)")->geometry().left(), TwipsToPixelsX(600));
+}
+
+TEST_F(SportsBoxWindow, PlayersOpenInTheOrderAddingThemOneByOneGives)
+{
+    QVector<BoxPlayerRecord> players;
+    QStringList texts;
+    for (const QString& name : TextsWithTiesInCapitals()) {
+        players << BoxHolder(name, 7);
+        texts << BoxPlayerEntryText(players.last());
+    }
+    ASSERT_TRUE(SaveBoxPlayers(BoxPlayerFilePath(), players, f.s.IniPath, 7).ok);
+    frmSportsBox w(f.s, nullptr, &random);
+    QStringList listed, names;
+    for (int row = 1; row < w.lstPlayer->count(); ++row) {
+        listed << w.lstPlayer->item(row)->text();
+        names << listed.last().left(18).trimmed();
+    }
+    EXPECT_EQ(w.lstPlayer->item(0)->text(), FixedText("** Clear Box **", 18) + "  0");
+    EXPECT_EQ(listed, OneByOneSorted(texts));
+    // Equal but for capitals: in the file's order.
+    EXPECT_EQ(names, (QStringList{"Al", "al", "Amy", "amy", "AMY", "aMy", "bob", "Bob", "BOB", "carl", "zoe", "zOE"}));
 }
 
 TEST_F(SportsBoxWindow, PlayerFillsNeedPlayersButTheDigitsDoNot)
