@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <mutex>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
@@ -233,7 +234,52 @@ QString partText(GMimePart* part, qsizetype limit, QString* charsetOut, bool* mo
     return out;
 }
 
+// An upper bound of the parts GMime makes of the bytes, counted without a
+// parse: one when no "boundary" parameter is named anywhere, else one more
+// than the lines that start with "--" (every part after the first follows
+// such a line), counted only as far as needed to pass limit. *firstDelimiter
+// is where the first such line starts (the size of the bytes when none does):
+// the header block of the message ends before it.
+qsizetype partsUpperBound(const QByteArray& data, qsizetype limit, qsizetype* firstDelimiter)
+{
+    *firstDelimiter = data.size();
+    const char* const begin = data.constData();
+    const char* const end = begin + data.size();
+    qsizetype lines = 0;
+    for (const char* p = begin; p < end;) {
+        if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+            if (lines++ == 0)
+                *firstDelimiter = p - begin;
+            if (lines >= limit)
+                break;
+        }
+        // The next line starts after a line feed or a bare carriage return.
+        const void* lf = memchr(p, '\n', size_t(end - p));
+        const void* cr = memchr(p, '\r', size_t((lf ? static_cast<const char*>(lf) : end) - p));
+        const char* next = static_cast<const char*>(cr ? cr : lf);
+        if (!next)
+            break;
+        p = next + 1;
+    }
+    if (lines == 0 || QLatin1StringView(data).indexOf(QLatin1StringView("boundary"), 0, Qt::CaseInsensitive) < 0)
+        return 1;
+    return lines + 1;
+}
+
+// True when the bytes hold more parts than are read; *headerEnd is then
+// where their header block ends at the latest.
+bool tooManyParts(const QByteArray& data, qsizetype* headerEnd)
+{
+    return partsUpperBound(data, kMaxMessageParts, headerEnd) > kMaxMessageParts;
+}
+
 } // namespace
+
+bool IsNotWholeNotice(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    return text == kRestOfMessageNotice || text == kUnreadHtmlNotice || text == kTooManyPartsNotice;
+}
 
 struct MailParsedParts {
     QByteArray data;   // the bytes the message reads its parts from
@@ -324,7 +370,11 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     *this = MailMessage{};
     // The parsed message stays while an attachment may still read from it.
     auto parsed = std::make_shared<MailParsedParts>();
-    parsed->data = data;
+    // A message of more parts than are read: its header block alone is
+    // parsed, and its text is its raw text.
+    qsizetype headerEnd = 0;
+    const bool tooMany = tooManyParts(data, &headerEnd);
+    parsed->data = tooMany ? data.left(headerEnd) : data;
     parsed->message.p = parseMessage(parsed->data);
     GMimeMessage* const message = parsed->message.get();
     if (!message)
@@ -340,6 +390,20 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     m_sender = senderText(message, &m_senderAddress);
     collectAddresses(g_mime_message_get_to(message), m_recipients);
 
+    if (tooMany) {
+        m_tooManyParts = true;
+        QByteArray raw = data.left(kMessageTextLimit + 1);
+        bool more = raw.size() < data.size();
+        if (more)
+            dropCutSequence(raw);
+        m_body = fromUnknownCharset(raw);
+        if (m_body.size() > kMessageTextLimit) {
+            more = true;
+            m_body.truncate(m_body[kMessageTextLimit - 1].isHighSurrogate() ? kMessageTextLimit - 1 : kMessageTextLimit);
+        }
+        m_bodyCut = more;
+        return true;
+    }
     Walk walk;
     walk.parsed = parsed;
     walk.visit(g_mime_message_get_mime_part(message), 0);
@@ -349,7 +413,7 @@ bool MailMessage::LoadFromData(const QByteArray& data)
         m_bodyCut = walk.textMore;
     } else if (walk.haveHtml) {
         bool cut = false;
-        m_body = HtmlToText(walk.html, kMessageTextLimit, &cut);
+        m_body = HtmlToText(walk.html, kMessageTextLimit, &cut, &m_bodyUnread);
         m_charset = walk.htmlCharset;
         m_bodyCut = walk.htmlMore || cut;
     } else if (walk.haveInline) {
@@ -442,10 +506,23 @@ bool MailMessage::SetHeader(const QString& name, const QString& value)
     // A new field goes first: the header block then holds it however its
     // end is written. (After a mailbox's "From " line when there is one.)
     qsizetype at = 0;
+    QByteArray inserted = field + lineBreak;
     if (data.startsWith("From ")) {
-        at = lf < 0 ? data.size() : lf + 1;
+        // That line ends at its line feed, or at a bare carriage return; a
+        // message of that line alone gets a line break before the field,
+        // so the line stays as it was.
+        qsizetype end = 0;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+            ++end;
+        if (end == data.size())
+            inserted.prepend(lineBreak);
+        else if (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
+            end += 2;
+        else
+            ++end;
+        at = end;
     }
-    data.insert(at, field + lineBreak);
+    data.insert(at, inserted);
     m_data = data;
     if (index >= 0)
         m_headers[index].value = value;
@@ -468,7 +545,10 @@ MailListEntry ReadMailListEntry(const QByteArray& data)
 {
     MailListEntry e;
     e.size = data.size();
-    const QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    // Of a message with more parts than are read, the header block alone.
+    if (qsizetype headerEnd = 0; tooManyParts(prefix, &headerEnd))
+        prefix.truncate(headerEnd);
     GObjectPtr<GMimeMessage> message(parseMessage(prefix));
     if (!message)
         return e;
@@ -583,9 +663,13 @@ private:
         if (isElement(node, "img")) {
             // A picture keeps its source ("cid:..." is placed later); nothing
             // it names is opened.
+            // A "data:" source is the picture's own bytes, no address: it
+            // is left out.
             xmlChar* src = xmlGetProp(node, BAD_CAST "src");
             if (src) {
-                addText(QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed());
+                const QString source = QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed();
+                if (!source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+                    addText(source);
                 xmlFree(src);
             }
             return false;
@@ -679,17 +763,33 @@ private:
 
 } // namespace
 
-QString HtmlToText(const QString& html, qsizetype limit, bool* cut)
+QString HtmlToText(const QString& html, qsizetype limit, bool* cut, bool* unread)
 {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     if (cut)
         *cut = false;
+    if (unread)
+        *unread = false;
     const QByteArray utf8 = html.toUtf8();
+    htmlParserCtxtPtr context = htmlNewParserCtxt();
+    if (!context) {
+        if (unread)
+            *unread = true;
+        return {};
+    }
     // The markup is read as it is, with no network and nothing loaded:
-    // neither the files, devices nor addresses it names are ever opened.
-    htmlDocPtr document = htmlReadMemory(utf8.constData(), int(std::min<qsizetype>(utf8.size(), INT_MAX)), nullptr,
-                                         "UTF-8", HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    // neither the files, devices nor addresses it names are ever opened. The
+    // huge-document option lifts the parser's depth limit of 256 (the
+    // markup is already bounded in size).
+    htmlDocPtr document =
+        htmlCtxtReadMemory(context, utf8.constData(), int(std::min<qsizetype>(utf8.size(), INT_MAX)), nullptr, "UTF-8",
+                           HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | XML_PARSE_HUGE);
+    // A parser that stopped (a limit it still has, no memory) leaves out
+    // the rest of the markup.
+    if (unread)
+        *unread = context->disableSAX != 0;
+    htmlFreeParserCtxt(context);
     if (!document)
         return {};
     HtmlTextWriter writer(limit);

@@ -236,12 +236,11 @@ TEST_F(ImportPopTest, ShowingAMessageMarksItReadForGoodAndBuildsItsText)
     w.ShowMessage(w.lsvMails->topLevelItem(0));
     EXPECT_EQ(w.txtPicks[0]->toPlainText(), "kept");
 
-    // Pictures go to "temp": the cid picture replaces its reference, the
-    // other one is appended.
+    // Pictures go to "temp" (written away from the window): the cid picture
+    // replaces its reference, the other one is appended.
     w.ShowMessage(w.lsvMails->topLevelItem(1));
     const QString temp = platform::ProgramFolder() + "/temp";
-    EXPECT_TRUE(QFile::exists(temp + "/logo.png"));
-    EXPECT_TRUE(QFile::exists(temp + "/plain.GIF"));
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(temp + "/logo.png") && QFile::exists(temp + "/plain.GIF"); }));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains(temp + "/logo.png"));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().endsWith("<BR><BR><img src='" + temp + "/plain.GIF'>"));
 
@@ -682,7 +681,9 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     EXPECT_EQ(text.count("cid:logo@x"), 5000);
     const QString folder = platform::ProgramFolder() + "/temp";
     const QString path = folder + "/logo.png";
-    const QString placed = PlacePictures(m, folder, text);
+    const PlacedPictures pictures = PlacePictures(m, folder, text);
+    const QString placed = pictures.text;
+    WritePictures(m.Data(), pictures, std::atomic<bool>(false));
     EXPECT_EQ(placed.count(path), 1);
     EXPECT_EQ(placed.count("cid:logo@x"), 4999);
     EXPECT_EQ(placed.size(), text.size() - QString("cid:logo@x").size() + path.size());
@@ -797,7 +798,7 @@ TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
         const QString last = text.mid(text.lastIndexOf("\r\n") + 2);
         EXPECT_TRUE(last.contains("the rest is in the saved message")) << c.name << ": " << last.toStdString();
         // No later step grows it: not the pictures.
-        const QString placed = PlacePictures(m, platform::ProgramFolder() + "/temp", text + "cid:logo@x");
+        const QString placed = PlacePictures(m, platform::ProgramFolder() + "/temp", text + "cid:logo@x").text;
         EXPECT_LE(placed.size(), kShownTextLimit + 10) << c.name;
 
         ASSERT_TRUE(w.Store().Add(QStringLiteral("big%1").arg(n++), c.data));
@@ -832,10 +833,12 @@ TEST_F(ImportPopTest, PicturesNeverGrowTheTextPastTheBound)
         ASSERT_TRUE(m.LoadFromData(PictureMail("<p>Logo <img src=\"cid:logo@x\"></p>", contentId)));
         const QString full = QString("x").repeated(kShownTextLimit - 12) + "cid:logo@x";
         ASSERT_EQ(full.size(), kShownTextLimit - 2);
-        EXPECT_EQ(PlacePictures(m, folder, full), full) << contentId.constData();
+        const PlacedPictures pictures = PlacePictures(m, folder, full);
+        EXPECT_EQ(pictures.text, full) << contentId.constData();
+        WritePictures(m.Data(), pictures, std::atomic<bool>(false));
         EXPECT_TRUE(QFile::exists(folder + "/logo.png"));
         // With room, it is placed.
-        EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").contains(folder + "/logo.png"));
+        EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").text.contains(folder + "/logo.png"));
     }
 }
 
