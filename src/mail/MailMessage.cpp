@@ -392,14 +392,14 @@ bool MailMessage::LoadFromData(const QByteArray& data)
 
     if (tooMany) {
         m_tooManyParts = true;
-        QByteArray raw = data.left(kMessageTextLimit + 1);
+        QByteArray raw = data.left(kRawTextLimit + 1);
         bool more = raw.size() < data.size();
         if (more)
             dropCutSequence(raw);
         m_body = fromUnknownCharset(raw);
-        if (m_body.size() > kMessageTextLimit) {
+        if (m_body.size() > kRawTextLimit) {
             more = true;
-            m_body.truncate(m_body[kMessageTextLimit - 1].isHighSurrogate() ? kMessageTextLimit - 1 : kMessageTextLimit);
+            m_body.truncate(m_body[kRawTextLimit - 1].isHighSurrogate() ? kRawTextLimit - 1 : kRawTextLimit);
         }
         m_bodyCut = more;
         return true;

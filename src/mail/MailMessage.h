@@ -24,6 +24,9 @@ constexpr qsizetype kMessageTextLimit = 1 << 20;
 // more (an upper bound counted from its lines before any parse) is shown
 // as its raw text, so no flood of parts takes the reader's memory.
 constexpr int kMaxMessageParts = 25000;
+// The most characters of such a message's raw text that are shown: a flood
+// of parts is a flood of short lines, and the saved message keeps them all.
+constexpr qsizetype kRawTextLimit = 64 * 1024;
 
 // The lines that end or start a shown text that is not the whole message,
 // saying why. The picks import refuses a text in which it meets one.
@@ -79,8 +82,7 @@ public:
     // what came after the point where the reading stopped.
     bool BodyUnread() const { return m_bodyUnread; }
     // The message has more than kMaxMessageParts parts: BodyText() is its
-    // raw text (cut at kMessageTextLimit characters) and it has no
-    // attachments.
+    // raw text (cut at kRawTextLimit characters) and it has no attachments.
     bool TooManyParts() const { return m_tooManyParts; }
     // The character set of the text, in lower case ("" when none is named).
     QString Charset() const { return m_charset; }

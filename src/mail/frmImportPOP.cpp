@@ -146,6 +146,7 @@ PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, 
 {
     PlacedPictures placed;
     int more = 0;
+    bool appended = false;
     const QList<MailAttachment>& attachments = message.Attachments();
     for (int i = 0; i < attachments.size(); ++i) {
         const MailAttachment& a = attachments[i];
@@ -167,9 +168,15 @@ PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, 
             if (at >= 0 && text.size() - reference.size() + path.size() <= kShownTextLimit)
                 text.replace(at, reference.size(), path);
         } else {
-            const QString tag = QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
-            if (text.size() + tag.size() <= kShownTextLimit)
+            // The tags start a line of their own: the message's last line
+            // (a pick, perhaps) stays as it was.
+            QString tag = QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
+            if (!appended && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                tag.prepend(kCrLf);
+            if (text.size() + tag.size() <= kShownTextLimit) {
                 text += tag;
+                appended = true;
+            }
         }
     }
     if (more > 0) {

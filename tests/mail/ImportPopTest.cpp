@@ -13,6 +13,7 @@
 #include "MailFixture.h"
 #include "MailServers.h"
 #include "support/WaitFor.h"
+#include "platform/TransferWatch.h"
 
 #include "core/AppState.h"
 
@@ -31,7 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace import_pop_test_unit {
 
@@ -691,8 +695,8 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     EXPECT_EQ(FileBytes(path), QByteArray::fromBase64("iVBORw0KGgo="));
 }
 
-// The text of a message is shown up to a bound, then one line says that the
-// rest is in the saved message; the message itself stays whole.
+// A delete that meets the write of a read mark waits for it: the message
+// never comes back.
 TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessageBack)
 {
     frmImportPOP& w = Open();
@@ -703,9 +707,24 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     ASSERT_TRUE(w.Store().Add("small", Fixture("multipart.eml")));
     w.loadMails();
     const QString file = w.Store().MessageFile("big");
+    // The write of the mark is held open until the delete has begun, so
+    // the delete meets it.
+    std::atomic<bool> writing{false}, release{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        writing = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     w.ShowMessage(w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
+    ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        release = true;
+    });
     w.cmdDelete->click();
+    releaser.join();
+    w.Store().SetWriteHookForTests({});
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
     EXPECT_FALSE(QFile::exists(file));
@@ -724,6 +743,46 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     MailMessage stored;
     ASSERT_TRUE(stored.LoadFromFile(again.Store().MessageFile("small")));
     EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
+}
+
+// A retrieved message is written away from the window: while its write is
+// held, the window goes on handling its events, and the message leaves the
+// server only once it is whole in the store.
+TEST_F(ImportPopTest, ARetrievedMessageIsStoredAwayFromTheWindow)
+{
+    LocalPop3Server server;
+    ASSERT_TRUE(server.ready);
+    server.put("a1", SimpleMail("one"));
+    UseServer(server);
+    frmImportPOP& w = Open();
+    w.opDelete[0]->click();
+    std::atomic<bool> writing{false}, release{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        writing = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // The write is held for more than twice the frozen-loop bound.
+    std::thread releaser([&] {
+        for (int i = 0; i < 30000 && !writing; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs + 500));
+        release = true;
+    });
+    TransferWatch watch;
+    w.cmdCheck->click();
+    EXPECT_TRUE(WaitFor([&] { return release.load(); }, 40000));
+    EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
+    EXPECT_FALSE(w.Store().Contains("a1"));
+    EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 30000));
+    watch.finish();
+    releaser.join();
+    w.Store().SetWriteHookForTests({});
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    EXPECT_EQ(w.StatusText(), "Completed");
+    EXPECT_TRUE(w.Store().Contains("a1"));
+    EXPECT_EQ(server.commands().filter("DELE").size(), 1);
+    EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
 }
 
 TEST_F(ImportPopTest, AReadMarkThatCannotBeWrittenIsReportedAndTheMessageStaysUnread)
