@@ -7,6 +7,7 @@
 #include "platform/PrivateProfile.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
+#include "HostileMail.h"
 #include "platform/TransferWatch.h"
 #include "platform/ProgramFolder.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -519,13 +521,6 @@ qint64 PeakMemoryMbSinceLastCall()
     return kb / 1024;
 }
 
-struct HostileCase {
-    const char* name;
-    QByteArray data;
-    bool imports;   // else refused as not the whole message
-    std::function<void(const QString& shown)> check;
-};
-
 } // namespace
 
 // Hostile messages shown in the mailbox and imported: each shows within the
@@ -534,57 +529,23 @@ struct HostileCase {
 // storing nothing. Showing it adds the read mark without changing a line.
 TEST_F(EmailImport, HostileMessagesNeitherFreezeNorBlowUpNorImportInPart)
 {
-    const QByteArray head = "From: Alice <alice@example.com>\r\nTo: pool@example.com\r\nSubject: picks\r\n"
-                            "MIME-Version: 1.0\r\n";
-    const QByteArray sheet = kSheetLines.join("\r\n").toUtf8();
-    QByteArray html;   // the sheet's lines in divs, 300 spans deep from "Week=3" on
-    for (qsizetype i = 0; i < kSheetLines.size(); ++i) {
-        html += "<div>" + kSheetLines[i].toHtmlEscaped().toUtf8() + "</div>";
-        if (kSheetLines[i] == "Week=3")
-            html += QByteArray("<span>").repeated(300);
-    }
-    html += QByteArray("</span>").repeated(300);
-    const QByteArray deepest = "<div>Week=3</div>" + QByteArray("<span>").repeated(1000000) + html
-                               + QByteArray("</span>").repeated(1000000);
-
-    // A multipart of the sheet and empty parts, with this many lines that
-    // may be boundaries in all.
-    const qsizetype sheetDelimiters = kSheetLines.filter(QRegularExpression("^--")).size();
-    auto parts = [&](qsizetype delimiters) {
-        return head + "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n" + sheet
-               + "\r\n" + QByteArray("--b\r\n\r\n").repeated(delimiters - 2 - sheetDelimiters) + "--b--\r\n";
-    };
-    QByteArray pictures = head + "Content-Type: multipart/mixed; boundary=p\r\n\r\n--p\r\nContent-Type: text/plain\r\n\r\n"
-                          + sheet + "\r\n";
-    for (int i = 0; i < 20000; ++i)
-        pictures += "--p\r\nContent-Type: image/gif; name=\"p" + QByteArray::number(i)
-                    + ".gif\"\r\nContent-Transfer-Encoding: base64\r\n\r\nR0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\r\n";
-    pictures += "--p--\r\n";
-    const QByteArray dataPicture = QByteArray("<img src=\"data:image/png;base64,")
-                                   + QByteArray(600 * 1024, 'x').toBase64() + "\">";
     const QString temp = platform::ProgramFolder() + "/temp/";
-
-    const HostileCase cases[] = {
-        {"TwentyThousandTinyPictures", pictures, true,
+    const QHash<QString, std::function<void(const QString& shown)>> checks = {
+        {"TwentyThousandTinyPictures",
          [&](const QString& shown) {
              EXPECT_EQ(shown.count(temp), kMaxShownPictures);
              EXPECT_TRUE(shown.contains(QString("[The message holds %1 more pictures").arg(20000 - kMaxShownPictures)));
          }},
-        {"Nested300Deep", head + "Content-Type: text/html; charset=utf-8\r\n\r\n" + html, true,
-         [](const QString& shown) { EXPECT_TRUE(shown.contains("Pick2= Oakland")); }},
-        {"Nested1000000Deep", head + "Content-Type: text/html; charset=utf-8\r\n\r\n" + deepest, false, {}},
-        {"AsManyPartsAsTheBound", parts(kMaxMessageParts - 1), true, {}},
-        {"OnePartMoreThanTheBound", parts(kMaxMessageParts), false,
+        {"Nested300Deep", [](const QString& shown) { EXPECT_TRUE(shown.contains("Pick2= Oakland")); }},
+        {"OnePartMoreThanTheBound",
          [](const QString& shown) { EXPECT_TRUE(shown.contains("\n\n" + kTooManyPartsNotice + "\n")); }},
-        {"AMillionEmptyParts", parts(1100000), false, {}},
         {"DataPicture",
-         head + "Content-Type: text/html; charset=utf-8\r\n\r\n" + html + "<div>" + dataPicture + "</div>", true,
          [](const QString& shown) {
              EXPECT_FALSE(shown.contains("data:"));
              EXPECT_LT(shown.size(), 2000);
          }},
-        {"NoFinalLineEnd", head + "Content-Type: text/plain\r\n\r\n" + sheet, true, {}},
     };
+    const QList<HostileMail> cases = HostileMails(kSheetLines);
 
     frmImportPOP window(s);
     window.ckPassword[0]->setChecked(false);
@@ -599,13 +560,13 @@ TEST_F(EmailImport, HostileMessagesNeitherFreezeNorBlowUpNorImportInPart)
     ASSERT_NE(expected, before);
 
     int n = 0;
-    for (const HostileCase& c : cases)
+    for (const HostileMail& c : cases)
         ASSERT_TRUE(window.Store().Add(QStringLiteral("id%1").arg(n++), c.data)) << c.name;
     window.loadMails();
     ASSERT_EQ(window.lsvMails->topLevelItemCount(), n);
     Titles();
     for (int i = 0; i < n; ++i) {
-        const HostileCase& c = cases[i];
+        const HostileMail& c = cases[i];
         Alice() = before;
         PeakMemoryMbSinceLastCall();
         const qint64 startMb = PeakMemoryMbSinceLastCall();
@@ -626,8 +587,8 @@ TEST_F(EmailImport, HostileMessagesNeitherFreezeNorBlowUpNorImportInPart)
             EXPECT_EQ(Titles(), QStringList{"Incomplete Message"}) << c.name;
             EXPECT_EQ(Alice(), before) << c.name;
         }
-        if (c.check)
-            c.check(shown);
+        if (const auto check = checks.value(QString::fromLatin1(c.name)))
+            check(shown);
 
         // The read mark is a line of its own; every line of the message is
         // as it came.
