@@ -192,6 +192,23 @@ protected:
 
 } // namespace
 
+// A text whose lines read by the import say that it is not the whole
+// message is refused, whichever notice it is; one beyond them changes
+// nothing.
+TEST(EmailPicksNotWhole, ATextThatSaysItIsNotTheWholeMessageIsRefused)
+{
+    for (const QString& notice : {kRestOfMessageNotice, kUnreadHtmlNotice, kTooManyPartsNotice}) {
+        const ParsedEmailPicks refused = ParseEmailPicks("Week=3\r\nName=Ann\r\n  " + notice + " \r\nGame01= Dallas", true);
+        EXPECT_FALSE(refused.ok) << notice.toStdString();
+        EXPECT_EQ(refused.message, kNotWholeRefusal);
+        EXPECT_EQ(refused.title, "Incomplete Message");
+        const ParsedEmailPicks read =
+            ParseEmailPicks("Week=3\r\nName=Ann\r\nGame01= Dallas" + QString("\r\n").repeated(100) + notice, true);
+        EXPECT_TRUE(read.ok) << notice.toStdString();
+        EXPECT_EQ(read.record.PickTexts[0], "Dallas");
+    }
+}
+
 TEST_F(EmailImport, AWrongPasswordAnsweredNoStoresNothing)
 {
     options.validatePassword = true;
