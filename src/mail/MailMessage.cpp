@@ -505,24 +505,13 @@ bool MailMessage::SetHeader(const QString& name, const QString& value)
     }
     // A new field goes first: the header block then holds it however its
     // end is written. (After a mailbox's "From " line when there is one.)
+    // A "From " line that ends in a bare carriage return or in no line end
+    // at all is no mailbox line that a reader knows: the field goes before
+    // it, so the field never joins that line.
     qsizetype at = 0;
-    QByteArray inserted = field + lineBreak;
-    if (data.startsWith("From ")) {
-        // That line ends at its line feed, or at a bare carriage return; a
-        // message of that line alone gets a line break before the field,
-        // so the line stays as it was.
-        qsizetype end = 0;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        if (end == data.size())
-            inserted.prepend(lineBreak);
-        else if (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n')
-            end += 2;
-        else
-            ++end;
-        at = end;
-    }
-    data.insert(at, inserted);
+    if (data.startsWith("From ") && lf >= 0 && data.lastIndexOf('\r', lf - 2) < 0)
+        at = lf + 1;
+    data.insert(at, field + lineBreak);
     m_data = data;
     if (index >= 0)
         m_headers[index].value = value;
