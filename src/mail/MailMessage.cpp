@@ -10,9 +10,12 @@
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -565,32 +568,43 @@ QDateTime MailHeaderDate(const QString& dateHeader)
 
 namespace {
 
-bool isElement(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
-}
+// What an element is to a reader of its text.
+enum class ElementKind { Inline, Hidden, Block, LineBreak, Picture, Cell, Preformatted };
 
-bool isOneOf(const xmlNode* node, std::initializer_list<const char*> names)
+// The kind of an element node, found by its name in one table (each node is
+// asked twice, and deep markup has many nodes).
+ElementKind kindOf(const xmlNode* node)
 {
-    for (const char* name : names)
-        if (isElement(node, name))
-            return true;
-    return false;
-}
-
-// Elements whose content a reader never sees.
-bool isHidden(const xmlNode* node)
-{
-    return isOneOf(node, {"head", "script", "style", "title", "template"});
-}
-
-// Elements that stand on lines of their own.
-bool isBlock(const xmlNode* node)
-{
-    return isOneOf(node, {"address", "article", "aside", "blockquote", "body", "caption", "center", "dd", "details",
-                          "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2",
-                          "h3", "h4", "h5", "h6", "header", "hr", "html", "legend", "li", "main", "menu", "nav",
-                          "ol", "p", "pre", "section", "summary", "table", "tbody", "tfoot", "thead", "tr", "ul"});
+    static const std::unordered_map<std::string_view, ElementKind> kinds = [] {
+        std::unordered_map<std::string_view, ElementKind> k;
+        // Elements whose content a reader never sees.
+        for (const char* name : {"head", "script", "style", "title", "template"})
+            k.emplace(name, ElementKind::Hidden);
+        // Elements that stand on lines of their own.
+        for (const char* name :
+             {"address", "article", "aside", "blockquote", "body", "caption", "center", "dd", "details", "dir", "div",
+              "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6",
+              "header", "hr", "html", "legend", "li", "main", "menu", "nav", "ol", "p", "section", "summary",
+              "table", "tbody", "tfoot", "thead", "tr", "ul"})
+            k.emplace(name, ElementKind::Block);
+        k.emplace("pre", ElementKind::Preformatted);   // a block too
+        k.emplace("br", ElementKind::LineBreak);
+        k.emplace("img", ElementKind::Picture);
+        k.emplace("td", ElementKind::Cell);
+        k.emplace("th", ElementKind::Cell);
+        return k;
+    }();
+    // Names are compared in lower case; no name of the table is longer.
+    char lower[16];
+    const char* name = reinterpret_cast<const char*>(node->name);
+    std::size_t n = 0;
+    for (; name && name[n]; ++n) {
+        if (n == sizeof lower)
+            return ElementKind::Inline;
+        lower[n] = char(std::tolower(static_cast<unsigned char>(name[n])));
+    }
+    const auto it = kinds.find(std::string_view(lower, n));
+    return it == kinds.end() ? ElementKind::Inline : it->second;
 }
 
 // Writes the text a reader sees of the markup: blanks folded, a line of its
@@ -643,17 +657,18 @@ private:
             addText(QString::fromUtf8(reinterpret_cast<const char*>(node->content)));
             return false;
         }
-        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+        if (node->type != XML_ELEMENT_NODE)
             return false;
-        if (isElement(node, "br")) {
+        switch (kindOf(node)) {
+        case ElementKind::Hidden:
+            return false;
+        case ElementKind::LineBreak:
             breakLine();
             return false;
-        }
-        if (isElement(node, "img")) {
+        case ElementKind::Picture: {
             // A picture keeps its source ("cid:..." is placed later); nothing
-            // it names is opened.
-            // A "data:" source is the picture's own bytes, no address: it
-            // is left out.
+            // it names is opened. A "data:" source is the picture's own
+            // bytes, no address: it is left out.
             xmlChar* src = xmlGetProp(node, BAD_CAST "src");
             if (src) {
                 const QString source = QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed();
@@ -663,23 +678,37 @@ private:
             }
             return false;
         }
-        if (isOneOf(node, {"td", "th"}))
+        case ElementKind::Cell:
             m_blank = true;   // cells of a row stand apart
-        if (isBlock(node))
+            return true;
+        case ElementKind::Block:
             endLine();
-        if (isElement(node, "pre"))
+            return true;
+        case ElementKind::Preformatted:
+            endLine();
             ++m_pre;
+            return true;
+        case ElementKind::Inline:
+            return true;
+        }
         return true;
     }
 
     void leave(const xmlNode* node)
     {
-        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+        if (node->type != XML_ELEMENT_NODE)
             return;
-        if (isElement(node, "pre"))
+        switch (kindOf(node)) {
+        case ElementKind::Preformatted:
             --m_pre;
-        if (isBlock(node))
             endLine();
+            break;
+        case ElementKind::Block:
+            endLine();
+            break;
+        default:
+            break;
+        }
     }
 
     bool atLineStart() const { return m_out.isEmpty() || m_out.back() == QLatin1Char('\n'); }
