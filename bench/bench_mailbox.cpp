@@ -6,18 +6,29 @@
 // the large ones, each beside a plain read of the same bytes from disk, and
 // the size of the text shown. Goals: refill under 50 ms, show of a normal
 // message under 20 ms, show of any message within twice its plain read.
+// Then the show of each hostile message of tests/mail/HostileMail.h beside
+// that of a plain-text mail of the same size, and the longest event-loop
+// gap of a mail check that retrieves a 30 MB message beside that of one
+// that retrieves a 64 KB one (from the loopback POP3 test server; goal:
+// within the tests' frozen-loop bound, and near the 64 KB one's).
 #include "core/AppState.h"
 #include "mail/MessageStore.h"
 #include "mail/frmImportPOP.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserSettings.h"
+#include "platform/SmtpClient.h"
+#include "mail/HostileMail.h"
+#include "platform/TransferWatch.h"
+#include "support/LocalPop3Server.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -208,6 +219,62 @@ int main(int argc, char** argv)
                         l.what, pass == 0 ? "first, marks it read" : "again", show, plain, plain > 0 ? show / plain : 0.0,
                         (long long)window.txtPicks[0]->toPlainText().size());
         }
+    }
+
+    // Hostile messages, each shown beside a plain-text mail of its size.
+    const QStringList sheet = {"Please send your picks by Sunday.", "", "Week=3", "Name=Alice",
+                               "--------------------------------", "Game01= Chicago", "Game02= Oakland",
+                               "--------------------------------", "Tiebreaker= 41"};
+    const QList<HostileMail> hostile = HostileMails(sheet);
+    {
+        MessageStore& store = window.Store();
+        store.DeleteAll();
+        for (qsizetype i = 0; i < hostile.size(); ++i) {
+            store.Add(QStringLiteral("hostile%1").arg(i), hostile[i].data);
+            store.Add(QStringLiteral("plain%1").arg(i), PlainTextMessage(hostile[i].data.size()));
+        }
+        window.loadMails();
+        for (qsizetype i = 0; i < hostile.size(); ++i) {
+            double shows[2];
+            for (int k = 0; k < 2; ++k) {
+                window.ShowMessage(window.lsvMails->topLevelItem(int(2 * i + 1 - k)));
+                QElapsedTimer t;
+                t.start();
+                window.ShowMessage(window.lsvMails->topLevelItem(int(2 * i + k)));
+                shows[k] = Ms(t.nsecsElapsed());
+            }
+            std::printf("show of %-28s (%6.2f MB): %8.2f ms   (plain-text mail of the same size: %8.2f ms)\n",
+                        hostile[i].name, hostile[i].data.size() / 1048576.0, shows[0], shows[1]);
+        }
+        store.FinishWrites();
+    }
+
+    // The longest event-loop gap of a mail check that retrieves one message.
+    for (const qsizetype size : {qsizetype(64 * 1024), qsizetype(30 * 1024 * 1024)}) {
+        std::vector<double> gaps;
+        for (int run = 0; run < 3; ++run) {
+            LocalPop3Server server;
+            if (!server.ready) {
+                std::printf("the POP3 test server did not start\n");
+                return 1;
+            }
+            server.put(QStringLiteral("m%1").arg(run), PlainTextMessage(size));
+            EmailAccountRecord& a = state.EmailAccounts[0];
+            a.POPHost = QStringLiteral("127.0.0.1");
+            a.UserLogin = QStringLiteral("user");
+            a.UserPassword = QStringLiteral("secret");
+            a.SSLPOP = 0;
+            state.ActiveEmailAccount = 0;
+            platform::RedirectMailPortForTests(110, server.port);
+            window.Store().DeleteAll();
+            TransferWatch watch;
+            window.cmdCheck->click();
+            WaitFor([&] { return window.cmdCheck->text() == QLatin1String("Check For Messages"); }, 120000);
+            watch.finish();
+            gaps.push_back(double(watch.maxGapMs));
+        }
+        std::printf("mail check retrieving a %s message: longest event-loop gap, median of 3: %6.0f ms\n",
+                    size < 1024 * 1024 ? "64 KB" : "30 MB", Median(gaps));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "mail/EmailPicksImport.h"
 
 #include "core/AppState.h"
+#include "mail/MailMessage.h"
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 
@@ -95,6 +96,11 @@ ParsedEmailPicks ParseEmailPicks(const QString& text, bool allowDuplicatePoints)
         out.style = style;
         return out;
     };
+    // A text that says it is not the whole message (the rest could not be
+    // read) may miss picks: nothing of it is imported.
+    for (const QString& line : std::as_const(lines))
+        if (IsNotWholeNotice(line))
+            return refuse(kNotWholeRefusal, QStringLiteral("Incomplete Message"), platform::OKOnly | platform::Exclamation);
     for (int n = 0; n < std::min<int>(int(lines.size()), kMaxLines); ++n) {
         QString line;
         for (QChar c : lines[n])

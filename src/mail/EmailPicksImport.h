@@ -33,6 +33,12 @@ struct ParsedEmailPicks {
     EmailPickRecord record;
 };
 
+// The refusal of a text whose first 100 lines hold a line saying that it is
+// not the whole message (IsNotWholeNotice).
+inline const QString kNotWholeRefusal =
+    QStringLiteral("The picks were not imported: this text is not the whole message, as its line in square brackets "
+                   "says. Ask the member to send the picks again as plain text.");
+
 // Reads the first 100 lines of the text. Lines keep only letters, digits,
 // blanks and the characters ' + , - . =; only lines with "=" count. Slot
 // numbers outside 1 to 17 and confidence points outside 0 to 255 leave their

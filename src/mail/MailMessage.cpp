@@ -10,8 +10,12 @@
 #include <libxml/HTMLparser.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <cstring>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 // GLib names a struct member "signals", which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -233,7 +237,52 @@ QString partText(GMimePart* part, qsizetype limit, QString* charsetOut, bool* mo
     return out;
 }
 
+// An upper bound of the parts GMime makes of the bytes, counted without a
+// parse: one when no "boundary" parameter is named anywhere, else one more
+// than the lines that start with "--" (every part after the first follows
+// such a line), counted only as far as needed to pass limit. *firstDelimiter
+// is where the first such line starts (the size of the bytes when none does):
+// the header block of the message ends before it.
+qsizetype partsUpperBound(const QByteArray& data, qsizetype limit, qsizetype* firstDelimiter)
+{
+    *firstDelimiter = data.size();
+    const char* const begin = data.constData();
+    const char* const end = begin + data.size();
+    qsizetype lines = 0;
+    for (const char* p = begin; p < end;) {
+        if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+            if (lines++ == 0)
+                *firstDelimiter = p - begin;
+            if (lines >= limit)
+                break;
+        }
+        // The next line starts after a line feed or a bare carriage return.
+        const void* lf = memchr(p, '\n', size_t(end - p));
+        const void* cr = memchr(p, '\r', size_t((lf ? static_cast<const char*>(lf) : end) - p));
+        const char* next = static_cast<const char*>(cr ? cr : lf);
+        if (!next)
+            break;
+        p = next + 1;
+    }
+    if (lines == 0 || QLatin1StringView(data).indexOf(QLatin1StringView("boundary"), 0, Qt::CaseInsensitive) < 0)
+        return 1;
+    return lines + 1;
+}
+
+// True when the bytes hold more parts than are read; *headerEnd is then
+// where their header block ends at the latest.
+bool tooManyParts(const QByteArray& data, qsizetype* headerEnd)
+{
+    return partsUpperBound(data, kMaxMessageParts, headerEnd) > kMaxMessageParts;
+}
+
 } // namespace
+
+bool IsNotWholeNotice(QStringView line)
+{
+    const QStringView text = line.trimmed();
+    return text == kRestOfMessageNotice || text == kUnreadHtmlNotice || text == kTooManyPartsNotice;
+}
 
 struct MailParsedParts {
     QByteArray data;   // the bytes the message reads its parts from
@@ -324,7 +373,11 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     *this = MailMessage{};
     // The parsed message stays while an attachment may still read from it.
     auto parsed = std::make_shared<MailParsedParts>();
-    parsed->data = data;
+    // A message of more parts than are read: its header block alone is
+    // parsed, and its text is its raw text.
+    qsizetype headerEnd = 0;
+    const bool tooMany = tooManyParts(data, &headerEnd);
+    parsed->data = tooMany ? data.left(headerEnd) : data;
     parsed->message.p = parseMessage(parsed->data);
     GMimeMessage* const message = parsed->message.get();
     if (!message)
@@ -340,6 +393,20 @@ bool MailMessage::LoadFromData(const QByteArray& data)
     m_sender = senderText(message, &m_senderAddress);
     collectAddresses(g_mime_message_get_to(message), m_recipients);
 
+    if (tooMany) {
+        m_tooManyParts = true;
+        QByteArray raw = data.left(kRawTextLimit + 1);
+        bool more = raw.size() < data.size();
+        if (more)
+            dropCutSequence(raw);
+        m_body = fromUnknownCharset(raw);
+        if (m_body.size() > kRawTextLimit) {
+            more = true;
+            m_body.truncate(m_body[kRawTextLimit - 1].isHighSurrogate() ? kRawTextLimit - 1 : kRawTextLimit);
+        }
+        m_bodyCut = more;
+        return true;
+    }
     Walk walk;
     walk.parsed = parsed;
     walk.visit(g_mime_message_get_mime_part(message), 0);
@@ -349,7 +416,7 @@ bool MailMessage::LoadFromData(const QByteArray& data)
         m_bodyCut = walk.textMore;
     } else if (walk.haveHtml) {
         bool cut = false;
-        m_body = HtmlToText(walk.html, kMessageTextLimit, &cut);
+        m_body = HtmlToText(walk.html, kMessageTextLimit, &cut, &m_bodyUnread);
         m_charset = walk.htmlCharset;
         m_bodyCut = walk.htmlMore || cut;
     } else if (walk.haveInline) {
@@ -441,10 +508,12 @@ bool MailMessage::SetHeader(const QString& name, const QString& value)
     }
     // A new field goes first: the header block then holds it however its
     // end is written. (After a mailbox's "From " line when there is one.)
+    // A "From " line that ends in a bare carriage return or in no line end
+    // at all is no mailbox line that a reader knows: the field goes before
+    // it, so the field never joins that line.
     qsizetype at = 0;
-    if (data.startsWith("From ")) {
-        at = lf < 0 ? data.size() : lf + 1;
-    }
+    if (data.startsWith("From ") && lf >= 0 && data.lastIndexOf('\r', lf - 2) < 0)
+        at = lf + 1;
     data.insert(at, field + lineBreak);
     m_data = data;
     if (index >= 0)
@@ -468,7 +537,10 @@ MailListEntry ReadMailListEntry(const QByteArray& data)
 {
     MailListEntry e;
     e.size = data.size();
-    const QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    QByteArray prefix = data.size() > kListPrefix ? data.left(kListPrefix) : data;
+    // Of a message with more parts than are read, the header block alone.
+    if (qsizetype headerEnd = 0; tooManyParts(prefix, &headerEnd))
+        prefix.truncate(headerEnd);
     GObjectPtr<GMimeMessage> message(parseMessage(prefix));
     if (!message)
         return e;
@@ -496,32 +568,43 @@ QDateTime MailHeaderDate(const QString& dateHeader)
 
 namespace {
 
-bool isElement(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcasecmp(node->name, BAD_CAST name) == 0;
-}
+// What an element is to a reader of its text.
+enum class ElementKind { Inline, Hidden, Block, LineBreak, Picture, Cell, Preformatted };
 
-bool isOneOf(const xmlNode* node, std::initializer_list<const char*> names)
+// The kind of an element node, found by its name in one table (each node is
+// asked twice, and deep markup has many nodes).
+ElementKind kindOf(const xmlNode* node)
 {
-    for (const char* name : names)
-        if (isElement(node, name))
-            return true;
-    return false;
-}
-
-// Elements whose content a reader never sees.
-bool isHidden(const xmlNode* node)
-{
-    return isOneOf(node, {"head", "script", "style", "title", "template"});
-}
-
-// Elements that stand on lines of their own.
-bool isBlock(const xmlNode* node)
-{
-    return isOneOf(node, {"address", "article", "aside", "blockquote", "body", "caption", "center", "dd", "details",
-                          "dir", "div", "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2",
-                          "h3", "h4", "h5", "h6", "header", "hr", "html", "legend", "li", "main", "menu", "nav",
-                          "ol", "p", "pre", "section", "summary", "table", "tbody", "tfoot", "thead", "tr", "ul"});
+    static const std::unordered_map<std::string_view, ElementKind> kinds = [] {
+        std::unordered_map<std::string_view, ElementKind> k;
+        // Elements whose content a reader never sees.
+        for (const char* name : {"head", "script", "style", "title", "template"})
+            k.emplace(name, ElementKind::Hidden);
+        // Elements that stand on lines of their own.
+        for (const char* name :
+             {"address", "article", "aside", "blockquote", "body", "caption", "center", "dd", "details", "dir", "div",
+              "dl", "dt", "fieldset", "figcaption", "figure", "footer", "form", "h1", "h2", "h3", "h4", "h5", "h6",
+              "header", "hr", "html", "legend", "li", "main", "menu", "nav", "ol", "p", "section", "summary",
+              "table", "tbody", "tfoot", "thead", "tr", "ul"})
+            k.emplace(name, ElementKind::Block);
+        k.emplace("pre", ElementKind::Preformatted);   // a block too
+        k.emplace("br", ElementKind::LineBreak);
+        k.emplace("img", ElementKind::Picture);
+        k.emplace("td", ElementKind::Cell);
+        k.emplace("th", ElementKind::Cell);
+        return k;
+    }();
+    // Names are compared in lower case; no name of the table is longer.
+    char lower[16];
+    const char* name = reinterpret_cast<const char*>(node->name);
+    std::size_t n = 0;
+    for (; name && name[n]; ++n) {
+        if (n == sizeof lower)
+            return ElementKind::Inline;
+        lower[n] = char(std::tolower(static_cast<unsigned char>(name[n])));
+    }
+    const auto it = kinds.find(std::string_view(lower, n));
+    return it == kinds.end() ? ElementKind::Inline : it->second;
 }
 
 // Writes the text a reader sees of the markup: blanks folded, a line of its
@@ -574,39 +657,58 @@ private:
             addText(QString::fromUtf8(reinterpret_cast<const char*>(node->content)));
             return false;
         }
-        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+        if (node->type != XML_ELEMENT_NODE)
             return false;
-        if (isElement(node, "br")) {
+        switch (kindOf(node)) {
+        case ElementKind::Hidden:
+            return false;
+        case ElementKind::LineBreak:
             breakLine();
             return false;
-        }
-        if (isElement(node, "img")) {
+        case ElementKind::Picture: {
             // A picture keeps its source ("cid:..." is placed later); nothing
-            // it names is opened.
+            // it names is opened. A "data:" source is the picture's own
+            // bytes, no address: it is left out.
             xmlChar* src = xmlGetProp(node, BAD_CAST "src");
             if (src) {
-                addText(QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed());
+                const QString source = QString::fromUtf8(reinterpret_cast<const char*>(src)).trimmed();
+                if (!source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+                    addText(source);
                 xmlFree(src);
             }
             return false;
         }
-        if (isOneOf(node, {"td", "th"}))
+        case ElementKind::Cell:
             m_blank = true;   // cells of a row stand apart
-        if (isBlock(node))
+            return true;
+        case ElementKind::Block:
             endLine();
-        if (isElement(node, "pre"))
+            return true;
+        case ElementKind::Preformatted:
+            endLine();
             ++m_pre;
+            return true;
+        case ElementKind::Inline:
+            return true;
+        }
         return true;
     }
 
     void leave(const xmlNode* node)
     {
-        if (node->type != XML_ELEMENT_NODE || isHidden(node))
+        if (node->type != XML_ELEMENT_NODE)
             return;
-        if (isElement(node, "pre"))
+        switch (kindOf(node)) {
+        case ElementKind::Preformatted:
             --m_pre;
-        if (isBlock(node))
             endLine();
+            break;
+        case ElementKind::Block:
+            endLine();
+            break;
+        default:
+            break;
+        }
     }
 
     bool atLineStart() const { return m_out.isEmpty() || m_out.back() == QLatin1Char('\n'); }
@@ -679,17 +781,33 @@ private:
 
 } // namespace
 
-QString HtmlToText(const QString& html, qsizetype limit, bool* cut)
+QString HtmlToText(const QString& html, qsizetype limit, bool* cut, bool* unread)
 {
     static std::once_flag once;
     std::call_once(once, [] { xmlInitParser(); });
     if (cut)
         *cut = false;
+    if (unread)
+        *unread = false;
     const QByteArray utf8 = html.toUtf8();
+    htmlParserCtxtPtr context = htmlNewParserCtxt();
+    if (!context) {
+        if (unread)
+            *unread = true;
+        return {};
+    }
     // The markup is read as it is, with no network and nothing loaded:
-    // neither the files, devices nor addresses it names are ever opened.
-    htmlDocPtr document = htmlReadMemory(utf8.constData(), int(std::min<qsizetype>(utf8.size(), INT_MAX)), nullptr,
-                                         "UTF-8", HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    // neither the files, devices nor addresses it names are ever opened. The
+    // huge-document option lifts the parser's depth limit of 256 (the
+    // markup is already bounded in size).
+    htmlDocPtr document =
+        htmlCtxtReadMemory(context, utf8.constData(), int(std::min<qsizetype>(utf8.size(), INT_MAX)), nullptr, "UTF-8",
+                           HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | XML_PARSE_HUGE);
+    // A parser that stopped (a limit it still has, no memory) leaves out
+    // the rest of the markup.
+    if (unread)
+        *unread = context->disableSAX != 0;
+    htmlFreeParserCtxt(context);
     if (!document)
         return {};
     HtmlTextWriter writer(limit);

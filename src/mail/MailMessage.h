@@ -20,6 +20,28 @@
 // stays in the saved message.
 constexpr qsizetype kMessageTextLimit = 1 << 20;
 
+// The most MIME parts a message may have to be read as parts: one with
+// more (an upper bound counted from its lines before any parse) is shown
+// as its raw text, so no flood of parts takes the reader's memory.
+constexpr int kMaxMessageParts = 25000;
+// The most characters of such a message's raw text that are shown: a flood
+// of parts is a flood of short lines, and the saved message keeps them all.
+constexpr qsizetype kRawTextLimit = 64 * 1024;
+
+// The lines that end or start a shown text that is not the whole message,
+// saying why. The picks import refuses a text in which it meets one.
+inline const QString kRestOfMessageNotice =
+    QStringLiteral("[The message goes on: the rest is in the saved message (\"Save As\" keeps it whole).]");
+inline const QString kUnreadHtmlNotice =
+    QStringLiteral("[The rest of the message could not be read (its HTML is nested too deeply): it is in the saved "
+                   "message (\"Save As\" keeps it whole).]");
+inline const QString kTooManyPartsNotice =
+    QStringLiteral("[The message has more than %1 parts, more than are read: it is shown as its raw text, whole in "
+                   "the saved message.]")
+        .arg(kMaxMessageParts);
+// True for a line (blanks around it aside) that is one of those notices.
+bool IsNotWholeNotice(QStringView line);
+
 // The header field that marks a message read (any value but an empty one).
 inline const QString kReadMark = QStringLiteral("X-Mail-Status");
 
@@ -56,6 +78,12 @@ public:
     QString BodyText() const { return m_body; }
     // The text goes on beyond BodyText() (it is in the message's bytes).
     bool BodyCut() const { return m_bodyCut; }
+    // The HTML of the text could not be read to its end: BodyText() misses
+    // what came after the point where the reading stopped.
+    bool BodyUnread() const { return m_bodyUnread; }
+    // The message has more than kMaxMessageParts parts: BodyText() is its
+    // raw text (cut at kRawTextLimit characters) and it has no attachments.
+    bool TooManyParts() const { return m_tooManyParts; }
     // The character set of the text, in lower case ("" when none is named).
     QString Charset() const { return m_charset; }
     // The first header of the name, decoded; empty when missing.
@@ -71,7 +99,7 @@ private:
 
     QByteArray m_data;
     QString m_subject, m_sender, m_senderAddress, m_body, m_charset;
-    bool m_bodyCut = false;
+    bool m_bodyCut = false, m_bodyUnread = false, m_tooManyParts = false;
     QStringList m_recipients;
     struct HeaderField {
         QString name, value;
@@ -100,10 +128,14 @@ QDateTime MailHeaderDate(const QString& dateHeader);
 // every block element (div, p, li, tr, table, headings...) on lines of its
 // own and a line break for every <br>; entities decoded, blanks folded (a
 // no-break space is kept as a blank), script, style and head left out, a
-// picture as its source. Nothing the markup names (files, devices,
-// addresses) is ever opened. At most limit characters; *cut tells whether
-// the text went on.
-QString HtmlToText(const QString& html, qsizetype limit = kMessageTextLimit, bool* cut = nullptr);
+// picture as its source (a "data:" source, the picture's own bytes, is left
+// out). Nothing the markup names (files, devices, addresses) is ever opened.
+// Markup is read at any depth the parser allows (libxml2's huge-document
+// option lifts its limit of 256). At most limit characters; *cut tells
+// whether the text went on, *unread whether the parser stopped before the
+// end of the markup (the text then misses the rest).
+QString HtmlToText(const QString& html, qsizetype limit = kMessageTextLimit, bool* cut = nullptr,
+                   bool* unread = nullptr);
 
 // The name an attachment is saved under: the bare last part of what the
 // sender gave, without "/", "\" and control characters; an empty name, "."

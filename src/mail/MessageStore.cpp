@@ -203,11 +203,64 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
     if (id.isEmpty())
         return {false, QStringLiteral("The message has no id.")};
     FinishWrites();
-    if (platform::FileResult r = platform::WriteWholeFile(MessageFile(id), data, kMailAccess); !r)
-        return r;
+    return takeIn(writeMessage(MessageFile(id), id, data, {}));
+}
+
+MessageStore::StagedMessage MessageStore::writeMessage(const QString& path, const QString& id, const QByteArray& data,
+                                                       const std::function<void(const QString&)>& hook)
+{
+    StagedMessage staged;
+    staged.id = id;
+    if (hook)
+        hook(path);
+    staged.result = platform::WriteWholeFile(path, data, kMailAccess);
+    if (staged.result) {
+        staged.entry = ReadMailListEntry(data);
+        staged.stamp = fileStamp(path);
+    }
+    return staged;
+}
+
+quint64 MessageStore::BeginAdd(const QString& id, const QByteArray& data, std::function<void(quint64)> finished)
+{
+    const quint64 ticket = ++m_lastTicket;
+    FinishWrites();
+    if (m_folder.isEmpty() || id.isEmpty()) {
+        m_addResults.insert(ticket, Add(id, data));   // refused, with its reason
+        finished(ticket);
+        return ticket;
+    }
+    m_adds.push_back({ticket, std::async(std::launch::async, [path = MessageFile(id), id, data, hook = m_writeHook,
+                                                              finished = std::move(finished), ticket] {
+                          StagedMessage staged = writeMessage(path, id, data, hook);
+                          finished(ticket);
+                          return staged;
+                      })});
+    return ticket;
+}
+
+void MessageStore::takeInAdds()
+{
+    std::vector<PendingAdd> adds;
+    adds.swap(m_adds);
+    for (PendingAdd& a : adds)
+        m_addResults.insert(a.ticket, takeIn(a.done.get()));
+}
+
+platform::FileResult MessageStore::FinishAdd(quint64 ticket)
+{
+    takeInAdds();
+    return m_addResults.take(ticket);
+}
+
+platform::FileResult MessageStore::takeIn(const StagedMessage& staged)
+{
+    if (!staged.result)
+        return staged.result;
+    const QString& id = staged.id;
     Cached& c = m_list[id];
-    c.entry = ReadMailListEntry(data);
-    c.stamp = stampOf(id);
+    c.entry = staged.entry;
+    c.stamp = staged.stamp;
     m_listDirty = true;
     if (m_ids.contains(id))
         return {};
@@ -365,7 +418,10 @@ bool MessageStore::SaveRead(const QString& id, const MailMessage& message)
     const QString path = MessageFile(id);
     // The copy that takes the mark (the whole message) is made on the
     // writing thread too.
-    m_writes.push_back({id, std::async(std::launch::async, [path, message = MailMessage(message)]() mutable {
+    m_writes.push_back({id, std::async(std::launch::async, [path, message = MailMessage(message),
+                                                            hook = m_writeHook]() mutable {
+                            if (hook)
+                                hook(path);
                             if (!message.SetHeader(kReadMark, QStringLiteral("Read")))
                                 return platform::FileResult{false, QStringLiteral("The message cannot be marked.")};
                             return platform::WriteWholeFile(path, message.Data(), kMailAccess);
@@ -388,6 +444,7 @@ void MessageStore::FinishWrites()
     writes.swap(m_writes);
     for (PendingWrite& w : writes)
         endWrite(w);
+    takeInAdds();
 }
 
 void MessageStore::CollectFinishedWrites()

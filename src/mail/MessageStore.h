@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -49,6 +50,16 @@ public:
     // Stores the message under the id (replacing one of the same id); the
     // index names it only once its file is whole on disk.
     platform::FileResult Add(const QString& id, const QByteArray& data);
+    // Stores the message as Add does, with its file written (and its list
+    // entry read) on a thread of its own, so a large message does not hold
+    // the window. finished(ticket) is called on that thread once the file is
+    // written; FinishAdd(ticket) then takes the message into the index and
+    // tells how the add went. Every other operation of the store first
+    // takes in an add that was begun.
+    quint64 BeginAdd(const QString& id, const QByteArray& data, std::function<void(quint64 ticket)> finished);
+    // Waits for the add of the ticket (when it is still running), takes it
+    // in and returns its result; an unknown ticket gives success.
+    platform::FileResult FinishAdd(quint64 ticket);
     int Delete(const QString& id);
     int DeleteAll();
 
@@ -74,6 +85,11 @@ public:
 
     QString MailBoxFolder() const { return m_folder; }
 
+    // Tests: called on the writing thread with the file's path before every
+    // message file written away from the window (a read mark, an added
+    // message), so a test can hold a write open.
+    void SetWriteHookForTests(std::function<void(const QString& path)> hook) { m_writeHook = std::move(hook); }
+
 private:
     platform::FileResult saveIndex(const QStringList& ids) const;
     bool removeMessageFile(const QString& id) const;
@@ -91,6 +107,25 @@ private:
         std::future<platform::FileResult> done;
     };
     std::vector<PendingWrite> m_writes;
+    // A message written away from the window, to be taken into the index.
+    struct StagedMessage {
+        QString id;
+        platform::FileResult result;
+        MailListEntry entry;
+        qint64 stamp = -1;
+    };
+    static StagedMessage writeMessage(const QString& path, const QString& id, const QByteArray& data,
+                                      const std::function<void(const QString&)>& hook);
+    platform::FileResult takeIn(const StagedMessage& staged);
+    struct PendingAdd {
+        quint64 ticket = 0;
+        std::future<StagedMessage> done;
+    };
+    std::vector<PendingAdd> m_adds;
+    QHash<quint64, platform::FileResult> m_addResults;   // taken in, not yet asked for
+    quint64 m_lastTicket = 0;
+    void takeInAdds();
+    std::function<void(const QString&)> m_writeHook;
     QStringList m_writeFailures;
     void endWrite(PendingWrite& w);
 

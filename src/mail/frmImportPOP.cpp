@@ -39,7 +39,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 namespace {
 
@@ -48,8 +51,6 @@ const QString kImporter = QStringLiteral("Importer");
 const QString kCheckCaption = QStringLiteral("Check For Messages");
 const QString kInbox = QStringLiteral("Inbox");
 const QString kCrLf = QStringLiteral("\r\n");
-const QString kRestOfMessageText =
-    QStringLiteral("[The message goes on: the rest is in the saved message (\"Save As\" keeps it whole).]");
 
 // A caption drawn embossed: a copy in the 3-D highlight colour and, one pixel
 // up and to the left of it, a copy in the 3-D dark-shadow colour.
@@ -118,27 +119,47 @@ QString ShownMessageText(const MailMessage& message)
     QString to = QStringLiteral("To: ");
     for (const QString& address : message.RecipientAddresses())
         to += QLatin1Char('<') + address + QStringLiteral("> ");
+    // A message of more parts than are read starts with the line that says
+    // why it shows as its raw text.
+    const QString body =
+        message.TooManyParts() ? kTooManyPartsNotice + kCrLf + message.BodyText() : message.BodyText();
     QString text = QStringList{QStringLiteral("From: <") + message.SenderAddress() + QLatin1Char('>'), to,
-                               QStringLiteral("Subject: ") + message.Subject(), QString(), message.BodyText()}
+                               QStringLiteral("Subject: ") + message.Subject(), QString(), body}
                        .join(kCrLf);
-    if (!message.BodyCut() && text.size() <= kShownTextLimit)
+    // A text that is not the whole message ends with the lines that say so.
+    QStringList notices;
+    if (message.BodyUnread())
+        notices << kUnreadHtmlNotice;
+    if (message.BodyCut() || text.size() > kShownTextLimit)
+        notices << kRestOfMessageNotice;
+    if (notices.isEmpty())
         return text;
-    // The start of a longer text, and the line that says where the rest is.
-    const qsizetype keep = kShownTextLimit - kCrLf.size() - kRestOfMessageText.size();
+    qsizetype keep = kShownTextLimit;
+    for (const QString& notice : std::as_const(notices))
+        keep -= kCrLf.size() + notice.size();
     if (text.size() > keep)
         text.truncate(text[keep - 1].isHighSurrogate() ? keep - 1 : keep);
-    return text + kCrLf + kRestOfMessageText;
+    return text + kCrLf + notices.join(kCrLf);
 }
 
-QString PlacePictures(const MailMessage& message, const QString& folder, QString text)
+PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, QString text)
 {
-    for (const MailAttachment& a : message.Attachments()) {
+    PlacedPictures placed;
+    int more = 0;
+    bool appended = false;
+    const QList<MailAttachment>& attachments = message.Attachments();
+    for (int i = 0; i < attachments.size(); ++i) {
+        const MailAttachment& a = attachments[i];
         const QString name = CleanAttachmentName(a.name);
         if (!isPicture(name))
             continue;
-        const QString path = folder + QLatin1Char('/') + name;
-        if (!QDir().mkpath(folder) || !platform::WriteWholeFile(path, a.Bytes()))
+        if (placed.attachments.size() >= kMaxShownPictures) {
+            ++more;
             continue;
+        }
+        const QString path = folder + QLatin1Char('/') + name;
+        placed.attachments << i;
+        placed.paths << path;
         // Each picture is placed once, and only while the text stays within
         // the bound of what a message shows.
         if (!a.contentId.isEmpty()) {
@@ -147,12 +168,52 @@ QString PlacePictures(const MailMessage& message, const QString& folder, QString
             if (at >= 0 && text.size() - reference.size() + path.size() <= kShownTextLimit)
                 text.replace(at, reference.size(), path);
         } else {
-            const QString tag = QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
-            if (text.size() + tag.size() <= kShownTextLimit)
+            // The tags start a line of their own: the message's last line
+            // (a pick, perhaps) stays as it was.
+            QString tag = QStringLiteral("<BR><BR><img src='") + HtmlEscape(path) + QStringLiteral("'>");
+            if (!appended && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                tag.prepend(kCrLf);
+            if (text.size() + tag.size() <= kShownTextLimit) {
                 text += tag;
+                appended = true;
+            }
         }
     }
-    return text;
+    if (more > 0) {
+        const QString line = kCrLf + QStringLiteral("[The message holds %1 more pictures, not placed here: "
+                                                     "\"Attachment\" saves them all.]")
+                                         .arg(more);
+        if (text.size() + line.size() <= kShownTextLimit)
+            text += line;
+    }
+    placed.text = text;
+    return placed;
+}
+
+void WritePictures(const QByteArray& message, const PlacedPictures& placed, const std::atomic<bool>& cancel)
+{
+    if (placed.attachments.isEmpty() || cancel)
+        return;
+    MailMessage m;
+    if (!m.LoadFromData(message))
+        return;
+    for (qsizetype k = 0; k < placed.attachments.size() && k < placed.paths.size() && !cancel; ++k) {
+        const int index = placed.attachments[k];
+        if (index < 0 || index >= m.Attachments().size())
+            continue;
+        const QString& path = placed.paths[k];
+        const QString folder = QFileInfo(path).path();
+        if (!QDir().mkpath(folder))
+            continue;
+        // Whole under its name (a reader never meets half a picture), but
+        // with no wait for the disk: the message keeps the picture.
+        QTemporaryFile file(folder + QStringLiteral("/.picture-XXXXXX"));
+        const QByteArray bytes = m.Attachments()[index].Bytes();
+        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+            continue;
+        if (!cancel && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
+            file.setAutoRemove(false);
+    }
 }
 
 platform::FileResult SaveAttachments(const MailMessage& message, const QString& folder)
@@ -502,18 +563,14 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
         setStatus(QStringLiteral("Receiving %1: %2/%3").arg(n).arg(BytesReceived).arg(MessageSizes.value(n)));
     });
     connect(m_oPop3, &platform::Pop3Client::OnRetrieved, this, [this](const QByteArray& data, qint32 n) {
-        // A message leaves the server only once it is whole in the store.
-        const platform::FileResult stored = g_oStore.Add(MessageIds.value(n), data);
-        if (!stored) {
-            failCheck(QStringLiteral("Message %1 could not be stored: %2").arg(n).arg(stored.error));
-            return;
-        }
-        if (!LeaveOnServer) {
-            m_oPop3->Delete(n);
-            setStatus(QStringLiteral("Deleting %1...").arg(n));
-            return;
-        }
-        nextMessage(n);
+        // The message is written away from the window; the check goes on
+        // once it is whole in the store (the window's destruction waits for
+        // the write, before the window is gone).
+        const quint64 check = m_check;
+        g_oStore.BeginAdd(MessageIds.value(n), data, [this, n, check](quint64 ticket) {
+            QMetaObject::invokeMethod(
+                this, [this, n, check, ticket] { messageStored(n, check, ticket); }, Qt::QueuedConnection);
+        });
     });
     connect(m_oPop3, &platform::Pop3Client::OnDeleted, this, [this](qint32 n) { nextMessage(n); });
     connect(m_oPop3, &platform::Pop3Client::OnClosed, this, [this] {
@@ -592,6 +649,41 @@ frmImportPOP::~frmImportPOP()
 {
     if (!m_unloaded)
         m_state.ImportPicksOpen = false;
+    // A message still being written is taken in while the window is whole.
+    g_oStore.FinishWrites();
+    stopPictureWrites(true);
+}
+
+void frmImportPOP::messageStored(qint32 n, quint64 check, quint64 ticket)
+{
+    const platform::FileResult stored = g_oStore.FinishAdd(ticket);
+    // A check cancelled, failed or left meanwhile goes no further.
+    if (check != m_check || m_unloaded || cmdCheck->text() == kCheckCaption)
+        return;
+    // A message leaves the server only once it is whole in the store.
+    if (!stored) {
+        failCheck(QStringLiteral("Message %1 could not be stored: %2").arg(n).arg(stored.error));
+        return;
+    }
+    if (!LeaveOnServer) {
+        m_oPop3->Delete(n);
+        setStatus(QStringLiteral("Deleting %1...").arg(n));
+        return;
+    }
+    nextMessage(n);
+}
+
+void frmImportPOP::stopPictureWrites(bool wait)
+{
+    std::vector<PictureWrite> running;
+    for (PictureWrite& w : m_pictureWrites) {
+        *w.cancel = true;
+        if (wait)
+            w.done.wait();
+        else if (w.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            running.push_back(std::move(w));
+    }
+    m_pictureWrites.swap(running);
 }
 
 QString frmImportPOP::StatusText() const
@@ -641,6 +733,7 @@ void frmImportPOP::nextMessage(qint32 n)
 
 void frmImportPOP::failCheck(const QString& why)
 {
+    ++m_check;
     m_oPop3->Cancel();
     MailCheckFailed = true;
     setStatus(why);
@@ -650,6 +743,7 @@ void frmImportPOP::failCheck(const QString& why)
 void frmImportPOP::CheckForMessages()
 {
     if (cmdCheck->text() != kCheckCaption) {
+        ++m_check;
         m_oPop3->Cancel();
         cmdCheck->setText(kCheckCaption);
         setStatus(QStringLiteral("Task has been cancelled"));
@@ -674,6 +768,7 @@ void frmImportPOP::CheckForMessages()
     MessageTotal = 0;
     LeftTooLarge.clear();
     m_checkHost = account.POPHost.trimmed();
+    ++m_check;
     m_oPop3->Connect(account.POPHost, account.UserLogin, account.UserPassword);
 }
 
@@ -749,7 +844,17 @@ void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
         cmdAttachment->show();
     cmdSaveAs->show();
     cmdDelete->show();
-    text = PlacePictures(g_oMsg, platform::ProgramFolder() + QStringLiteral("/temp"), text);
+    // The pictures are written away from the window; those of a message
+    // shown before are no longer needed.
+    stopPictureWrites(false);
+    const PlacedPictures placed = PlacePictures(g_oMsg, platform::ProgramFolder() + QStringLiteral("/temp"), text);
+    text = placed.text;
+    if (!placed.attachments.isEmpty()) {
+        auto cancel = std::make_shared<std::atomic<bool>>(false);
+        m_pictureWrites.push_back({cancel, std::async(std::launch::async, [data = g_oMsg.Data(), placed, cancel] {
+                                       WritePictures(data, placed, *cancel);
+                                   })});
+    }
     if (g_oMsg.Charset().compare(QLatin1String("iso-8859-1"), Qt::CaseInsensitive) == 0)
         text = ReplaceWindowsCodes(text);
     txtPicks[0]->setPlainText(text);

@@ -15,6 +15,10 @@
 #include <QVector>
 
 #include <array>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <vector>
 #include <functional>
 
 class QCheckBox;
@@ -51,18 +55,38 @@ constexpr qsizetype kShownTextLimit = kMessageTextLimit + 4096;
 
 // The text a shown message puts in the box, lines joined by CR LF: "From: <"
 // address ">", "To: " with "<" address "> " per recipient, "Subject: ", an
-// empty line and the body. At most kShownTextLimit characters: a longer
-// text (or a body read only in part) ends with its start and a line saying
-// that the rest is in the saved message.
+// empty line and the body. At most kShownTextLimit characters. A text that
+// is not the whole message says so in a line of its own (the notices of
+// MailMessage.h): a message of more parts than are read starts its body with
+// one, HTML that could not be read to its end and a text longer than the
+// bound (or a body read only in part) end with one.
 QString ShownMessageText(const MailMessage& message);
 
-// Saves the pictures of a message (attachments ending in .gif, .jpg, .bmp or
-// .png) into folder under their cleaned names and points the text at them:
-// the first "cid:" and content id is replaced by the saved path, a picture
-// without content id gets an image tag appended. Each picture is placed
-// once, and only while the text stays within kShownTextLimit characters.
-// Returns the text; a picture that cannot be saved is left out.
-QString PlacePictures(const MailMessage& message, const QString& folder, QString text);
+// The most pictures a shown message places in its text.
+constexpr int kMaxShownPictures = 20;
+
+// The pictures of a message placed in its text, and where to write them.
+struct PlacedPictures {
+    QString text;
+    QList<int> attachments;   // indexes into the message's attachments
+    QStringList paths;        // the file of each
+};
+
+// Points the text at the first kMaxShownPictures pictures of a message
+// (attachments ending in .gif, .jpg, .bmp or .png), each to be saved into
+// folder under its cleaned name: the first "cid:" and content id is
+// replaced by its path, a picture without content id gets an image tag
+// appended. Each picture is placed once, and only while the text stays
+// within kShownTextLimit characters; a message with more pictures gets a
+// line saying how many more it holds. Writes nothing.
+PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, QString text);
+
+// Writes the placed pictures, decoded from a reading of their own of the
+// message's bytes (so any thread may call it), each whole under its name but
+// without waiting for the disk: they are a view of a message that keeps
+// them. Stops before the next picture once cancel is set. A picture that
+// cannot be written is left out.
+void WritePictures(const QByteArray& message, const PlacedPictures& placed, const std::atomic<bool>& cancel);
 
 // Saves every attachment into folder under its cleaned name; the first
 // failure is returned.
@@ -174,6 +198,18 @@ private:
     void failCheck(const QString& why);
     // The composer this window opened, opened again when it was closed.
     frmMime* composerWindow();
+    // A retrieved message is in the store (or failed to be): the check goes
+    // on, unless it ended meanwhile.
+    void messageStored(qint32 n, quint64 check, quint64 ticket);
+    // Stops the writes of pictures still running and, when wait, waits for them.
+    void stopPictureWrites(bool wait);
+
+    struct PictureWrite {
+        std::shared_ptr<std::atomic<bool>> cancel;
+        std::future<void> done;
+    };
+    std::vector<PictureWrite> m_pictureWrites;
+    quint64 m_check = 0;   // counts the mail checks begun and cancelled
 
     AppState& m_state;
     platform::Pop3Client* m_oPop3 = nullptr;

@@ -6,12 +6,19 @@
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "support/TestProgramFolder.h"
+#include "support/WaitFor.h"
+#include "HostileMail.h"
+#include "platform/TransferWatch.h"
+#include "platform/ProgramFolder.h"
 
 #include "core/AppState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -184,6 +191,23 @@ protected:
 };
 
 } // namespace
+
+// A text whose lines read by the import say that it is not the whole
+// message is refused, whichever notice it is; one beyond them changes
+// nothing.
+TEST(EmailPicksNotWhole, ATextThatSaysItIsNotTheWholeMessageIsRefused)
+{
+    for (const QString& notice : {kRestOfMessageNotice, kUnreadHtmlNotice, kTooManyPartsNotice}) {
+        const ParsedEmailPicks refused = ParseEmailPicks("Week=3\r\nName=Ann\r\n  " + notice + " \r\nGame01= Dallas", true);
+        EXPECT_FALSE(refused.ok) << notice.toStdString();
+        EXPECT_EQ(refused.message, kNotWholeRefusal);
+        EXPECT_EQ(refused.title, "Incomplete Message");
+        const ParsedEmailPicks read =
+            ParseEmailPicks("Week=3\r\nName=Ann\r\nGame01= Dallas" + QString("\r\n").repeated(100) + notice, true);
+        EXPECT_TRUE(read.ok) << notice.toStdString();
+        EXPECT_EQ(read.record.PickTexts[0], "Dallas");
+    }
+}
 
 TEST_F(EmailImport, AWrongPasswordAnsweredNoStoresNothing)
 {
@@ -489,6 +513,117 @@ TEST_F(EmailImport, TheHtmlFormsOfAPicksMailImportAsItsPlainForm)
         EXPECT_EQ(r.summary, plain.summary) << name;
         EXPECT_EQ(r.resultMessage, plain.resultMessage) << name;
         EXPECT_EQ(Titles(), QStringList{}) << name;
+    }
+}
+
+} // namespace email_picks_import_test_unit
+
+namespace email_picks_import_test_unit {
+
+namespace {
+
+// The peak memory of this process since the last call, in MB (the kernel's
+// high-water mark, reset by each call).
+qint64 PeakMemoryMbSinceLastCall()
+{
+    qint64 kb = 0;
+    QFile status("/proc/self/status");
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                kb = line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    QFile reset("/proc/self/clear_refs");
+    if (reset.open(QIODevice::WriteOnly))
+        reset.write("5");
+    return kb / 1024;
+}
+
+} // namespace
+
+// Hostile messages shown in the mailbox and imported: each shows within the
+// frozen-loop bound and bounded memory, and its import either stores exactly
+// the picks of the plain form or refuses the text as not the whole message,
+// storing nothing. Showing it adds the read mark without changing a line.
+TEST_F(EmailImport, HostileMessagesNeitherFreezeNorBlowUpNorImportInPart)
+{
+    const QString temp = platform::ProgramFolder() + "/temp/";
+    const QHash<QString, std::function<void(const QString& shown)>> checks = {
+        {"TwentyThousandTinyPictures",
+         [&](const QString& shown) {
+             EXPECT_EQ(shown.count(temp), kMaxShownPictures);
+             EXPECT_TRUE(shown.contains(QString("[The message holds %1 more pictures").arg(20000 - kMaxShownPictures)));
+         }},
+        {"Nested300Deep", [](const QString& shown) { EXPECT_TRUE(shown.contains("Pick2= Oakland")); }},
+        {"OnePartMoreThanTheBound",
+         [](const QString& shown) { EXPECT_TRUE(shown.contains("\n\n" + kTooManyPartsNotice + "\n")); }},
+        {"DataPicture",
+         [](const QString& shown) {
+             EXPECT_FALSE(shown.contains("data:"));
+             EXPECT_LT(shown.size(), 2000);
+         }},
+    };
+    const QList<HostileMail> cases = HostileMails(kSheetLines);
+
+    frmImportPOP window(s);
+    window.ckPassword[0]->setChecked(false);
+    window.cboMinGames[0]->setCurrentIndex(0);
+    const PlayerRecord before = Alice();
+    MailMessage plainMail;
+    ASSERT_TRUE(plainMail.LoadFromData(PicksMail("text/plain", kSheetLines.join("\r\n"))));
+    window.txtPicks[1]->setPlainText(ShownMessageText(plainMail));
+    window.cmdImport[1]->click();
+    ASSERT_EQ(Titles(), QStringList{" Import"});
+    const PlayerRecord expected = Alice();
+    ASSERT_NE(expected, before);
+
+    int n = 0;
+    for (const HostileMail& c : cases)
+        ASSERT_TRUE(window.Store().Add(QStringLiteral("id%1").arg(n++), c.data)) << c.name;
+    window.loadMails();
+    ASSERT_EQ(window.lsvMails->topLevelItemCount(), n);
+    Titles();
+    for (int i = 0; i < n; ++i) {
+        const HostileMail& c = cases[i];
+        Alice() = before;
+        PeakMemoryMbSinceLastCall();
+        const qint64 startMb = PeakMemoryMbSinceLastCall();
+        TransferWatch watch;
+        window.ShowMessage(window.lsvMails->topLevelItem(i));
+        WaitFor([] { return false; }, 50);
+        window.cmdImport[0]->click();
+        watch.finish();
+        EXPECT_LT(watch.maxGapMs, kFrozenLoopMs) << c.name;
+        EXPECT_LT(PeakMemoryMbSinceLastCall() - startMb, 400) << c.name;
+        const QString shown = window.txtPicks[0]->toPlainText();
+        if (c.imports) {
+            EXPECT_EQ(Titles(), QStringList{" Import"}) << c.name << ":\n" << shown.left(3000).toStdString();
+            EXPECT_EQ(Alice(), expected) << c.name;
+        } else {
+            ASSERT_FALSE(platform::ShownDialogs().isEmpty()) << c.name;
+            EXPECT_EQ(platform::ShownDialogs().last().prompt, kNotWholeRefusal) << c.name;
+            EXPECT_EQ(Titles(), QStringList{"Incomplete Message"}) << c.name;
+            EXPECT_EQ(Alice(), before) << c.name;
+        }
+        if (const auto check = checks.value(QString::fromLatin1(c.name)))
+            check(shown);
+
+        // The read mark is a line of its own; every line of the message is
+        // as it came.
+        window.Store().FinishWrites();
+        QFile file(window.Store().MessageFile(QStringLiteral("id%1").arg(i)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray stored = file.readAll();
+        const qsizetype at = stored.indexOf("X-Mail-Status: Read");
+        ASSERT_GE(at, 0) << c.name;
+        EXPECT_TRUE(at == 0 || stored[at - 1] == '\n' || stored[at - 1] == '\r') << c.name;
+        qsizetype end = at + qsizetype(strlen("X-Mail-Status: Read"));
+        if (stored.mid(end, 2) == "\r\n")
+            end += 2;
+        else if (end < stored.size() && (stored[end] == '\n' || stored[end] == '\r'))
+            ++end;
+        EXPECT_GT(end, at + qsizetype(strlen("X-Mail-Status: Read"))) << c.name;
+        stored.remove(at, end - at);
+        EXPECT_TRUE(stored == c.data) << c.name;
     }
 }
 

@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
         HtmlCase{"ACharsetTheMarkupNamesChangesNothing",
                  "<meta http-equiv=\"content-type\" content=\"text/html; charset=iso-8859-1\">Name=Ren\u00e9e",
                  "Name=Ren\u00e9e"},
+        HtmlCase{"ADataPictureIsLeftOut",
+                 "<p>Logo <img src=\"data:image/png;base64,iVBORw0KGgo=\"> <img src=\" DATA:image/gif,R0lG\">end</p>",
+                 "Logo end"},
         HtmlCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,8 +161,22 @@ TEST(HtmlTextFiles, TextIsBoundedAndDeepNestingIsWalked)
 
     const QString deep = QStringLiteral("<div>").repeated(200) + "Week=3" + QStringLiteral("</div>").repeated(200);
     EXPECT_EQ(HtmlToText(deep), "Week=3");
+}
+
+// Markup nested deeper than the parser's usual limit of 256 is read to its
+// end: the text after the nesting is there, and nothing says it is missing.
+TEST(HtmlTextFiles, MarkupNestedDeeperThanTheParsersLimitIsReadWhole)
+{
+    for (const int depth : {257, 300, 100000}) {
+        const QString html = "<div>Week=3</div>" + QStringLiteral("<span>").repeated(depth) + "<div>Name=Ann</div>"
+                             + QStringLiteral("</span>").repeated(depth) + "<div>Game01= Dallas</div>";
+        bool cut = true, unread = true;
+        EXPECT_EQ(HtmlToText(html, kMessageTextLimit, &cut, &unread), "Week=3\nName=Ann\nGame01= Dallas") << depth;
+        EXPECT_FALSE(cut) << depth;
+        EXPECT_FALSE(unread) << depth;
+    }
     const QString deeper = QStringLiteral("<div><span>").repeated(100000) + "Week=3";
-    EXPECT_LE(HtmlToText(deeper).size(), 6);
+    EXPECT_EQ(HtmlToText(deeper), "Week=3");
 }
 
 } // namespace html_text_test_unit

@@ -13,6 +13,7 @@
 #include "MailFixture.h"
 #include "MailServers.h"
 #include "support/WaitFor.h"
+#include "platform/TransferWatch.h"
 
 #include "core/AppState.h"
 
@@ -31,7 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace import_pop_test_unit {
 
@@ -236,12 +240,11 @@ TEST_F(ImportPopTest, ShowingAMessageMarksItReadForGoodAndBuildsItsText)
     w.ShowMessage(w.lsvMails->topLevelItem(0));
     EXPECT_EQ(w.txtPicks[0]->toPlainText(), "kept");
 
-    // Pictures go to "temp": the cid picture replaces its reference, the
-    // other one is appended.
+    // Pictures go to "temp" (written away from the window): the cid picture
+    // replaces its reference, the other one is appended.
     w.ShowMessage(w.lsvMails->topLevelItem(1));
     const QString temp = platform::ProgramFolder() + "/temp";
-    EXPECT_TRUE(QFile::exists(temp + "/logo.png"));
-    EXPECT_TRUE(QFile::exists(temp + "/plain.GIF"));
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(temp + "/logo.png") && QFile::exists(temp + "/plain.GIF"); }));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains(temp + "/logo.png"));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().endsWith("<BR><BR><img src='" + temp + "/plain.GIF'>"));
 
@@ -682,7 +685,9 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     EXPECT_EQ(text.count("cid:logo@x"), 5000);
     const QString folder = platform::ProgramFolder() + "/temp";
     const QString path = folder + "/logo.png";
-    const QString placed = PlacePictures(m, folder, text);
+    const PlacedPictures pictures = PlacePictures(m, folder, text);
+    const QString placed = pictures.text;
+    WritePictures(m.Data(), pictures, std::atomic<bool>(false));
     EXPECT_EQ(placed.count(path), 1);
     EXPECT_EQ(placed.count("cid:logo@x"), 4999);
     EXPECT_EQ(placed.size(), text.size() - QString("cid:logo@x").size() + path.size());
@@ -690,8 +695,8 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     EXPECT_EQ(FileBytes(path), QByteArray::fromBase64("iVBORw0KGgo="));
 }
 
-// The text of a message is shown up to a bound, then one line says that the
-// rest is in the saved message; the message itself stays whole.
+// A delete that meets the write of a read mark waits for it: the message
+// never comes back.
 TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessageBack)
 {
     frmImportPOP& w = Open();
@@ -702,9 +707,24 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     ASSERT_TRUE(w.Store().Add("small", Fixture("multipart.eml")));
     w.loadMails();
     const QString file = w.Store().MessageFile("big");
+    // The write of the mark is held open until the delete has begun, so
+    // the delete meets it.
+    std::atomic<bool> writing{false}, release{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        writing = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     w.ShowMessage(w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
+    ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        release = true;
+    });
     w.cmdDelete->click();
+    releaser.join();
+    w.Store().SetWriteHookForTests({});
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
     EXPECT_FALSE(QFile::exists(file));
@@ -723,6 +743,46 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     MailMessage stored;
     ASSERT_TRUE(stored.LoadFromFile(again.Store().MessageFile("small")));
     EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
+}
+
+// A retrieved message is written away from the window: while its write is
+// held, the window goes on handling its events, and the message leaves the
+// server only once it is whole in the store.
+TEST_F(ImportPopTest, ARetrievedMessageIsStoredAwayFromTheWindow)
+{
+    LocalPop3Server server;
+    ASSERT_TRUE(server.ready);
+    server.put("a1", SimpleMail("one"));
+    UseServer(server);
+    frmImportPOP& w = Open();
+    w.opDelete[0]->click();
+    std::atomic<bool> writing{false}, release{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        writing = true;
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    // The write is held for more than twice the frozen-loop bound.
+    std::thread releaser([&] {
+        for (int i = 0; i < 30000 && !writing; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs + 500));
+        release = true;
+    });
+    TransferWatch watch;
+    w.cmdCheck->click();
+    EXPECT_TRUE(WaitFor([&] { return release.load(); }, 40000));
+    EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
+    EXPECT_FALSE(w.Store().Contains("a1"));
+    EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 30000));
+    watch.finish();
+    releaser.join();
+    w.Store().SetWriteHookForTests({});
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    EXPECT_EQ(w.StatusText(), "Completed");
+    EXPECT_TRUE(w.Store().Contains("a1"));
+    EXPECT_EQ(server.commands().filter("DELE").size(), 1);
+    EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
 }
 
 TEST_F(ImportPopTest, AReadMarkThatCannotBeWrittenIsReportedAndTheMessageStaysUnread)
@@ -797,7 +857,7 @@ TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
         const QString last = text.mid(text.lastIndexOf("\r\n") + 2);
         EXPECT_TRUE(last.contains("the rest is in the saved message")) << c.name << ": " << last.toStdString();
         // No later step grows it: not the pictures.
-        const QString placed = PlacePictures(m, platform::ProgramFolder() + "/temp", text + "cid:logo@x");
+        const QString placed = PlacePictures(m, platform::ProgramFolder() + "/temp", text + "cid:logo@x").text;
         EXPECT_LE(placed.size(), kShownTextLimit + 10) << c.name;
 
         ASSERT_TRUE(w.Store().Add(QStringLiteral("big%1").arg(n++), c.data));
@@ -832,10 +892,12 @@ TEST_F(ImportPopTest, PicturesNeverGrowTheTextPastTheBound)
         ASSERT_TRUE(m.LoadFromData(PictureMail("<p>Logo <img src=\"cid:logo@x\"></p>", contentId)));
         const QString full = QString("x").repeated(kShownTextLimit - 12) + "cid:logo@x";
         ASSERT_EQ(full.size(), kShownTextLimit - 2);
-        EXPECT_EQ(PlacePictures(m, folder, full), full) << contentId.constData();
+        const PlacedPictures pictures = PlacePictures(m, folder, full);
+        EXPECT_EQ(pictures.text, full) << contentId.constData();
+        WritePictures(m.Data(), pictures, std::atomic<bool>(false));
         EXPECT_TRUE(QFile::exists(folder + "/logo.png"));
         // With room, it is placed.
-        EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").contains(folder + "/logo.png"));
+        EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").text.contains(folder + "/logo.png"));
     }
 }
 

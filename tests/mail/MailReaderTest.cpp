@@ -344,6 +344,43 @@ TEST(MailReader, HostileStructuresEndQuickly)
     EXPECT_EQ(m.BodyText(), QByteArray("text\r\n").repeated(1000));
 }
 
+// Parts are counted before the parse: a message that may hold more than
+// are read is its raw text (its headers still read), with no attachments;
+// one within the bound is read part by part. Lines of hyphens in a message
+// that names no boundary are no parts.
+TEST(MailReader, MoreMimePartsThanAreReadGiveTheRawText)
+{
+    const QByteArray head = "From: Ann <ann@example.com>\r\nSubject: parts\r\n"
+                            "Content-Type: multipart/mixed; boundary=b\r\n\r\n";
+    auto message = [&](int delimiters) {
+        return head + "--b\r\nContent-Type: text/plain\r\n\r\nWeek=3\r\n"
+               + QByteArray("--b\r\nContent-Type: image/gif; name=a.gif\r\n\r\nx\r\n").repeated(delimiters - 2)
+               + "--b--\r\n";
+    };
+    MailMessage m;
+    ASSERT_TRUE(m.LoadFromData(message(kMaxMessageParts - 1)));
+    EXPECT_FALSE(m.TooManyParts());
+    EXPECT_EQ(m.BodyText(), "Week=3");
+    EXPECT_EQ(m.Attachments().size(), kMaxMessageParts - 3);
+
+    const QByteArray tooMany = message(kMaxMessageParts);
+    ASSERT_TRUE(m.LoadFromData(tooMany));
+    EXPECT_TRUE(m.TooManyParts());
+    EXPECT_TRUE(m.Attachments().isEmpty());
+    EXPECT_EQ(m.Subject(), "parts");
+    EXPECT_EQ(m.SenderAddress(), "ann@example.com");
+    EXPECT_EQ(m.BodyText(), QString::fromLatin1(tooMany.left(kRawTextLimit)));
+    EXPECT_TRUE(m.BodyCut());
+    const MailListEntry e = ReadMailListEntry(tooMany);
+    EXPECT_TRUE(e.loaded);
+    EXPECT_EQ(e.subject, "parts");
+
+    const QByteArray hyphens =
+        "Subject: plain\r\n\r\n" + QByteArray("--------------------------------\r\n").repeated(kMaxMessageParts + 1);
+    ASSERT_TRUE(m.LoadFromData(hyphens));
+    EXPECT_FALSE(m.TooManyParts());
+}
+
 // Setting a header changes that field alone, byte for byte, in the line
 // breaks the message uses; a missing one goes first, so the header block
 // holds it however its end is written (a bare CR included). Read again, the
@@ -367,6 +404,13 @@ TEST(MailReader, SetHeaderEditsOnlyThatField)
         {"Subject: a\rTo: b@x\r\rbody\r", "X-Mail-Status: Read\r\nSubject: a\rTo: b@x\r\rbody\r"},
         {"From x@example.com Sun Sep 10 09:15:00 2017\nSubject: a\n\nbody\n",
          "From x@example.com Sun Sep 10 09:15:00 2017\nX-Mail-Status: Read\nSubject: a\n\nbody\n"},
+        {"From x@example.com Sun Sep 10 09:15:00 2017\r\nSubject: a\r\n\r\nbody",
+         "From x@example.com Sun Sep 10 09:15:00 2017\r\nX-Mail-Status: Read\r\nSubject: a\r\n\r\nbody"},
+        // A "From " line that ends in a bare carriage return, or has no line
+        // end at all, stays as it was: the mark goes before it.
+        {"From x@example.com Sun Sep 10 09:15:00 2017\rSubject: a\r\rWeek=3",
+         "X-Mail-Status: Read\r\nFrom x@example.com Sun Sep 10 09:15:00 2017\rSubject: a\r\rWeek=3"},
+        {"From x@example.com Sun Sep 10 09:15:00 2017", "X-Mail-Status: Read\r\nFrom x@example.com Sun Sep 10 09:15:00 2017"},
     };
     for (const Case& c : cases) {
         MailMessage m;

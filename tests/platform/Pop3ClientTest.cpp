@@ -10,7 +10,9 @@
 
 #include "core/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 
 #include <memory>
 
@@ -21,6 +23,28 @@ namespace pop3_client_test_unit {
 using platform::Pop3Client;
 
 namespace {
+
+// Counts the queued calls that the application hands to an object's
+// address (and drops them), for as long as it lives: the calls that reach a
+// client after it is gone are counted though no connection of it is left.
+class CallsDeliveredTo : public QObject {
+public:
+    explicit CallsDeliveredTo(const QObject* target) : m_target(target) { qApp->installEventFilter(this); }
+    ~CallsDeliveredTo() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (static_cast<const void*>(receiver) != m_target || event->type() != QEvent::MetaCall)
+            return false;
+        ++count;
+        return true;
+    }
+
+private:
+    const void* m_target;
+};
 
 // Records the notifications as text lines; drives a full check when asked.
 struct Recorder {
@@ -237,22 +261,27 @@ TEST(Pop3Client, CancelReturnsAtOnceWhileTheServerStalls)
     r.reset();
     WaitFor([] { return false; }, 300);
 
-    // Destroyed while a message trickles in: the worker goes on alone.
+    // Destroyed while a message trickles in: the worker goes on alone, and
+    // nothing it would report (its failure once the answer's time is out,
+    // within a second or two) reaches the place where the client was. The
+    // connections of a client end with it, so the calls are counted as they
+    // are handed out, before any object sees them.
     HostileServer trickle("trickle-retr");
     ASSERT_TRUE(trickle.ready);
     auto client = std::make_unique<Pop3Client>();
     client->SetServerPort(trickle.port);
-    client->SetTimeouts(30, 30);
+    client->SetTimeouts(30, 1);
     int events = 0;
     QObject::connect(client.get(), &Pop3Client::OnRetrieve, [&] { ++events; });
     client->Connect("127.0.0.1", "user", "secret");
     client->Retrieve(1);
     ASSERT_TRUE(WaitFor([&] { return events == 1; }, 60000));
+    CallsDeliveredTo late(client.get());
     t.restart();
     client.reset();
     EXPECT_LT(t.elapsed(), 5000);
-    WaitFor([] { return false; }, 1500);
-    EXPECT_EQ(events, 1);
+    WaitFor([] { return false; }, 4000);
+    EXPECT_EQ(late.count, 0);
 }
 
 // An answer that is no POP3 answer is reported as soon as it comes, quoting
