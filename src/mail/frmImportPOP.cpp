@@ -39,10 +39,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace {
 
@@ -207,12 +205,9 @@ void WritePictures(const QByteArray& message, const PlacedPictures& placed, cons
             continue;
         // Whole under its name (a reader never meets half a picture), but
         // with no wait for the disk: the message keeps the picture.
-        QTemporaryFile file(folder + QStringLiteral("/.picture-XXXXXX"));
         const QByteArray bytes = m.Attachments()[index].Bytes();
-        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-            continue;
-        if (!cancel && ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) == 0)
-            file.setAutoRemove(false);
+        if (!cancel)
+            (void)platform::WriteWholeFile(path, bytes, platform::FileAccess::Keep, platform::FileSync::NoWait);
     }
 }
 

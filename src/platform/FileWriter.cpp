@@ -93,7 +93,10 @@ bool IsWholeFileWorkName(const QString& fileName)
     return true;
 }
 
-WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access) : m_path(path), m_access(access) {}
+WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access, FileSync sync)
+    : m_path(path), m_access(access), m_sync(sync)
+{
+}
 
 WholeFileWriter::~WholeFileWriter()
 {
@@ -199,7 +202,7 @@ FileResult WholeFileWriter::commit()
     }
     if (!m_failed)
         flushBuffer();
-    if (!m_failed && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+    if (!m_failed && m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
         fail(errno);
     if (!m_failed) {
         const int fd = m_fd;
@@ -230,9 +233,9 @@ void WholeFileWriter::cancel()
     m_buffer.clear();
 }
 
-FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access)
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access, FileSync sync)
 {
-    WholeFileWriter w(path, access);
+    WholeFileWriter w(path, access, sync);
     if (!w.open() || !w.write(bytes))
         return {false, w.errorString(), 0, path};
     return w.commit();

@@ -35,13 +35,20 @@ enum class FileAccess {
     OwnerOnly, // readable and writable by its owner only, whatever it had before
 };
 
+enum class FileSync {
+    Wait,   // commit() returns once every byte is on the disk (data files)
+    NoWait, // for a file that is only a view of data kept elsewhere: the
+            // replacement is still whole under its name, without the wait
+};
+
 // True for a name (no folder) that the writer gives its work files.
 bool IsWholeFileWorkName(const QString& fileName);
 
 // Writes a file piece by piece; nothing replaces the target before commit().
 class WholeFileWriter {
 public:
-    explicit WholeFileWriter(const QString& path, FileAccess access = FileAccess::Keep);
+    explicit WholeFileWriter(const QString& path, FileAccess access = FileAccess::Keep,
+                             FileSync sync = FileSync::Wait);
     ~WholeFileWriter(); // a file never committed is dropped
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
@@ -69,6 +76,7 @@ private:
 
     QString m_path;
     FileAccess m_access;
+    FileSync m_sync;
     QString m_target; // m_path with any links resolved: the file replaced
     QString m_workPath;
     int m_fd = -1;
@@ -78,6 +86,7 @@ private:
 };
 
 // Writes bytes as the whole of a file, through WholeFileWriter.
-FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep);
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,
+                          FileSync sync = FileSync::Wait);
 
 } // namespace platform
