@@ -2,6 +2,8 @@
 
 #include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
+#include "platform/ServerWork.h"
+#include "platform/Transfer.h"
 
 #include <QFile>
 #include <QHash>
@@ -27,29 +29,6 @@ struct Request {
     qint32 message = 0;
 };
 
-// The workers still running. A cancelled session's worker ends on its own;
-// at the program's exit the last ones get a few seconds to close their
-// connections before the libraries they use are torn down.
-struct RunningWorkers {
-    std::mutex mutex;
-    std::condition_variable ended;
-    int count = 0;
-};
-
-RunningWorkers& runningWorkers()
-{
-    // Never destroyed: a worker still running at the exit may use it to the end.
-    static RunningWorkers* workers = new RunningWorkers;
-    static struct WaitAtExit {
-        ~WaitAtExit()
-        {
-            std::unique_lock lock(workers->mutex);
-            workers->ended.wait_for(lock, std::chrono::seconds(5), [] { return workers->count == 0; });
-        }
-    } waitAtExit;
-    return *workers;
-}
-
 } // namespace
 
 // How a session reaches its client: the client lets go of it (cancel,
@@ -64,6 +43,11 @@ struct Pop3Session {
     std::condition_variable wake;
     std::deque<Request> requests;
     std::atomic<bool> abort{false};
+    // One connection per session: a lost connection ends the session instead
+    // of a fresh logon, whose message numbers and deletions would start anew.
+    // A cancel cuts it, so no wait on the server (an answer, the answer to
+    // QUIT) holds the worker.
+    std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
 
     QByteArray url, user, password, caFile;
     QString host;
@@ -86,7 +70,6 @@ struct Pop3Session {
     qint64 bodyLimit = 0;          // more than this ends the transfer
     bool bodyTooLarge = false;
     QHash<qint32, qint64> sizes;   // the announced size of each message
-    int socketsOpened = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -145,17 +128,6 @@ size_t receive(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-// One connection per session: a lost connection ends the session instead of
-// a fresh logon, whose message numbers and deletions would start anew.
-curl_socket_t openOnce(void* user, curlsocktype, curl_sockaddr* address)
-{
-    auto* s = static_cast<Pop3Session*>(user);
-    if (s->socketsOpened > 0)
-        return CURL_SOCKET_BAD;
-    ++s->socketsOpened;
-    return socket(address->family, address->socktype, address->protocol);
-}
-
 int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto* s = static_cast<Pop3Session*>(user);
@@ -201,14 +173,25 @@ CURL* openHandle(Pop3Session& s)
                         .answerSeconds = s.responseTimeout,
                         .exchange = watchReplies,
                         .exchangeData = &s,
-                        .caFile = s.caFile.constData()});
+                        .caFile = s.caFile.constData(),
+                        .sockets = s.sockets.get()});
     curl_easy_setopt(e, CURLOPT_USERNAME, s.user.constData());
     curl_easy_setopt(e, CURLOPT_PASSWORD, s.password.constData());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openOnce);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &s);
     return e;
+}
+
+// Ends the session's work at once, from any thread: the worker leaves its
+// wait for a request, and its connection is cut.
+void StopSession(Pop3Session& s)
+{
+    {
+        std::lock_guard lock(s.mutex);
+        s.abort = true;
+    }
+    s.wake.notify_one();
+    s.sockets->cut();
 }
 
 // One request on the open connection: command (empty for RETR) on the
@@ -247,17 +230,8 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
     return result;
 }
 
-void runSession(std::shared_ptr<Pop3Session> s)
+void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
 {
-    struct Running {
-        ~Running()
-        {
-            RunningWorkers& w = runningWorkers();
-            std::lock_guard lock(w.mutex);
-            --w.count;
-            w.ended.notify_all();
-        }
-    } running;
     CURL* e = openHandle(*s);
     auto fail = [&](qint32 code, const QString& why) {
         s->post([code, why](Pop3Client& c) {
@@ -415,26 +389,26 @@ void runSession(std::shared_ptr<Pop3Session> s)
             const QString why = impossible.isEmpty() ? describeFailure(*s, result) : impossible;
             if (result == CURLE_OK || !s->unexpected.isEmpty())
                 result = CURLE_WEIRD_SERVER_REPLY;
-            // Leave without QUIT wherever possible: a short wait for a server
-            // that may be gone.
-            curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+            // Leave without QUIT (the deletions of the session do not take
+            // effect) and without a wait for a server that may be gone: the
+            // connection is cut first.
+            s->sockets->cut();
             curl_easy_cleanup(e);
             fail(qint32(result), why);
             return;
         }
     }
-    // Cancelled: the client has forgotten this session.
-    if (e) {
-        curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
+    // Cancelled: the client has forgotten this session. Its connection was
+    // cut: the end of the handle sends no QUIT and waits for no answer.
+    if (e)
         curl_easy_cleanup(e);
-    }
 }
 
 } // namespace
 
 Pop3Client::Pop3Client(QObject* parent) : QObject(parent)
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    EnsureCurlGlobal();
 }
 
 Pop3Client::~Pop3Client()
@@ -495,6 +469,7 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->largestMessage = m_largestMessage;
     s->bodyLimit = m_largestMessage;
     s->host = host;
+    s->sockets->setMostOpens(1);
     auto link = std::make_shared<Pop3ClientLink>();
     link->client = this;
     s->post = [link, number](std::function<void(Pop3Client&)> event) {
@@ -513,13 +488,10 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->requests.push_back({kConnect, 0});
     m_session = s;
     m_link = link;
-    {
-        RunningWorkers& w = runningWorkers();
-        std::lock_guard lock(w.mutex);
-        ++w.count;
-    }
-    // The worker shares the session and the link; it is never waited for.
-    std::thread(runSession, s).detach();
+    // The worker shares the session and the link; it is never waited for. At
+    // the program's exit it is stopped as by Cancel().
+    ServerWork::Ticket ticket = ServerWork::Enter([s] { StopSession(*s); });
+    std::thread(runSession, s, std::move(ticket)).detach();
 }
 
 void Pop3Client::queue(int kind, qint32 message)
@@ -543,13 +515,8 @@ void Pop3Client::Close() { queue(kClose, 0); }
 void Pop3Client::Cancel()
 {
     ++m_sessionNumber;   // events still on their way are dropped
-    if (m_session) {
-        {
-            std::lock_guard lock(m_session->mutex);
-            m_session->abort = true;
-        }
-        m_session->wake.notify_one();
-    }
+    if (m_session)
+        StopSession(*m_session);
     // The worker ends on its own once it sees the abort; it posts nothing
     // more to this client.
     finishSession();
