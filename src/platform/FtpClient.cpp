@@ -408,7 +408,8 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
     if (rc != CURLE_OK) {
         QString text = !runError.isEmpty()
                            ? runError
-                           : QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed();
+                           : NameHostWhole(QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed(),
+                                           snap.host);
         long reply = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
         if (reply >= 400 && !text.contains(QString::number(reply)))
@@ -425,8 +426,32 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
 
 FtpClient::Snapshot FtpClient::snapshot() const
 {
-    return {m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime, m_totalFixed,
+    return {m_host, m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime, m_totalFixed,
             m_totalMinRate};
+}
+
+QString FtpClient::BareHost(const QString& host)
+{
+    static const QRegularExpression port(QStringLiteral(":[0-9]{1,5}$"));
+    return QString(host).remove(port);
+}
+
+QString FtpClient::NameHostWhole(QString text, const QString& host)
+{
+    // libcurl names the host without its port.
+    const QString name = BareHost(host);
+    constexpr int kLeast = 16;   // a shorter end is no sure sign of the name
+    if (name.size() <= kLeast || text.contains(name))
+        return text;
+    // The first place from which the rest of the text is the name's start.
+    for (qsizetype at = text.indexOf(QStringView(name).left(kLeast)); at >= 0;
+         at = text.indexOf(QStringView(name).left(kLeast), at + 1)) {
+        if (QStringView(name).startsWith(QStringView(text).mid(at))) {
+            text.truncate(at);
+            return text + name;
+        }
+    }
+    return text;
 }
 
 void FtpClient::removeLeftover(const Snapshot& snap, const Leftover& leftover)

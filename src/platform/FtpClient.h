@@ -134,6 +134,13 @@ public:
     static bool IsSafeName(const QString& name);
     // The debug text of a line of the dialogue, with the password masked.
     static QString MaskedDebugLine(const QString& line);
+    // The host without its port ("ftp.pool.test:2121": "ftp.pool.test"), as
+    // libcurl names it in its words.
+    static QString BareHost(const QString& host);
+    // libcurl's words on a failure, whose room is limited, with the host
+    // named whole where they end in its cut-off start: the window shortens a
+    // long name as it shows it, as it does a long file name.
+    static QString NameHostWhole(QString text, const QString& host);
     // The names of a listing (one a line, CR LF or LF), without empty lines
     // and without the names longer than kLongestName, whose number goes to
     // *leftOut.
@@ -164,7 +171,7 @@ private:
     struct Session;
     // The account and options of a request, taken when it starts.
     struct Snapshot {
-        QString user, password;
+        QString host, user, password;
         bool active = false;
         bool binary = false;
         int connectTimeout = 20;

@@ -31,12 +31,8 @@ struct Request {
 
 } // namespace
 
-// How a session reaches its client: the client lets go of it (cancel,
-// destruction) under the lock, so no event is posted to a client that is gone.
-struct Pop3ClientLink {
-    std::mutex mutex;
-    Pop3Client* client = nullptr;
-};
+// How a session reaches its client (cancel and destruction let go of it).
+struct Pop3ClientLink : WorkerLink<Pop3Client> {};
 
 struct Pop3Session {
     std::mutex mutex;
@@ -472,19 +468,7 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->sockets->setMostOpens(1);
     auto link = std::make_shared<Pop3ClientLink>();
     link->client = this;
-    s->post = [link, number](std::function<void(Pop3Client&)> event) {
-        std::lock_guard lock(link->mutex);
-        Pop3Client* client = link->client;
-        if (!client)
-            return;
-        QMetaObject::invokeMethod(
-            client,
-            [client, number, event = std::move(event)] {
-                if (client->m_sessionNumber == number)
-                    event(*client);
-            },
-            Qt::QueuedConnection);
-    };
+    s->post = Pop3ClientLink::Poster(link, [number](Pop3Client& c) { return c.m_sessionNumber == number; });
     s->requests.push_back({kConnect, 0});
     m_session = s;
     m_link = link;
@@ -524,10 +508,8 @@ void Pop3Client::Cancel()
 
 void Pop3Client::finishSession()
 {
-    if (m_link) {
-        std::lock_guard lock(m_link->mutex);
-        m_link->client = nullptr;
-    }
+    if (m_link)
+        m_link->letGo();
     m_link.reset();
     m_session.reset();
 }

@@ -309,12 +309,8 @@ void RedirectMailPortForTests(int from, int to)
 // ---------------------------------------------------------------------------
 // The send on its worker thread
 
-// How a send reaches its client: the client lets go of it (abort,
-// destruction) under the lock, so no event is posted to a client that is gone.
-struct SmtpClientLink {
-    std::mutex mutex;
-    SmtpClient* client = nullptr;
-};
+// How a send reaches its client (abort and destruction let go of it).
+struct SmtpClientLink : WorkerLink<SmtpClient> {};
 
 struct SmtpSendJob {
     std::atomic<bool> abort{false};
@@ -642,19 +638,7 @@ void SmtpClient::Send()
     job->control.sockets = job->sockets;
     auto link = std::make_shared<SmtpClientLink>();
     link->client = this;
-    job->post = [link, number](std::function<void(SmtpClient&)> event) {
-        std::lock_guard lock(link->mutex);
-        SmtpClient* client = link->client;
-        if (!client)
-            return;
-        QMetaObject::invokeMethod(
-            client,
-            [client, number, event = std::move(event)] {
-                if (client->m_sendNumber == number)
-                    event(*client);
-            },
-            Qt::QueuedConnection);
-    };
+    job->post = SmtpClientLink::Poster(link, [number](SmtpClient& c) { return c.m_sendNumber == number; });
     m_job = job;
     m_link = link;
     // The worker shares the job and the link; it is never waited for. At the
@@ -668,10 +652,8 @@ void SmtpClient::Send()
 
 void SmtpClient::finishJob()
 {
-    if (m_link) {
-        std::lock_guard lock(m_link->mutex);
-        m_link->client = nullptr;
-    }
+    if (m_link)
+        m_link->letGo();
     m_link.reset();
     m_job.reset();
 }

@@ -26,7 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -102,9 +101,7 @@ QString leftOutText(int count)
 QStringList hostNames(const QString& host)
 {
     QStringList names{host};
-    static const QRegularExpression port(QStringLiteral(":[0-9]{1,5}$"));
-    const QString bare = QString(host).remove(port);
-    if (bare != host)
+    if (const QString bare = platform::FtpClient::BareHost(host); bare != host)
         names << bare;
     return names;
 }

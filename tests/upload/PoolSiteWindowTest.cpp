@@ -599,6 +599,28 @@ INSTANTIATE_TEST_SUITE_P(
         LongNameCase{"NoBareFileName", ".htm\" cannot be used as a file name.", 0, true}),
     [](const ::testing::TestParamInfo<LongNameCase>& i) { return std::string(i.param.label); });
 
+// ---- A host name of 5,000 characters: the error in the status line shows
+// it shortened to the line's width ("…"), and the window keeps its size.
+TEST_F(PoolSiteWindow, ALongHostNameIsElidedInTheStatusLine)
+{
+    const QString host = QString(5000, 'h');
+    open({}, false, nullptr, host);
+    w->show();
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    QApplication::processEvents();
+    const QSize before = w->size();
+    button("cmdConnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); }))
+        << status().left(300).toStdString();
+    QApplication::processEvents();
+    const QString shown = status();
+    auto* line = find<QLabel>("lblStatus");
+    EXPECT_TRUE(shown.contains("hhhhh")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << shown.toStdString();
+    EXPECT_EQ(w->size(), before);
+}
+
 // ---- A name longer than any server holds (here of a million characters)
 // is left out of the server list, and the status line says how many were.
 TEST_F(PoolSiteWindow, NamesLongerThanAnyServerHoldsAreLeftOutAndCounted)
