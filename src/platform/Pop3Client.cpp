@@ -41,9 +41,11 @@ struct Pop3Session {
     std::atomic<bool> abort{false};
     // One connection per session: a lost connection ends the session instead
     // of a fresh logon, whose message numbers and deletions would start anew.
-    // A cancel cuts it, so no wait on the server (an answer, the answer to
-    // QUIT) holds the worker.
+    // A cancel stops the request in progress at once and cuts the
+    // connection, so no wait on the server (an answer, a name lookup, the
+    // answer to QUIT) holds the worker.
     std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
+    TransferControl control;
 
     QByteArray url, user, password, caFile;
     QString host;
@@ -187,12 +189,14 @@ void StopSession(Pop3Session& s)
         s.abort = true;
     }
     s.wake.notify_one();
-    s.sockets->cut();
+    s.control.stop();
 }
 
-// One request on the open connection: command (empty for RETR) on the
-// message number (0 for none), within its time limit.
-CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody, long limitMs)
+// One request on the open connection (kept by multi between requests):
+// command (empty for RETR) on the message number (0 for none), within its
+// time limit.
+CURLcode perform(CURLM* multi, CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody,
+                 long limitMs)
 {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limitMs);
     QByteArray url = s.url + "/";
@@ -206,18 +210,18 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
     curl_easy_setopt(e, CURLOPT_URL, url.constData());
     curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, command);
     curl_easy_setopt(e, CURLOPT_NOBODY, withBody ? 0L : 1L);
-    CURLcode result = curl_easy_perform(e);
+    QString runError;   // the error buffer says as much
+    CURLcode result = CURLcode(RunInterruptibly(multi, e, s.control, &runError));
     // A single-line answer must be there and be "+OK".
     if (result == CURLE_OK && !withBody && s.lastOk.isEmpty())
         result = CURLE_WEIRD_SERVER_REPLY;
     // A server ends an answer with its end marker and then waits for the
     // next command: a connection that is closed (or has more to read) after
     // the answer cut it off.
-    curl_socket_t open = CURL_SOCKET_BAD;
     if (result == CURLE_OK && withBody) {
         char probe = 0;
-        if (curl_easy_getinfo(e, CURLINFO_ACTIVESOCKET, &open) != CURLE_OK || open == CURL_SOCKET_BAD
-            || recv(open, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0) {
+        const curl_socket_t open = s.sockets->onlyOpen();
+        if (open == CURL_SOCKET_BAD || recv(open, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0) {
             result = CURLE_PARTIAL_FILE;
             qstrncpy(s.errorBuffer, "The server closed the connection before the end of the message.",
                      CURL_ERROR_SIZE);
@@ -229,13 +233,25 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
 void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
 {
     CURL* e = openHandle(*s);
+    CURLM* multi = e ? curl_multi_init() : nullptr;
+    // The end of the handles: the end of the connection, with QUIT unless
+    // the connection was cut first.
+    auto closeHandles = [&] {
+        if (e)
+            curl_easy_cleanup(e);
+        if (multi)
+            curl_multi_cleanup(multi);
+        e = nullptr;
+        multi = nullptr;
+    };
     auto fail = [&](qint32 code, const QString& why) {
         s->post([code, why](Pop3Client& c) {
             c.finishSession();
             emit c.OnError(code, why);
         });
     };
-    if (!e) {
+    if (!e || !multi) {
+        closeHandles();
         fail(CURLE_FAILED_INIT, QStringLiteral("The mail connection could not be set up."));
         return;
     }
@@ -250,10 +266,9 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             s->requests.pop_front();
         }
         if (r.kind == kClose) {
-            // The QUIT goes with the end of the handle; the server then
+            // The QUIT goes with the end of the handles; the server then
             // removes the messages deleted in this session.
-            curl_easy_cleanup(e);
-            e = nullptr;
+            closeHandles();
             s->post([](Pop3Client& c) {
                 c.finishSession();
                 emit c.OnClosed();
@@ -268,7 +283,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
         switch (r.kind) {
         case kConnect:
             // The greeting, CAPA, USER, PASS and the NOOP.
-            result = perform(e, *s, "NOOP", 0, false,
+            result = perform(multi, e, *s, "NOOP", 0, false,
                              TransferTimeLimitMs(0, s->connectTimeout + 5 * s->responseTimeout, s->minimumRate));
             if (result == CURLE_OK) {
                 s->strictAnswers = true;
@@ -276,7 +291,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             }
             break;
         case kCount:
-            result = perform(e, *s, "STAT", 0, false, answerMs);
+            result = perform(multi, e, *s, "STAT", 0, false, answerMs);
             if (result == CURLE_OK) {
                 const QByteArray field = answerFields(s->lastOk).value(0);
                 bool ok = false;
@@ -293,7 +308,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             }
             break;
         case kSize:
-            result = perform(e, *s, "LIST", n, false, answerMs);
+            result = perform(multi, e, *s, "LIST", n, false, answerMs);
             if (result == CURLE_OK) {
                 const QByteArray field = answerFields(s->lastOk).value(1);
                 bool ok = false;
@@ -311,7 +326,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             }
             break;
         case kId:
-            result = perform(e, *s, "UIDL", n, false, answerMs);
+            result = perform(multi, e, *s, "UIDL", n, false, answerMs);
             if (result == CURLE_OK) {
                 const QString id = QString::fromLatin1(answerFields(s->lastOk).value(1));
                 if (id.isEmpty())
@@ -324,7 +339,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             // The announced size sets the time limit; a message larger than
             // allowed is not fetched at all.
             if (!s->sizes.contains(n)) {
-                result = perform(e, *s, "LIST", n, false, answerMs);
+                result = perform(multi, e, *s, "LIST", n, false, answerMs);
                 bool ok = false;
                 const qint64 size = result == CURLE_OK ? answerFields(s->lastOk).value(1).toLongLong(&ok) : -1;
                 if (result == CURLE_OK && (!ok || size < 0)) {
@@ -354,7 +369,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             s->unreported = 0;
             s->lastReport = std::chrono::steady_clock::now();
             s->post([n](Pop3Client& c) { emit c.OnRetrieve(n); });
-            result = perform(e, *s, nullptr, n, true,
+            result = perform(multi, e, *s, nullptr, n, true,
                              TransferTimeLimitMs(size, s->responseTimeout, s->minimumRate));
             if (s->bodyTooLarge) {
                 s->body.clear();
@@ -374,7 +389,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             break;
         }
         case kDelete:
-            result = perform(e, *s, "DELE", n, false, answerMs);
+            result = perform(multi, e, *s, "DELE", n, false, answerMs);
             if (result == CURLE_OK)
                 s->post([n](Pop3Client& c) { emit c.OnDeleted(n); });
             break;
@@ -389,15 +404,14 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
             // effect) and without a wait for a server that may be gone: the
             // connection is cut first.
             s->sockets->cut();
-            curl_easy_cleanup(e);
+            closeHandles();
             fail(qint32(result), why);
             return;
         }
     }
     // Cancelled: the client has forgotten this session. Its connection was
-    // cut: the end of the handle sends no QUIT and waits for no answer.
-    if (e)
-        curl_easy_cleanup(e);
+    // cut: the end of the handles sends no QUIT and waits for no answer.
+    closeHandles();
 }
 
 } // namespace
@@ -466,6 +480,7 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->bodyLimit = m_largestMessage;
     s->host = host;
     s->sockets->setMostOpens(1);
+    s->control.sockets = s->sockets;
     auto link = std::make_shared<Pop3ClientLink>();
     link->client = this;
     s->post = Pop3ClientLink::Poster(link, [number](Pop3Client& c) { return c.m_sessionNumber == number; });

@@ -67,6 +67,12 @@ bool SocketWatch::isCut() const
     return m_cut;
 }
 
+curl_socket_t SocketWatch::onlyOpen() const
+{
+    std::lock_guard hold(m_lock);
+    return m_open.size() == 1 ? m_open.front() : CURL_SOCKET_BAD;
+}
+
 void SocketWatch::setMostOpens(int most)
 {
     std::lock_guard hold(m_lock);

@@ -33,6 +33,8 @@ public:
     // At most this many sockets are ever opened (0 = any number): a session
     // that must not log on anew after a lost connection (POP3) takes one.
     void setMostOpens(int most);
+    // The one socket open now; CURL_SOCKET_BAD when none or several are.
+    curl_socket_t onlyOpen() const;
 
 private:
     static curl_socket_t openSocket(void* watch, curlsocktype purpose, curl_sockaddr* address);

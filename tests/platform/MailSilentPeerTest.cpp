@@ -162,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         MailCase{"Pop3QuitNeverAnswered_Cancel", Client::Pop3, Peer::Stalled, End::Cancel},
         MailCase{"Pop3QuitNeverAnswered_ProgramExit", Client::Pop3, Peer::Stalled, End::ProgramExit},
         MailCase{"Pop3LookupNeverAnswers_Cancel", Client::Pop3, Peer::LookupNeverAnswers, End::Cancel},
+        MailCase{"Pop3LookupNeverAnswers_ProgramExit", Client::Pop3, Peer::LookupNeverAnswers, End::ProgramExit},
         MailCase{"SmtpStalled_Abort", Client::Smtp, Peer::Stalled, End::Cancel},
         MailCase{"SmtpStalled_ProgramExit", Client::Smtp, Peer::Stalled, End::ProgramExit},
         MailCase{"SmtpLookupNeverAnswers_Abort", Client::Smtp, Peer::LookupNeverAnswers, End::Cancel},
