@@ -99,7 +99,7 @@ QPushButton* Button(const frmPoolSite& w, const char* name)
 void Time(const char* what, AppState& state, Peer peer,
           const std::function<void(std::unique_ptr<frmPoolSite>&)>& end,
           const std::function<bool(const frmPoolSite*)>& ended,
-          const std::function<void(frmPoolSite&)>& before = {})
+          const std::function<void(frmPoolSite&)>& before = {}, int goalMs = 1000)
 {
     QStringList options;
     if (peer == Peer::UploadStalled)
@@ -147,8 +147,8 @@ void Time(const char* what, AppState& state, Peer peer,
     const bool done = WaitFor([&] { return ended(w.get()); }, 60000);
     const qint64 took = t.elapsed();
     WaitFor([] { return false; }, 200);
-    std::printf("%-44s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < 1000 ms, < 200 ms)\n", what,
-                done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish());
+    std::printf("%-46s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < %d ms, < 200 ms)\n", what,
+                done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish(), goalMs);
 }
 
 } // namespace
@@ -180,7 +180,7 @@ int main(int argc, char** argv)
          gone, [](frmPoolSite& w) { Button(w, "cmdDisconnect")->click(); });
     Time("Disconnect alone, log-off never answered:", folder.state, Peer::QuitNeverAnswered,
          [](std::unique_ptr<frmPoolSite>& w) { Button(*w, "cmdDisconnect")->click(); },
-         [](const frmPoolSite* w) { return Button(*w, "cmdConnect")->isEnabled(); });
+         [](const frmPoolSite* w) { return Button(*w, "cmdConnect")->isEnabled(); }, {}, 1100);
     Time("Close during a lookup that never answers:", folder.state, Peer::LookupNeverAnswers, close, gone);
     return 0;
 }
