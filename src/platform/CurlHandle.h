@@ -25,6 +25,19 @@ struct CurlHandleSetup {
     SocketWatch* sockets = nullptr;             // when set, sees the handle's sockets (so a stop can cut them)
 };
 
+// Ends both handles (either may be null) and forgets them; the connections
+// the multi handle keeps end with it (with a log-off where the protocol has
+// one, unless their sockets were cut).
+inline void EndCurlHandles(CURL*& easy, CURLM*& multi)
+{
+    if (easy)
+        curl_easy_cleanup(easy);
+    if (multi)
+        curl_multi_cleanup(multi);
+    easy = nullptr;
+    multi = nullptr;
+}
+
 // A new easy handle and a multi handle to run it: both, or (false) neither.
 inline bool NewCurlHandles(CURL*& easy, CURLM*& multi)
 {
@@ -32,12 +45,7 @@ inline bool NewCurlHandles(CURL*& easy, CURLM*& multi)
     multi = curl_multi_init();
     if (easy && multi)
         return true;
-    if (easy)
-        curl_easy_cleanup(easy);
-    if (multi)
-        curl_multi_cleanup(multi);
-    easy = nullptr;
-    multi = nullptr;
+    EndCurlHandles(easy, multi);
     return false;
 }
 

@@ -38,15 +38,7 @@ struct FtpClient::Session {
         }
         close();
     }
-    void close()
-    {
-        if (curl)
-            curl_easy_cleanup(curl);
-        if (multi)
-            curl_multi_cleanup(multi);
-        curl = nullptr;
-        multi = nullptr;
-    }
+    void close() { EndCurlHandles(curl, multi); }
 };
 
 namespace {

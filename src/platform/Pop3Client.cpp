@@ -236,14 +236,7 @@ void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
     CURLM* multi = e ? curl_multi_init() : nullptr;
     // The end of the handles: the end of the connection, with QUIT unless
     // the connection was cut first.
-    auto closeHandles = [&] {
-        if (e)
-            curl_easy_cleanup(e);
-        if (multi)
-            curl_multi_cleanup(multi);
-        e = nullptr;
-        multi = nullptr;
-    };
+    auto closeHandles = [&] { EndCurlHandles(e, multi); };
     auto fail = [&](qint32 code, const QString& why) {
         s->post([code, why](Pop3Client& c) {
             c.finishSession();
