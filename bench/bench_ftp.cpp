@@ -1,11 +1,15 @@
-// Times Stop and Close of the site manager's upload against a loopback FTP
-// server (tests/support/ftp_server.py --stall-upload) that takes the first
-// 64 KB of a 16 MB page and then stops answering anything, even new
-// connections. Prints how long Stop takes to end the transfer, how long
-// Close takes to end the window, and the longest gap of the window thread's
-// event loop meanwhile. Goals: Stop and Close under 1 s, no gap over 200 ms.
+// Times how the site manager ends against loopback FTP peers that stay
+// silent (tests/support/ftp_server.py): a server that takes the first 64 KB
+// of a 16 MB page and then stops answering anything, even new connections;
+// one that takes a whole page and never confirms it; one that never answers
+// the log-off (QUIT); and a name lookup that never answers. Prints how long
+// Stop, Close, and Exit after Disconnect take to end, and the longest gap of
+// the window thread's event loop meanwhile. Goals: each under 1 s, no gap
+// over 200 ms. Disconnect alone waits a second at most for the answer to the
+// log-off (libcurl's shortest answer time), off the window thread.
 #include "BenchProgramFolder.h"
 #include "platform/FtpClient.h"
+#include "support/NeverAnsweringLookup.h"
 #include "upload/PoolSiteFiles.h"
 #include "support/WaitFor.h"
 #include "upload/frmPoolSite.h"
@@ -53,17 +57,19 @@ struct LoopGap {
     }
 };
 
-struct StalledServer {
+enum class Peer { UploadStalled, UploadNeverConfirmed, QuitNeverAnswered, LookupNeverAnswers };
+
+struct SilentServer {
     QTemporaryDir root;
     QProcess proc;
     QString host;
-    StalledServer()
+    explicit SilentServer(const QStringList& options)
     {
         proc.setProcessChannelMode(QProcess::MergedChannels);
         proc.start(QStringLiteral("/usr/bin/python3"),
-                   {QStringLiteral("-u"), QStringLiteral(QB_SOURCE_DIR "/tests/support/ftp_server.py"), root.path(),
-                    QStringLiteral("pool"), QStringLiteral("secret"), QStringLiteral("--stall-upload"),
-                    QString::number(kStoredBytes)});
+                   QStringList{QStringLiteral("-u"), QStringLiteral(QB_SOURCE_DIR "/tests/support/ftp_server.py"),
+                               root.path(), QStringLiteral("pool"), QStringLiteral("secret")} +
+                       options);
         QByteArray out;
         const QRegularExpression portLine(QStringLiteral("port (\\d+)"));
         while (host.isEmpty() && proc.waitForReadyRead(30000)) {
@@ -72,39 +78,68 @@ struct StalledServer {
                 host = QStringLiteral("127.0.0.1:") + m.captured(1);
         }
     }
-    ~StalledServer()
+    ~SilentServer()
     {
         proc.kill();
         proc.waitForFinished(5000);
     }
-    bool stalled() const { return QFileInfo(root.filePath(QStringLiteral("big.gif.part"))).size() >= kStoredBytes; }
+    qint64 stored() const { return QFileInfo(root.filePath(QStringLiteral("big.gif.part"))).size(); }
 };
 
 QString Status(const frmPoolSite& w) { return w.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(); }
-
-// Opens the window on a new stalling server, connects, starts the upload of
-// big.gif and, once the server has stalled it, times end(window): until
-// ended() holds, and the longest event-loop gap meanwhile. Prints one line.
-void Time(const char* what, AppState& state, const std::function<void(std::unique_ptr<frmPoolSite>&)>& end,
-          const std::function<bool(const frmPoolSite*)>& ended)
+QPushButton* Button(const frmPoolSite& w, const char* name)
 {
-    StalledServer server;
-    SaveFtpAccount({server.host, QStringLiteral("pool"), QStringLiteral("secret"), false});
+    return w.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// Opens the window on a new silent peer and brings it to its silence (the
+// upload stalled or unconfirmed, the connection idle, the lookup waiting);
+// then times end(window) until ended() holds, and the longest event-loop gap
+// meanwhile. Prints one line.
+void Time(const char* what, AppState& state, Peer peer,
+          const std::function<void(std::unique_ptr<frmPoolSite>&)>& end,
+          const std::function<bool(const frmPoolSite*)>& ended,
+          const std::function<void(frmPoolSite&)>& before = {}, int goalMs = 1000)
+{
+    QStringList options;
+    if (peer == Peer::UploadStalled)
+        options = {QStringLiteral("--stall-upload"), QString::number(kStoredBytes)};
+    if (peer == Peer::UploadNeverConfirmed)
+        options = {QStringLiteral("--no-confirm")};
+    if (peer == Peer::QuitNeverAnswered)
+        options = {QStringLiteral("--stall-quit")};
+    SilentServer server(options);
+    const qint64 pageBytes = peer == Peer::UploadStalled ? 16 * 1024 * 1024 : 200000;
+    QFile page(state.WebPagesPath + QStringLiteral("big.gif"));
+    if (!page.open(QIODevice::WriteOnly | QIODevice::Truncate) || page.write(QByteArray(pageBytes, 'g')) < 0)
+        return;
+    page.close();
+    const QString host = peer == Peer::LookupNeverAnswers ? QString::fromLatin1(kNeverAnsweringHost) : server.host;
+    SaveFtpAccount({host, QStringLiteral("pool"), QStringLiteral("secret"), false});
     auto w = std::make_unique<frmPoolSite>(state);
     w->Client()->setTimeouts(30, 30);
     w->show();
-    w->findChild<QPushButton*>(QStringLiteral("cmdConnect"))->click();
-    if (!WaitFor([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000)) {
-        std::printf("%s: no connection to the test server\n", what);
-        return;
+    Button(*w, "cmdConnect")->click();
+    if (peer == Peer::LookupNeverAnswers) {
+        WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }, 30000);
+    } else {
+        if (!WaitFor([&] { return Status(*w) == QLatin1String("Connected!"); }, 30000)) {
+            std::printf("%s: no connection to the test server\n", what);
+            return;
+        }
+        if (peer != Peer::QuitNeverAnswered) {
+            w->findChild<QListWidget*>(QStringLiteral("lstGraphic"))->item(0)->setSelected(true);
+            Button(*w, "cmdUploadBinary")->click();
+            const qint64 stored = peer == Peer::UploadStalled ? kStoredBytes : pageBytes;
+            if (!WaitFor([&] { return server.stored() >= stored; }, 30000)) {
+                std::printf("%s: the server did not take the upload\n", what);
+                return;
+            }
+        }
     }
-    w->findChild<QListWidget*>(QStringLiteral("lstGraphic"))->item(0)->setSelected(true);
-    w->findChild<QPushButton*>(QStringLiteral("cmdUploadBinary"))->click();
-    if (!WaitFor([&] { return server.stalled(); }, 30000)) {
-        std::printf("%s: the server did not stall the upload\n", what);
-        return;
-    }
-    WaitFor([] { return false; }, 300);   // the stall goes on a moment
+    if (before)
+        before(*w);
+    WaitFor([] { return false; }, 300);   // the silence goes on a moment
     LoopGap gap;
     QElapsedTimer t;
     t.start();
@@ -112,8 +147,8 @@ void Time(const char* what, AppState& state, const std::function<void(std::uniqu
     const bool done = WaitFor([&] { return ended(w.get()); }, 60000);
     const qint64 took = t.elapsed();
     WaitFor([] { return false; }, 200);
-    std::printf("%-26s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < 1000 ms, < 200 ms)\n", what,
-                done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish());
+    std::printf("%-46s %s after %5lld ms, longest event-loop gap %4lld ms   (goals < %d ms, < 200 ms)\n", what,
+                done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish(), goalMs);
 }
 
 } // namespace
@@ -124,19 +159,28 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     BenchProgramFolder folder;
     QDir().mkpath(folder.state.WebPagesPath);
-    QFile page(folder.state.WebPagesPath + QStringLiteral("big.gif"));
-    if (!page.open(QIODevice::WriteOnly) || page.write(QByteArray(16 * 1024 * 1024, 'g')) < 0)
-        return 1;
-    page.close();
 
-    Time("Stop on a stalled upload:", folder.state,
-         [](std::unique_ptr<frmPoolSite>& w) { w->findChild<QPushButton*>(QStringLiteral("cmdStop"))->click(); },
-         [](const frmPoolSite* w) { return w->Client()->state() != platform::FtpClient::Sending; });
-    Time("Close on a stalled upload:", folder.state,
+    const auto stop = [](std::unique_ptr<frmPoolSite>& w) { Button(*w, "cmdStop")->click(); };
+    const auto stopped = [](const frmPoolSite* w) { return w->Client()->state() != platform::FtpClient::Sending; };
+    const auto close = [](std::unique_ptr<frmPoolSite>& w) {
+        w->close();
+        w.reset();
+    };
+    const auto gone = [](const frmPoolSite* w) { return w == nullptr; };
+    Time("Stop on a stalled upload:", folder.state, Peer::UploadStalled, stop, stopped);
+    Time("Close on a stalled upload:", folder.state, Peer::UploadStalled, close, gone);
+    Time("Stop on an upload never confirmed:", folder.state, Peer::UploadNeverConfirmed, stop, stopped);
+    Time("Close on an upload never confirmed:", folder.state, Peer::UploadNeverConfirmed, close, gone);
+    Time("Close, log-off never answered:", folder.state, Peer::QuitNeverAnswered, close, gone);
+    Time("Exit after Disconnect, log-off never answered:", folder.state, Peer::QuitNeverAnswered,
          [](std::unique_ptr<frmPoolSite>& w) {
-             w->close();
+             Button(*w, "cmdExit")->click();
              w.reset();
          },
-         [](const frmPoolSite* w) { return w == nullptr; });
+         gone, [](frmPoolSite& w) { Button(w, "cmdDisconnect")->click(); });
+    Time("Disconnect alone, log-off never answered:", folder.state, Peer::QuitNeverAnswered,
+         [](std::unique_ptr<frmPoolSite>& w) { Button(*w, "cmdDisconnect")->click(); },
+         [](const frmPoolSite* w) { return Button(*w, "cmdConnect")->isEnabled(); }, {}, 1100);
+    Time("Close during a lookup that never answers:", folder.state, Peer::LookupNeverAnswers, close, gone);
     return 0;
 }

@@ -1,7 +1,13 @@
 #pragma once
-// What the program's libcurl handles (the download in Transfer, the POP3 and
-// the SMTP client) set up alike; each client adds its own options after.
+// What the program's libcurl handles (the download in Transfer, the FTP, the
+// POP3 and the SMTP client) set up alike; each client adds its own options
+// after.
+#include "platform/ServerWork.h"
+
 #include <curl/curl.h>
+
+// CURLOPT_QUICK_EXIT came with libcurl 7.87.0.
+static_assert(LIBCURL_VERSION_NUM >= 0x075700, "libcurl 7.87.0 or later is needed (CURLOPT_QUICK_EXIT)");
 
 namespace platform {
 
@@ -15,7 +21,22 @@ struct CurlHandleSetup {
     void* exchangeData = nullptr;
     const char* caFile = nullptr;               // certificate authorities trusted; empty: the system's
     const char* protocols = nullptr;            // "http,https": the only ones taken, redirections too
+    const char* redirectProtocols = nullptr;    // when set, the only ones a redirection may go to
+    SocketWatch* sockets = nullptr;             // when set, sees the handle's sockets (so a stop can cut them)
 };
+
+// Ends both handles (either may be null) and forgets them; the connections
+// the multi handle keeps end with it (with a log-off where the protocol has
+// one, unless their sockets were cut).
+inline void EndCurlHandles(CURL*& easy, CURLM*& multi)
+{
+    if (easy)
+        curl_easy_cleanup(easy);
+    if (multi)
+        curl_multi_cleanup(multi);
+    easy = nullptr;
+    multi = nullptr;
+}
 
 // A new easy handle and a multi handle to run it: both, or (false) neither.
 inline bool NewCurlHandles(CURL*& easy, CURLM*& multi)
@@ -24,21 +45,19 @@ inline bool NewCurlHandles(CURL*& easy, CURLM*& multi)
     multi = curl_multi_init();
     if (easy && multi)
         return true;
-    if (easy)
-        curl_easy_cleanup(easy);
-    if (multi)
-        curl_multi_cleanup(multi);
-    easy = nullptr;
-    multi = nullptr;
+    EndCurlHandles(easy, multi);
     return false;
 }
 
 // Sets the options of setup on easy, besides these always: no signals (the
-// handles run on worker threads), and the server's certificate and name are
-// checked.
+// handles run on worker threads), the server's certificate and name are
+// checked, and a name lookup still on its way when the handle is stopped or
+// ended is left to finish alone (CURLOPT_QUICK_EXIT): a lookup that never
+// answers cannot hold a stop, a close or the program's exit.
 inline void SetUpCurlHandle(CURL* easy, const CurlHandleSetup& setup)
 {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, setup.errorBuffer);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -46,8 +65,13 @@ inline void SetUpCurlHandle(CURL* easy, const CurlHandleSetup& setup)
         curl_easy_setopt(easy, CURLOPT_CAINFO, setup.caFile);
     if (setup.protocols) {
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, setup.protocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, setup.protocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                         setup.redirectProtocols ? setup.redirectProtocols : setup.protocols);
+    } else if (setup.redirectProtocols) {
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, setup.redirectProtocols);
     }
+    if (setup.sockets)
+        setup.sockets->attach(easy);
     if (setup.exchange) {
         curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
         curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, setup.exchange);

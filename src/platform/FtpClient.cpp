@@ -2,6 +2,7 @@
 
 #include "platform/CurlHandle.h"
 #include "platform/FileWriter.h"
+#include "platform/ServerWork.h"
 #include "platform/Transfer.h"
 
 #include <QFile>
@@ -18,13 +19,16 @@
 namespace platform {
 
 // The connection kept between requests: the handle and the multi handle that
-// runs it (which holds the open connection between runs).
+// runs it (which holds the open connection between runs), and the watch of
+// its sockets, which a stop cuts.
 struct FtpClient::Session {
     CURL* curl = nullptr;
     CURLM* multi = nullptr;
-    ~Session() { close(); }
-    // Logs off within a second. The connections are the multi handle's, and
-    // it logs them off with the answer time of the handle last added to it.
+    std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
+    ~Session() { closeQuickly(); }
+    // Logs off (QUIT) within a second, or at once when the sockets are cut.
+    // The connections are the multi handle's, and it logs them off with the
+    // answer time of the handle last added to it.
     void closeQuickly()
     {
         if (curl && multi) {
@@ -34,15 +38,7 @@ struct FtpClient::Session {
         }
         close();
     }
-    void close()
-    {
-        if (curl)
-            curl_easy_cleanup(curl);
-        if (multi)
-            curl_multi_cleanup(multi);
-        curl = nullptr;
-        multi = nullptr;
-    }
+    void close() { EndCurlHandles(curl, multi); }
 };
 
 namespace {
@@ -160,12 +156,24 @@ FtpClient::FtpClient(QObject* parent)
 
 FtpClient::~FtpClient()
 {
-    // A stopped request ends at once; its leftover is given up with the client.
-    m_control->stop();
+    // A request still running is stopped: it ends at once whatever the server
+    // does (its connection is cut), and its leftover is given up with the
+    // client.
+    if (m_busy)
+        m_control->stop();
     if (m_worker.joinable())
         m_worker.join();
-    // A server that stopped answering cannot hold the window on the log-off.
-    m_session->closeQuickly();
+    // The log-off of an idle connection goes on alone: a server that stopped
+    // answering holds it a second at most, and neither the window nor the
+    // program's exit (which cuts it) waits for it.
+    if (m_session->curl || m_session->multi) {
+        std::shared_ptr<Session> session = std::move(m_session);
+        ServerWork::Ticket ticket = ServerWork::Enter([sockets = session->sockets] { sockets->cut(); });
+        std::thread([session, ticket]() mutable {
+            session->closeQuickly();
+            session.reset();
+        }).detach();
+    }
 }
 
 void FtpClient::setTotalLimit(int fixedSeconds, qint64 minBytesPerSecond)
@@ -207,6 +215,36 @@ bool FtpClient::IsSafeName(const QString& name)
             return false;
     }
     return !name.contains(QLatin1String(".."));
+}
+
+QStringList FtpClient::ListedNames(const QByteArray& listing, int* leftOut)
+{
+    QStringList names;
+    int longer = 0;
+    qsizetype from = 0;
+    while (from < listing.size()) {
+        qsizetype end = listing.indexOf('\n', from);
+        if (end < 0)
+            end = listing.size();
+        qsizetype length = end - from;
+        if (length > 0 && listing.at(end - 1) == '\r')
+            --length;
+        // A name of more than kLongestName characters takes more than that
+        // many bytes: only a line within four bytes a character is read.
+        if (length > qsizetype(kLongestName) * 4) {
+            ++longer;
+        } else if (length > 0) {
+            const QString name = QString::fromUtf8(listing.constData() + from, length);
+            if (name.size() > kLongestName)
+                ++longer;
+            else
+                names.append(name);
+        }
+        from = end + 1;
+    }
+    if (leftOut)
+        *leftOut = longer;
+    return names;
 }
 
 QString FtpClient::MaskedDebugLine(const QString& line)
@@ -282,11 +320,16 @@ FtpStart FtpClient::run(State state, std::function<Outcome()> work)
         return busyStart();
     if (m_worker.joinable())
         m_worker.join();
+    // No worker runs now: the sockets of a stopped request may open again.
+    m_session->sockets->allow();
     m_control = std::make_shared<TransferControl>();
+    m_control->sockets = m_session->sockets;
     m_lastProgress = -1;
     setState(state);
     const bool onServer = state != Connecting && state != Disconnecting;
-    m_worker = std::thread([this, onServer, snap = snapshot(), work = std::move(work)] {
+    // The program's exit stops the request as Stop does.
+    ServerWork::Ticket ticket = ServerWork::Enter([control = m_control] { control->stop(); });
+    m_worker = std::thread([this, onServer, ticket, snap = snapshot(), work = std::move(work)] {
         if (onServer && m_leftover)
             removeLeftover(snap, *std::exchange(m_leftover, std::nullopt));
         Outcome o = work();
@@ -299,6 +342,7 @@ void FtpClient::finish(Outcome o)
 {
     if (m_worker.joinable())
         m_worker.join();
+    m_namesLeftOut = o.namesLeftOut;
     m_connected = o.connected;
     if (o.pathChanged)
         m_path = o.newPath;
@@ -343,7 +387,8 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
                            .answerSeconds = snap.lowSpeedTime,
                            .exchange = debugCallback,
                            .exchangeData = &ctx,
-                           .protocols = "ftp"});
+                           .protocols = "ftp",
+                           .sockets = m_session->sockets.get()});
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(snap.connectTimeout) * 1000L);
@@ -355,7 +400,8 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
     if (rc != CURLE_OK) {
         QString text = !runError.isEmpty()
                            ? runError
-                           : QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed();
+                           : NameHostWhole(QString::fromLatin1(errbuf[0] ? errbuf : curl_easy_strerror(rc)).trimmed(),
+                                           snap.host);
         long reply = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply);
         if (reply >= 400 && !text.contains(QString::number(reply)))
@@ -372,8 +418,32 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
 
 FtpClient::Snapshot FtpClient::snapshot() const
 {
-    return {m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime, m_totalFixed,
+    return {m_host, m_user, m_password, m_activeMode, m_binary, m_connectTimeout, m_lowSpeedTime, m_totalFixed,
             m_totalMinRate};
+}
+
+QString FtpClient::BareHost(const QString& host)
+{
+    static const QRegularExpression port(QStringLiteral(":[0-9]{1,5}$"));
+    return QString(host).remove(port);
+}
+
+QString FtpClient::NameHostWhole(QString text, const QString& host)
+{
+    // libcurl names the host without its port.
+    const QString name = BareHost(host);
+    constexpr int kLeast = 16;   // a shorter end is no sure sign of the name
+    if (name.size() <= kLeast || text.contains(name))
+        return text;
+    // The first place from which the rest of the text is the name's start.
+    for (qsizetype at = text.indexOf(QStringView(name).left(kLeast)); at >= 0;
+         at = text.indexOf(QStringView(name).left(kLeast), at + 1)) {
+        if (QStringView(name).startsWith(QStringView(text).mid(at))) {
+            text.truncate(at);
+            return text + name;
+        }
+    }
+    return text;
 }
 
 void FtpClient::removeLeftover(const Snapshot& snap, const Leftover& leftover)
@@ -391,10 +461,11 @@ FtpStart FtpClient::busyStart()
     return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
 }
 
-// Worker thread: closing the handle logs off (QUIT) and ends the connection.
+// Worker thread: closing the handle logs off (QUIT) and ends the connection,
+// within a second whatever the server does, at once when stopped.
 void FtpClient::dropConnection()
 {
-    m_session->close();
+    m_session->closeQuickly();
 }
 
 std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
@@ -502,13 +573,8 @@ FtpStart FtpClient::listDirectory()
         else if (sink.overLimit)
             o.errorString = QStringLiteral("The listing of %1 has more than %2 entries, the most the site manager shows.")
                                 .arg(folder, QLocale(QLocale::English).toString(Transfers().listingEntries));
-        if (rc == CURLE_OK) {
-            for (const QByteArray& line : sink.body.split('\n')) {
-                const QByteArray item = line.endsWith('\r') ? line.chopped(1) : line;
-                if (!item.isEmpty())
-                    o.items.append(QString::fromUtf8(item));
-            }
-        }
+        if (rc == CURLE_OK)
+            o.items = ListedNames(sink.body, &o.namesLeftOut);
         return o;
     });
 }
@@ -627,6 +693,11 @@ FtpStart FtpClient::deleteFile()
     });
 }
 
-void FtpClient::abortTransfer() { m_control->stop(); }
+void FtpClient::abortTransfer()
+{
+    // Only a request in progress: the stop cuts the connection it uses.
+    if (m_busy)
+        m_control->stop();
+}
 
 } // namespace platform

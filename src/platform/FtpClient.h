@@ -26,8 +26,17 @@
 // than Transfers().sitePageBytes and listings of more than
 // Transfers().listingEntries entries or Transfers().listingBytes bytes are
 // refused with an error naming the file or folder and the limit; the client
-// stops reading at the limit. The password never appears in a debug line
-// ("PASS ****") or in an error text.
+// stops reading at the limit. A listing leaves out the names longer than any
+// server really holds (kLongestName characters) and counts them
+// (namesLeftOut()). The password never appears in a debug line ("PASS ****")
+// or in an error text.
+//
+// No request, and not the client's end, waits for a server that stopped
+// answering: abortTransfer() and the destructor cut the connection of the
+// request in progress (libcurl's own waits for an answer end with it), a name
+// lookup that never answers is left behind, and the log-off (QUIT) waits a
+// second at most: on a thread of its own when the client ends. At the
+// program's exit a request still running is stopped as by abortTransfer().
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -60,6 +69,9 @@ public:
     static constexpr int kNotConnected = 20602;
     // The longest the removal of a failed upload's temporary file may take.
     static constexpr qint64 kCleanUpMs = 3000;
+    // The longest name a listing shows, in characters: more than any server
+    // holds (a path of Linux, 4,096 bytes, names a file in fewer).
+    static constexpr int kLongestName = 4096;
 
     enum State { Idle, Connecting, Connected, ChangingDirectory, Listing, Sending, Receiving,
                  Deleting, Disconnecting };
@@ -70,6 +82,7 @@ public:
 
     // Account and options, used by the next connect.
     void setHost(const QString& host) { m_host = host; }
+    QString host() const { return m_host; }
     void setUserName(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
     // True: active mode (the server connects back to a port of ours).
@@ -98,6 +111,8 @@ public:
     QString serverPath() const { return m_path; }
 
     bool busy() const { return m_busy.load(); }
+    // The names the last listing left out as longer than kLongestName.
+    int namesLeftOut() const { return m_namesLeftOut; }
     bool isConnected() const { return m_connected; }
     State state() const { return m_state; }
     QString stateText() const;
@@ -119,6 +134,17 @@ public:
     static bool IsSafeName(const QString& name);
     // The debug text of a line of the dialogue, with the password masked.
     static QString MaskedDebugLine(const QString& line);
+    // The host without its port ("ftp.pool.test:2121": "ftp.pool.test"), as
+    // libcurl names it in its words.
+    static QString BareHost(const QString& host);
+    // libcurl's words on a failure, whose room is limited, with the host
+    // named whole where they end in its cut-off start: the window shortens a
+    // long name as it shows it, as it does a long file name.
+    static QString NameHostWhole(QString text, const QString& host);
+    // The names of a listing (one a line, CR LF or LF), without empty lines
+    // and without the names longer than kLongestName, whose number goes to
+    // *leftOut.
+    static QStringList ListedNames(const QByteArray& listing, int* leftOut);
 
 signals:
     void Done(int lastMethod, int errorCode, const QString& errorString);
@@ -133,6 +159,7 @@ protected:
         int errorCode = 0;
         QString errorString;
         QStringList items;
+        int namesLeftOut = 0;
         QString newPath;
         bool connected = false;
         bool pathChanged = false;
@@ -144,7 +171,7 @@ private:
     struct Session;
     // The account and options of a request, taken when it starts.
     struct Snapshot {
-        QString user, password;
+        QString host, user, password;
         bool active = false;
         bool binary = false;
         int connectTimeout = 20;
@@ -189,6 +216,7 @@ private:
     int m_totalFixed = 120;
     qint64 m_totalMinRate = 4096;
     State m_state = Idle;
+    int m_namesLeftOut = 0;
     std::atomic<bool> m_busy{false};
     std::shared_ptr<TransferControl> m_control;
     std::atomic<qint64> m_lastProgress{-1};

@@ -2,6 +2,8 @@
 
 #include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
+#include "platform/ServerWork.h"
+#include "platform/Transfer.h"
 
 #include <QFile>
 #include <QHash>
@@ -27,43 +29,23 @@ struct Request {
     qint32 message = 0;
 };
 
-// The workers still running. A cancelled session's worker ends on its own;
-// at the program's exit the last ones get a few seconds to close their
-// connections before the libraries they use are torn down.
-struct RunningWorkers {
-    std::mutex mutex;
-    std::condition_variable ended;
-    int count = 0;
-};
-
-RunningWorkers& runningWorkers()
-{
-    // Never destroyed: a worker still running at the exit may use it to the end.
-    static RunningWorkers* workers = new RunningWorkers;
-    static struct WaitAtExit {
-        ~WaitAtExit()
-        {
-            std::unique_lock lock(workers->mutex);
-            workers->ended.wait_for(lock, std::chrono::seconds(5), [] { return workers->count == 0; });
-        }
-    } waitAtExit;
-    return *workers;
-}
-
 } // namespace
 
-// How a session reaches its client: the client lets go of it (cancel,
-// destruction) under the lock, so no event is posted to a client that is gone.
-struct Pop3ClientLink {
-    std::mutex mutex;
-    Pop3Client* client = nullptr;
-};
+// How a session reaches its client (cancel and destruction let go of it).
+struct Pop3ClientLink : WorkerLink<Pop3Client> {};
 
 struct Pop3Session {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Request> requests;
     std::atomic<bool> abort{false};
+    // One connection per session: a lost connection ends the session instead
+    // of a fresh logon, whose message numbers and deletions would start anew.
+    // A cancel stops the request in progress at once and cuts the
+    // connection, so no wait on the server (an answer, a name lookup, the
+    // answer to QUIT) holds the worker.
+    std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
+    TransferControl control;
 
     QByteArray url, user, password, caFile;
     QString host;
@@ -86,7 +68,6 @@ struct Pop3Session {
     qint64 bodyLimit = 0;          // more than this ends the transfer
     bool bodyTooLarge = false;
     QHash<qint32, qint64> sizes;   // the announced size of each message
-    int socketsOpened = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -145,17 +126,6 @@ size_t receive(char* data, size_t size, size_t count, void* user)
     return n;
 }
 
-// One connection per session: a lost connection ends the session instead of
-// a fresh logon, whose message numbers and deletions would start anew.
-curl_socket_t openOnce(void* user, curlsocktype, curl_sockaddr* address)
-{
-    auto* s = static_cast<Pop3Session*>(user);
-    if (s->socketsOpened > 0)
-        return CURL_SOCKET_BAD;
-    ++s->socketsOpened;
-    return socket(address->family, address->socktype, address->protocol);
-}
-
 int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto* s = static_cast<Pop3Session*>(user);
@@ -201,19 +171,32 @@ CURL* openHandle(Pop3Session& s)
                         .answerSeconds = s.responseTimeout,
                         .exchange = watchReplies,
                         .exchangeData = &s,
-                        .caFile = s.caFile.constData()});
+                        .caFile = s.caFile.constData(),
+                        .sockets = s.sockets.get()});
     curl_easy_setopt(e, CURLOPT_USERNAME, s.user.constData());
     curl_easy_setopt(e, CURLOPT_PASSWORD, s.password.constData());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &s);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openOnce);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &s);
     return e;
 }
 
-// One request on the open connection: command (empty for RETR) on the
-// message number (0 for none), within its time limit.
-CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody, long limitMs)
+// Ends the session's work at once, from any thread: the worker leaves its
+// wait for a request, and its connection is cut.
+void StopSession(Pop3Session& s)
+{
+    {
+        std::lock_guard lock(s.mutex);
+        s.abort = true;
+    }
+    s.wake.notify_one();
+    s.control.stop();
+}
+
+// One request on the open connection (kept by multi between requests):
+// command (empty for RETR) on the message number (0 for none), within its
+// time limit.
+CURLcode perform(CURLM* multi, CURL* e, Pop3Session& s, const char* command, qint32 message, bool withBody,
+                 long limitMs)
 {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limitMs);
     QByteArray url = s.url + "/";
@@ -227,18 +210,18 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
     curl_easy_setopt(e, CURLOPT_URL, url.constData());
     curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, command);
     curl_easy_setopt(e, CURLOPT_NOBODY, withBody ? 0L : 1L);
-    CURLcode result = curl_easy_perform(e);
+    QString runError;   // the error buffer says as much
+    CURLcode result = CURLcode(RunInterruptibly(multi, e, s.control, &runError));
     // A single-line answer must be there and be "+OK".
     if (result == CURLE_OK && !withBody && s.lastOk.isEmpty())
         result = CURLE_WEIRD_SERVER_REPLY;
     // A server ends an answer with its end marker and then waits for the
     // next command: a connection that is closed (or has more to read) after
     // the answer cut it off.
-    curl_socket_t open = CURL_SOCKET_BAD;
     if (result == CURLE_OK && withBody) {
         char probe = 0;
-        if (curl_easy_getinfo(e, CURLINFO_ACTIVESOCKET, &open) != CURLE_OK || open == CURL_SOCKET_BAD
-            || recv(open, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0) {
+        const curl_socket_t open = s.sockets->onlyOpen();
+        if (open == CURL_SOCKET_BAD || recv(open, &probe, 1, MSG_PEEK | MSG_DONTWAIT) >= 0) {
             result = CURLE_PARTIAL_FILE;
             qstrncpy(s.errorBuffer, "The server closed the connection before the end of the message.",
                      CURL_ERROR_SIZE);
@@ -247,25 +230,21 @@ CURLcode perform(CURL* e, Pop3Session& s, const char* command, qint32 message, b
     return result;
 }
 
-void runSession(std::shared_ptr<Pop3Session> s)
+void runSession(std::shared_ptr<Pop3Session> s, ServerWork::Ticket)
 {
-    struct Running {
-        ~Running()
-        {
-            RunningWorkers& w = runningWorkers();
-            std::lock_guard lock(w.mutex);
-            --w.count;
-            w.ended.notify_all();
-        }
-    } running;
     CURL* e = openHandle(*s);
+    CURLM* multi = e ? curl_multi_init() : nullptr;
+    // The end of the handles: the end of the connection, with QUIT unless
+    // the connection was cut first.
+    auto closeHandles = [&] { EndCurlHandles(e, multi); };
     auto fail = [&](qint32 code, const QString& why) {
         s->post([code, why](Pop3Client& c) {
             c.finishSession();
             emit c.OnError(code, why);
         });
     };
-    if (!e) {
+    if (!e || !multi) {
+        closeHandles();
         fail(CURLE_FAILED_INIT, QStringLiteral("The mail connection could not be set up."));
         return;
     }
@@ -280,10 +259,9 @@ void runSession(std::shared_ptr<Pop3Session> s)
             s->requests.pop_front();
         }
         if (r.kind == kClose) {
-            // The QUIT goes with the end of the handle; the server then
+            // The QUIT goes with the end of the handles; the server then
             // removes the messages deleted in this session.
-            curl_easy_cleanup(e);
-            e = nullptr;
+            closeHandles();
             s->post([](Pop3Client& c) {
                 c.finishSession();
                 emit c.OnClosed();
@@ -298,7 +276,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
         switch (r.kind) {
         case kConnect:
             // The greeting, CAPA, USER, PASS and the NOOP.
-            result = perform(e, *s, "NOOP", 0, false,
+            result = perform(multi, e, *s, "NOOP", 0, false,
                              TransferTimeLimitMs(0, s->connectTimeout + 5 * s->responseTimeout, s->minimumRate));
             if (result == CURLE_OK) {
                 s->strictAnswers = true;
@@ -306,7 +284,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             }
             break;
         case kCount:
-            result = perform(e, *s, "STAT", 0, false, answerMs);
+            result = perform(multi, e, *s, "STAT", 0, false, answerMs);
             if (result == CURLE_OK) {
                 const QByteArray field = answerFields(s->lastOk).value(0);
                 bool ok = false;
@@ -323,7 +301,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             }
             break;
         case kSize:
-            result = perform(e, *s, "LIST", n, false, answerMs);
+            result = perform(multi, e, *s, "LIST", n, false, answerMs);
             if (result == CURLE_OK) {
                 const QByteArray field = answerFields(s->lastOk).value(1);
                 bool ok = false;
@@ -341,7 +319,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             }
             break;
         case kId:
-            result = perform(e, *s, "UIDL", n, false, answerMs);
+            result = perform(multi, e, *s, "UIDL", n, false, answerMs);
             if (result == CURLE_OK) {
                 const QString id = QString::fromLatin1(answerFields(s->lastOk).value(1));
                 if (id.isEmpty())
@@ -354,7 +332,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             // The announced size sets the time limit; a message larger than
             // allowed is not fetched at all.
             if (!s->sizes.contains(n)) {
-                result = perform(e, *s, "LIST", n, false, answerMs);
+                result = perform(multi, e, *s, "LIST", n, false, answerMs);
                 bool ok = false;
                 const qint64 size = result == CURLE_OK ? answerFields(s->lastOk).value(1).toLongLong(&ok) : -1;
                 if (result == CURLE_OK && (!ok || size < 0)) {
@@ -384,7 +362,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             s->unreported = 0;
             s->lastReport = std::chrono::steady_clock::now();
             s->post([n](Pop3Client& c) { emit c.OnRetrieve(n); });
-            result = perform(e, *s, nullptr, n, true,
+            result = perform(multi, e, *s, nullptr, n, true,
                              TransferTimeLimitMs(size, s->responseTimeout, s->minimumRate));
             if (s->bodyTooLarge) {
                 s->body.clear();
@@ -404,7 +382,7 @@ void runSession(std::shared_ptr<Pop3Session> s)
             break;
         }
         case kDelete:
-            result = perform(e, *s, "DELE", n, false, answerMs);
+            result = perform(multi, e, *s, "DELE", n, false, answerMs);
             if (result == CURLE_OK)
                 s->post([n](Pop3Client& c) { emit c.OnDeleted(n); });
             break;
@@ -415,26 +393,25 @@ void runSession(std::shared_ptr<Pop3Session> s)
             const QString why = impossible.isEmpty() ? describeFailure(*s, result) : impossible;
             if (result == CURLE_OK || !s->unexpected.isEmpty())
                 result = CURLE_WEIRD_SERVER_REPLY;
-            // Leave without QUIT wherever possible: a short wait for a server
-            // that may be gone.
-            curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
-            curl_easy_cleanup(e);
+            // Leave without QUIT (the deletions of the session do not take
+            // effect) and without a wait for a server that may be gone: the
+            // connection is cut first.
+            s->sockets->cut();
+            closeHandles();
             fail(qint32(result), why);
             return;
         }
     }
-    // Cancelled: the client has forgotten this session.
-    if (e) {
-        curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, 2L);
-        curl_easy_cleanup(e);
-    }
+    // Cancelled: the client has forgotten this session. Its connection was
+    // cut: the end of the handles sends no QUIT and waits for no answer.
+    closeHandles();
 }
 
 } // namespace
 
 Pop3Client::Pop3Client(QObject* parent) : QObject(parent)
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    EnsureCurlGlobal();
 }
 
 Pop3Client::~Pop3Client()
@@ -495,31 +472,18 @@ void Pop3Client::Connect(const QString& hostText, const QString& user, const QSt
     s->largestMessage = m_largestMessage;
     s->bodyLimit = m_largestMessage;
     s->host = host;
+    s->sockets->setMostOpens(1);
+    s->control.sockets = s->sockets;
     auto link = std::make_shared<Pop3ClientLink>();
     link->client = this;
-    s->post = [link, number](std::function<void(Pop3Client&)> event) {
-        std::lock_guard lock(link->mutex);
-        Pop3Client* client = link->client;
-        if (!client)
-            return;
-        QMetaObject::invokeMethod(
-            client,
-            [client, number, event = std::move(event)] {
-                if (client->m_sessionNumber == number)
-                    event(*client);
-            },
-            Qt::QueuedConnection);
-    };
+    s->post = Pop3ClientLink::Poster(link, [number](Pop3Client& c) { return c.m_sessionNumber == number; });
     s->requests.push_back({kConnect, 0});
     m_session = s;
     m_link = link;
-    {
-        RunningWorkers& w = runningWorkers();
-        std::lock_guard lock(w.mutex);
-        ++w.count;
-    }
-    // The worker shares the session and the link; it is never waited for.
-    std::thread(runSession, s).detach();
+    // The worker shares the session and the link; it is never waited for. At
+    // the program's exit it is stopped as by Cancel().
+    ServerWork::Ticket ticket = ServerWork::Enter([s] { StopSession(*s); });
+    std::thread(runSession, s, std::move(ticket)).detach();
 }
 
 void Pop3Client::queue(int kind, qint32 message)
@@ -543,13 +507,8 @@ void Pop3Client::Close() { queue(kClose, 0); }
 void Pop3Client::Cancel()
 {
     ++m_sessionNumber;   // events still on their way are dropped
-    if (m_session) {
-        {
-            std::lock_guard lock(m_session->mutex);
-            m_session->abort = true;
-        }
-        m_session->wake.notify_one();
-    }
+    if (m_session)
+        StopSession(*m_session);
     // The worker ends on its own once it sees the abort; it posts nothing
     // more to this client.
     finishSession();
@@ -557,10 +516,8 @@ void Pop3Client::Cancel()
 
 void Pop3Client::finishSession()
 {
-    if (m_link) {
-        std::lock_guard lock(m_link->mutex);
-        m_link->client = nullptr;
-    }
+    if (m_link)
+        m_link->letGo();
     m_link.reset();
     m_session.reset();
 }

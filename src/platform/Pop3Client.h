@@ -21,11 +21,13 @@
 // (reported at once, quoting it), an answer that cannot be true such
 // as more than kMaxMessages messages or a negative size, a message larger
 // than the largest one allowed) is reported by OnError; the
-// connection then ends and the requests still queued are forgotten. A
-// connection that was lost never reaches QUIT, so the server keeps the
-// messages of its deletions. Cancel() returns at once and nothing more is
-// reported; the worker ends on its own (it owns what it uses, so the client
-// may be destroyed right after).
+// connection then ends (without QUIT) and the requests still queued are
+// forgotten. A connection that failed or was lost never reaches QUIT, so the
+// server keeps the messages of its deletions. Cancel() returns at once and
+// nothing more is reported; the worker ends on its own, at once (its
+// connection is cut, so it waits for no answer of the server), and owns what
+// it uses, so the client may be destroyed right after. At the program's exit
+// a session still running is stopped as by Cancel().
 //
 // Every command has a total time limit: one answer's time for a single-line
 // answer, and for a message that plus a second for every minimum-rate bytes

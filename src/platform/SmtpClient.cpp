@@ -1,6 +1,7 @@
 #include "platform/SmtpClient.h"
 #include "platform/CurlHandle.h"
 #include "platform/MailConnection.h"
+#include "platform/ServerWork.h"
 #include "platform/Transfer.h"
 
 #include <QDateTime>
@@ -24,10 +25,9 @@
 
 #include <climits>
 #include <mutex>
+#include <thread>
 #include <tuple>
 
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -309,9 +309,15 @@ void RedirectMailPortForTests(int from, int to)
 // ---------------------------------------------------------------------------
 // The send on its worker thread
 
+// How a send reaches its client (abort and destruction let go of it).
+struct SmtpClientLink : WorkerLink<SmtpClient> {};
+
 struct SmtpSendJob {
     std::atomic<bool> abort{false};
-    TransferControl control;   // stopped with abort, so the send's wait ends at once
+    // Stopped with abort, so the send's waits end at once: its sockets are
+    // cut (libcurl's wait for the answer to QUIT included).
+    TransferControl control;
+    std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
     BuiltMessage message;
     QByteArray url, user, password;
     QString host;
@@ -330,7 +336,6 @@ struct SmtpSendJob {
     QByteArray lastErrorReply;   // the server's last refusal still standing
     int lastErrorCode = 0;
     QByteArray unexpected;       // the first line that is no SMTP answer; ends the send
-    QList<curl_socket_t> sockets;   // open now (libcurl opens and closes them through us)
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -383,9 +388,8 @@ int watchReplies(CURL*, curl_infotype type, char* data, size_t size, void* user)
             if (job->unexpected.isEmpty()) {
                 job->unexpected = line;
                 // No goodbye either: libcurl would wait for the answer to
-                // QUIT from a server that does not speak SMTP.
-                for (curl_socket_t s : job->sockets)
-                    shutdown(s, SHUT_RDWR);
+                // QUIT from a server that does not speak SMTP. The stop cuts
+                // the connection.
                 job->control.stop();
             }
             continue;
@@ -413,20 +417,6 @@ int watchAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return static_cast<SmtpSendJob*>(user)->abort.load() ? 1 : 0;
 }
 
-curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* address)
-{
-    const curl_socket_t s = socket(address->family, address->socktype, address->protocol);
-    if (s != CURL_SOCKET_BAD)
-        static_cast<SmtpSendJob*>(user)->sockets << s;
-    return s;
-}
-
-int closeSocket(void* user, curl_socket_t s)
-{
-    static_cast<SmtpSendJob*>(user)->sockets.removeAll(s);
-    return close(s);
-}
-
 // A failure as the user reads it: the server's own answer when it refused,
 // else what went wrong with the connection. The password never shows.
 QString describeFailure(const SmtpSendJob& job, CURLcode result)
@@ -451,7 +441,7 @@ QString describeFailure(const SmtpSendJob& job, CURLcode result)
     return text;
 }
 
-void runJob(std::shared_ptr<SmtpSendJob> job)
+void runJob(std::shared_ptr<SmtpSendJob> job, ServerWork::Ticket)
 {
     CURL* e = nullptr;
     CURLM* multi = nullptr;
@@ -473,7 +463,8 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
                         .answerSeconds = job->responseTimeout,
                         .exchange = watchReplies,
                         .exchangeData = job.get(),
-                        .caFile = job->caFile.constData()});
+                        .caFile = job->caFile.constData(),
+                        .sockets = job->sockets.get()});
     curl_easy_setopt(e, CURLOPT_URL, job->url.constData());
     if (!job->user.isEmpty()) {
         curl_easy_setopt(e, CURLOPT_USERNAME, job->user.constData());
@@ -485,10 +476,6 @@ void runJob(std::shared_ptr<SmtpSendJob> job)
     curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(e, CURLOPT_READFUNCTION, readMessage);
     curl_easy_setopt(e, CURLOPT_READDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, openSocket);
-    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, job.get());
-    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
-    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, job.get());
     curl_easy_setopt(e, CURLOPT_INFILESIZE_LARGE, curl_off_t(job->message.data.size()));
     // The whole send: the connection, one answer for each command (greeting,
     // EHLO twice, STARTTLS, the logon, MAIL, every RCPT, DATA and its end)
@@ -564,7 +551,7 @@ bool IsPlainMailHost(const QString& host)
 
 SmtpClient::SmtpClient(QObject* parent) : QObject(parent)
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    EnsureCurlGlobal();
 }
 
 SmtpClient::~SmtpClient()
@@ -648,33 +635,38 @@ void SmtpClient::Send()
     job->responseTimeout = m_responseTimeout;
     job->minimumRate = m_minimumRate;
     job->caFile = QFile::encodeName(MailCertificateAuthorityFile());
-    job->post = [this, number](std::function<void(SmtpClient&)> event) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, number, event = std::move(event)] {
-                if (m_sendNumber == number)
-                    event(*this);
-            },
-            Qt::QueuedConnection);
-    };
+    job->control.sockets = job->sockets;
+    auto link = std::make_shared<SmtpClientLink>();
+    link->client = this;
+    job->post = SmtpClientLink::Poster(link, [number](SmtpClient& c) { return c.m_sendNumber == number; });
     m_job = job;
-    m_thread = std::thread(runJob, job);
+    m_link = link;
+    // The worker shares the job and the link; it is never waited for. At the
+    // program's exit it is stopped as by Abort().
+    ServerWork::Ticket ticket = ServerWork::Enter([job] {
+        job->abort = true;
+        job->control.stop();
+    });
+    std::thread(runJob, job, std::move(ticket)).detach();
 }
 
 void SmtpClient::finishJob()
 {
-    if (m_thread.joinable())
-        m_thread.join();
+    if (m_link)
+        m_link->letGo();
+    m_link.reset();
     m_job.reset();
 }
 
 void SmtpClient::Abort()
 {
-    ++m_sendNumber;
+    ++m_sendNumber;   // events still on their way are dropped
     if (m_job) {
         m_job->abort = true;
         m_job->control.stop();
     }
+    // The worker ends on its own, at once (its connection is cut); it posts
+    // nothing more to this client.
     finishJob();
 }
 

@@ -7,7 +7,11 @@
 // OnConnected (the server greeted), OnAuthenticated (the logon was
 // accepted), OnSending (bytes of the message handed over so far, of all),
 // then either OnClosed (the server accepted the message) or OnError (nothing
-// more follows). Abort() ends a send in progress; nothing is reported for it.
+// more follows). Abort() ends a send in progress and returns at once; nothing
+// is reported for it. The worker ends on its own, at once (its connection is
+// cut, so no answer of the server is waited for), and owns what it uses: the
+// client may go right after. At the program's exit a send still running is
+// stopped as by Abort().
 // Every answer has a time limit, and so has the whole send, in proportion to
 // the size of the message; an answer that is no SMTP answer ends the send at
 // once, and the report quotes it.
@@ -22,11 +26,11 @@
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 namespace platform {
 
 struct SmtpSendJob;
+struct SmtpClientLink;
 
 // One recipient of a list: the address and the display name (may be empty).
 struct MailRecipient {
@@ -78,7 +82,7 @@ class SmtpClient : public QObject {
     Q_OBJECT
 public:
     explicit SmtpClient(QObject* parent = nullptr);
-    ~SmtpClient() override;   // aborts a send in progress and waits for it to end
+    ~SmtpClient() override;   // aborts a send in progress (without waiting for it)
 
     // Empties the message and forgets host, credentials and encryption.
     void Reset();
@@ -117,7 +121,7 @@ public:
     void SetTimeouts(int connectSeconds, int responseSeconds, int minimumRate = kMinimumRate);
     static constexpr int kMinimumRate = 8192;
 
-    // Joins the worker of a send that has ended (its last event calls it).
+    // Forgets a send that has ended (its last event calls it).
     void finishJob();
 
 signals:
@@ -135,7 +139,7 @@ private:
     int m_minimumRate = kMinimumRate;
     quint64 m_sendNumber = 0;
     std::shared_ptr<SmtpSendJob> m_job;   // the send in progress
-    std::thread m_thread;
+    std::shared_ptr<SmtpClientLink> m_link;   // the send's way back to this client
 };
 
 // For tests only: a certificate authority file trusted instead of the

@@ -1,5 +1,6 @@
 #include "platform/Transfer.h"
 #include "platform/CurlHandle.h"
+#include "platform/ServerWork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,11 +9,14 @@
 #include <QLocale>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <curl/curl.h>
 
+#include <csignal>
 #include <memory>
 #include <thread>
 
@@ -27,7 +31,14 @@ TransferSettings& Transfers()
 void EnsureCurlGlobal()
 {
     struct CurlGlobal {
-        CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+        CurlGlobal()
+        {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            // The handles run without signals (CURLOPT_NOSIGNAL): a send on a
+            // connection the peer or a stop has closed must not end the
+            // program.
+            std::signal(SIGPIPE, SIG_IGN);
+        }
         ~CurlGlobal() { curl_global_cleanup(); }
     };
     static CurlGlobal global;
@@ -44,9 +55,13 @@ QString SizeText(qint64 bytes)
 void TransferControl::stop()
 {
     m_stop = true;
-    std::lock_guard<std::mutex> hold(m_lock);
-    if (m_multi)
-        curl_multi_wakeup(m_multi);
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (m_multi)
+            curl_multi_wakeup(m_multi);
+    }
+    if (sockets)
+        sockets->cut();
 }
 
 int RunInterruptibly(CURLM* multi, CURL* easy, TransferControl& control, QString* error)
@@ -101,6 +116,10 @@ int RunInterruptibly(CURLM* multi, CURL* easy, TransferControl& control, QString
         control.m_multi = nullptr;
     }
     curl_multi_remove_handle(multi, easy);
+    // A stop that cut the connection may have ended the transfer with the
+    // connection's error before the loop saw the stop.
+    if (control.stopped() && result != CURLE_OK)
+        result = CURLE_ABORTED_BY_CALLBACK;
     return result;
 }
 
@@ -109,6 +128,7 @@ namespace {
 struct Job {
     DownloadRequest request;
     TransferControl control;
+    std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
     DownloadResult result;
     bool tooLarge = false;
     bool chunked = false;   // the last response's body came in chunks
@@ -172,11 +192,16 @@ void runDownload(Job& job)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &job);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, noteHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &job);
+    // A host may send the fetch on to another address, only of the web: a
+    // redirection to any other kind of server (an FTP server that never
+    // answers its log-off) is refused.
     SetUpCurlHandle(curl, {.errorBuffer = errbuf,
                            .progress = countBytes,
                            .progressData = &job,
                            .connectSeconds = r.connectTimeoutSeconds,
-                           .protocols = "http,https,ftp,ftps"});
+                           .protocols = "http,https,ftp,ftps",
+                           .redirectProtocols = "http,https",
+                           .sockets = job.sockets.get()});
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
@@ -197,6 +222,20 @@ void runDownload(Job& job)
     curl_easy_getinfo(curl, CURLINFO_HTTP_VERSION, &httpVersion);
     const bool endedByClose = announced < 0 && !job.chunked && httpVersion != CURL_HTTP_VERSION_2_0 &&
                               httpVersion != CURL_HTTP_VERSION_3;
+    // Where a refused redirection pointed.
+    QString refusedRedirect;
+    if (rc == CURLE_UNSUPPORTED_PROTOCOL) {
+        long redirects = 0;
+        curl_easy_getinfo(curl, CURLINFO_REDIRECT_COUNT, &redirects);
+        char* to = nullptr;
+        // Named without the user and password it may carry.
+        if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &to) == CURLE_OK && to && redirects > 0)
+            refusedRedirect = QUrl(QString::fromUtf8(to)).adjusted(QUrl::RemoveUserInfo).toString();
+    }
+    // The connection ends here without a word: the log-off of an FTP address
+    // (QUIT) is not waited for, so a server that never answers it cannot
+    // hold the result.
+    job.sockets->cut();
     curl_multi_cleanup(multi);
     curl_easy_cleanup(curl);
     curl_slist_free_all(headers);
@@ -205,6 +244,10 @@ void runDownload(Job& job)
         out.cancelled = true;
     } else if (job.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
         out.error = tooLargeText(r);
+    } else if (!refusedRedirect.isEmpty()) {
+        out.error = QStringLiteral("The host sent %1 on to %2, which is no web address (http or https); "
+                                   "it was not followed.")
+                        .arg(r.what, refusedRedirect);
     } else if (rc != CURLE_OK) {
         out.error = !runError.isEmpty() ? runError
                     : QString::fromUtf8(errbuf[0] ? errbuf : curl_easy_strerror(static_cast<CURLcode>(rc)));
@@ -223,12 +266,13 @@ bool onWindowThread()
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-QString progressText(const Job& job)
+// shownWhat: the file's name as the dialog has room for it.
+QString progressText(const Job& job, const QString& shownWhat)
 {
     const QLocale en(QLocale::English);
     const qint64 now = job.control.bytesNow.load();
     const qint64 total = job.control.bytesTotal.load();
-    QString text = QStringLiteral("Getting %1\n").arg(job.request.what);
+    QString text = QStringLiteral("Getting %1\n").arg(shownWhat);
     if (total > 0)
         text += QStringLiteral("%1 of %2 bytes received").arg(en.toString(now), en.toString(total));
     else
@@ -236,17 +280,35 @@ QString progressText(const Job& job)
     return text;
 }
 
+// The widest the dialog may be: its screen's width, less a frame.
+int widthOnScreen(const QWidget& dialog)
+{
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() - 16 : 640;
+}
+
+// The file's name as the dialog shows it: whole when the line "Getting
+// <name>" fits the screen, else shortened in the middle ("…") to fit.
+QString fitName(const QProgressDialog& dialog, const QString& what)
+{
+    const QFontMetrics fm = dialog.fontMetrics();
+    // The label's room: the screen's less the dialog's margins around it.
+    const int room = widthOnScreen(dialog) - 4 * fm.height() - fm.horizontalAdvance(QStringLiteral("Getting "));
+    return fm.horizontalAdvance(what) <= room ? what : fm.elidedText(what, Qt::ElideMiddle, qMax(room, 0));
+}
+
 // Sizes the dialog to show its whole title in a title bar (in bold, beside
 // the window icon and three buttons about as wide as the bar is high, two
-// lines of text) and every line of its text.
+// lines of text) and every line of its text, as far as its screen is wide.
 void fitProgressDialog(QProgressDialog& dialog)
 {
     QFont bold = dialog.font();
     bold.setBold(true);
     const int titleBar = QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) +
                          4 * 2 * dialog.fontMetrics().height();
-    dialog.setMinimumWidth(qMax(titleBar, dialog.sizeHint().width()));
-    dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()));
+    dialog.setMinimumWidth(qMin(qMax(titleBar, dialog.sizeHint().width()), widthOnScreen(dialog)));
+    dialog.resize(dialog.sizeHint().expandedTo(dialog.minimumSize()).boundedTo(
+        QSize(widthOnScreen(dialog), QWIDGETSIZE_MAX)));
 }
 
 } // namespace
@@ -255,12 +317,15 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
 {
     EnsureCurlGlobal();
     auto job = std::make_shared<Job>();
+    job->control.sockets = job->sockets;
     job->request = request;
     if (job->request.maxBytes <= 0)
         job->request.maxBytes = Transfers().hostFileBytes;
     if (job->request.what.isEmpty())
         job->request.what = request.url;
-    std::thread worker([job] {
+    // At the program's exit the download is stopped like a Cancel.
+    ServerWork::Ticket ticket = ServerWork::Enter([job] { job->control.stop(); });
+    std::thread worker([job, ticket] {
         runDownload(*job);
         job->done = true;
     });
@@ -279,6 +344,7 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
     QElapsedTimer since;
     since.start();
     QPointer<QProgressDialog> dialog;
+    QString shownWhat;
     bool cancelled = false;
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
         if (job->done) {
@@ -294,7 +360,8 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
             dialog->setAutoClose(false);
             dialog->setMinimumDuration(0);
             dialog->setRange(0, 0);
-            dialog->setLabelText(progressText(*job));
+            shownWhat = fitName(*dialog, job->request.what);
+            dialog->setLabelText(progressText(*job, shownWhat));
             fitProgressDialog(*dialog);
             QObject::connect(dialog, &QProgressDialog::canceled, &loop, [&] {
                 cancelled = true;
@@ -305,7 +372,7 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
             loop.quit();   // on to the second wait, which takes user input
         }
         if (dialog) {
-            dialog->setLabelText(progressText(*job));
+            dialog->setLabelText(progressText(*job, shownWhat));
             const qint64 total = job->control.bytesTotal.load();
             if (total > 0 && total <= std::numeric_limits<int>::max()) {
                 dialog->setRange(0, static_cast<int>(total));
@@ -318,6 +385,11 @@ DownloadResult Download(const DownloadRequest& request, QWidget* parent)
     if (!job->done && !cancelled)
         loop.exec();
     tick.stop();
+    // A loop that ended before the download did was ended by the program's
+    // exit: the download ends as if cancelled. A stopped download waits on
+    // nothing (its sockets are cut), so the join is at once.
+    if (!job->done)
+        cancelled = true;
     if (cancelled)
         job->control.stop();
     worker.join();

@@ -7,7 +7,8 @@
 // Download() is what a window calls: it fetches an address into memory while
 // the calling thread goes on handling its events. After a short delay it shows
 // a progress dialog that names what is fetched and how much has come (wide
-// enough for its whole title and text), with a Cancel button that ends the
+// enough for its whole title and text, within its screen: a name too long
+// for that is shortened in the middle, "…"), with a Cancel button that ends the
 // transfer; nothing is written anywhere by it, so the caller changes its files
 // only when the whole body has come.
 //
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class QWidget;
@@ -41,12 +43,19 @@ void EnsureCurlGlobal();
 // "64 MB", "256 MB", "2,000 bytes": a limit as the messages name it.
 QString SizeText(qint64 bytes);
 
+class SocketWatch;
+
 // Shared between a transfer's worker and whoever may stop it.
 class TransferControl {
 public:
-    // Ends the transfer at once (thread-safe; any thread).
+    // Ends the transfer at once (thread-safe; any thread): the worker's wait
+    // is woken, and the sockets of `sockets` are cut, so that no wait inside
+    // libcurl (for an answer, or for a log-off) holds the worker either.
     void stop();
     bool stopped() const { return m_stop.load(); }
+
+    // The sockets of the transfer's handle (SocketWatch::attach), when set.
+    std::shared_ptr<SocketWatch> sockets;
 
     // Sizes seen so far: bytes moved and the announced whole (0 = unknown).
     std::atomic<qint64> bytesNow{0};
@@ -68,7 +77,8 @@ private:
 
 // Worker thread: performs easy (already set up) through multi, which keeps
 // the connections between runs when the caller keeps it. Returns the libcurl
-// code of the transfer: CURLE_ABORTED_BY_CALLBACK when stopped,
+// code of the transfer: CURLE_ABORTED_BY_CALLBACK when stopped (also when the
+// stop's cut of the sockets ended it with another error),
 // CURLE_OPERATION_TIMEDOUT when the proportional limit ran out (with *error
 // saying so). The caller's progress function, when it has one, should store
 // the sizes in control.bytesNow / bytesTotal.
@@ -96,6 +106,10 @@ struct DownloadResult {
 // Fetches request.url into memory, never from a cache. On the program's
 // window thread the caller's events keep running meanwhile and the progress
 // dialog (parent's window) offers Cancel; on any other thread it just waits.
+// A host may send the fetch on (a redirection) to http and https addresses
+// only; any other is refused with an error naming it. Cancel, and the
+// program's exit, end the download at once whatever the host does (a name
+// lookup that never answers included).
 DownloadResult Download(const DownloadRequest& request, QWidget* parent = nullptr);
 
 } // namespace platform

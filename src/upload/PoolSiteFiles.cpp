@@ -49,9 +49,21 @@ void SaveFtpAccount(const FtpAccount& a)
     platform::SaveSetting(kApp, kSection, QStringLiteral("Mode"), a.active ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+namespace {
+const char* const kText[] = {"*.HTM", "*.HTML", "*.JS", "*.RPM", "*.TXT", nullptr};
+} // namespace
+
+int DownloadTransferType(const QString& name)
+{
+    for (const char* const* p = kText; *p; ++p) {
+        if (name.endsWith(QString::fromLatin1(*p).mid(1), Qt::CaseInsensitive))
+            return 0;
+    }
+    return 1;
+}
+
 LocalUploadLists ListLocalUploadFiles(const QString& webFolder)
 {
-    static const char* const kText[] = {"*.HTM", "*.HTML", "*.JS", "*.RPM", "*.TXT", nullptr};
     static const char* const kBinary[] = {"*.GIF", "*.JPG", "*.png", "*.CLASS", "*.MID", "*.WAV",
                                           "*.JAR", "*.RM", "*.PDF", "*.RTF", nullptr};
     LocalUploadLists lists;

@@ -30,3 +30,9 @@ struct LocalUploadLists {
     QStringList binary;
 };
 LocalUploadLists ListLocalUploadFiles(const QString& webFolder);
+
+// The transfer type a server file is downloaded in: 0 (ASCII) for the kinds
+// the text list uploads in ASCII (*.HTM, *.HTML, *.JS, *.RPM, *.TXT), 1
+// (binary) for every other name, the pictures and the other kinds of the
+// binary list among them, so they arrive byte for byte.
+int DownloadTransferType(const QString& name);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -82,6 +83,27 @@ QStringList selectedInOrder(const QListWidget* list)
 QString startError(const platform::FtpStart& start)
 {
     return QStringLiteral("%1 - %2").arg(start.number).arg(start.description);
+}
+
+// What the status line adds after a listing that left out names too long
+// for any server ("" when none was).
+QString leftOutText(int count)
+{
+    if (count <= 0)
+        return QString();
+    return QStringLiteral(" (%1 %2 longer than %3 characters left out)")
+        .arg(QLocale(QLocale::English).toString(count), count == 1 ? QStringLiteral("name") : QStringLiteral("names"),
+             QLocale(QLocale::English).toString(platform::FtpClient::kLongestName));
+}
+
+// The host as the client's error texts may name it: as typed, and without
+// its port ("ftp.pool.test:2121", "ftp.pool.test").
+QStringList hostNames(const QString& host)
+{
+    QStringList names{host};
+    if (const QString bare = platform::FtpClient::BareHost(host); bare != host)
+        names << bare;
+    return names;
 }
 } // namespace
 
@@ -476,7 +498,8 @@ void frmPoolSite::onDone(int lastMethod, int errorCode, const QString& errorStri
         m_listed.clear();
         setTitle(kTitle);
         lblStatus->setText(fitStatus(QStringLiteral("Async Error (%1) %2").arg(errorCode).arg(errorString),
-                                     {m_client->sourceFile(), m_client->serverPath()}));
+                                     QStringList{m_client->sourceFile(), m_client->serverPath()} +
+                                         hostNames(m_client->host())));
         return;
     }
     if (lastMethod == C::kDisconnected) {
@@ -514,25 +537,30 @@ void frmPoolSite::onDone(int lastMethod, int errorCode, const QString& errorStri
         cmdUploadAscii->setEnabled(true);
         cmdUploadBinary->setEnabled(true);
         break;
-    case C::kListed:
+    case C::kListed: {
         List1->clear();
         List1->addItems(std::exchange(m_listed, {}));
+        // Names longer than any server holds are not in the list: the
+        // status line says how many.
+        const QString leftOut = leftOutText(m_client->namesLeftOut());
         if (m_connectPending) {
-            lblStatus->setText(QStringLiteral("Connected!"));
+            lblStatus->setText(QStringLiteral("Connected!") + leftOut);
             m_connectPending = false;
         } else if (m_client->currentDirectory() != QLatin1String("../")) {
-            lblStatus->setText(fitStatus(QStringLiteral("The current directory is ") + m_client->currentDirectory(),
+            lblStatus->setText(fitStatus(QStringLiteral("The current directory is ") + m_client->currentDirectory() +
+                                             leftOut,
                                          {m_client->currentDirectory()}));
             txtDirectory->setText(m_client->currentDirectory());
         } else {
             txtDirectory->clear();
-            lblStatus->setText(QStringLiteral("Done!"));
+            lblStatus->setText(QStringLiteral("Done!") + leftOut);
         }
         cmdDisconnect->setEnabled(true);
         cmdChangeDir->setEnabled(true);
         cmdUploadAscii->setEnabled(true);
         cmdUploadBinary->setEnabled(true);
         break;
+    }
     case C::kUploaded:
         sendNextFile();
         break;
@@ -717,6 +745,9 @@ void frmPoolSite::download(const QString& name)
     }
     cmdStop->setEnabled(true);
     m_progressPrefix = QStringLiteral("Bytes Transferred: ");
+    // A picture (or any kind the upload sends in binary) comes byte for
+    // byte; only the text kinds in ASCII.
+    m_client->setTransferType(DownloadTransferType(name));
     m_client->setSourceFile(name);
     m_client->setTargetFile(m_webFolder + name);
     const platform::FtpStart start = m_client->download();

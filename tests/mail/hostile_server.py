@@ -19,6 +19,8 @@
 # SMTP modes:
 #   smtp-trickle     the greeting comes one byte every half second, for ever
 #   smtp-garbage     the greeting is bytes that are no SMTP answer (and waits)
+#   smtp-stall       greets and answers EHLO, then answers nothing more (not
+#                    MAIL, not QUIT)
 import os
 import socketserver
 import sys
@@ -81,6 +83,16 @@ class Handler(socketserver.BaseRequestHandler):
             self.garbage_and_wait()
             return
         reader = self.request.makefile("rb")
+        if args.mode == "smtp-stall":
+            self.send("220 stalling.example.com ESMTP")
+            while True:
+                raw = reader.readline(10000)
+                if not raw:
+                    return
+                verb = raw.split(b" ", 1)[0].strip().upper().decode("latin-1")
+                log(verb)
+                if verb in ("EHLO", "HELO"):
+                    self.send("250 stalling.example.com")
         self.send("+OK hostile POP3 server ready")
         while True:
             raw = reader.readline(10000)

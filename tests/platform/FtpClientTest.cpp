@@ -55,6 +55,36 @@ TEST(FtpDebug, PasswordLineIsMasked)
     EXPECT_EQ(FtpClient::MaskedDebugLine("USER pool"), "USER pool");
 }
 
+// A listing's names: CR LF or LF lines, empty lines dropped, and a name
+// longer than any server holds left out and counted, also when it is made of
+// characters of several bytes.
+TEST(FtpListing, NamesLongerThanAnyServerHoldsAreLeftOutAndCounted)
+{
+    const QByteArray longest(FtpClient::kLongestName, 'n');
+    const QByteArray longer = longest + "n";
+    const QByteArray wide = QString(FtpClient::kLongestName, QChar(0x00e9)).toUtf8();   // two bytes each
+    int leftOut = -1;
+    EXPECT_EQ(FtpClient::ListedNames("a.htm\r\n\r\nb.gif\n" + longer + "\r\n" + longest + "\n" + wide + "\n" +
+                                         QByteArray(20 * 1024 * 1024, 'x') + "\r\nlast.htm",
+                                     &leftOut),
+              (QStringList{"a.htm", "b.gif", QString::fromLatin1(longest), QString::fromUtf8(wide), "last.htm"}));
+    EXPECT_EQ(leftOut, 2);
+    EXPECT_EQ(FtpClient::ListedNames(wide + "\xc3\xa9\r\n", &leftOut), QStringList());
+    EXPECT_EQ(leftOut, 1);
+}
+
+// libcurl's words on a failure are cut off after 255 characters: a long host
+// in them is named whole, for the window to shorten as it shows it.
+TEST(FtpErrors, ACutOffHostIsNamedWhole)
+{
+    const QString host = QString(300, 'h') + ".test";
+    EXPECT_EQ(FtpClient::NameHostWhole("Could not resolve host: " + host.left(231), host + ":21"),
+              "Could not resolve host: " + host);
+    EXPECT_EQ(FtpClient::NameHostWhole("Could not resolve host: ftp.pool.test", "ftp.pool.test:2121"),
+              "Could not resolve host: ftp.pool.test");
+    EXPECT_EQ(FtpClient::NameHostWhole("Access denied: 530", host), "Access denied: 530");
+}
+
 // A client logged on to a loopback server whose root is a temporary folder:
 // the independent pyftpdlib server, or our own small one for the failures
 // only it can stage (options, see LocalFtpServer).

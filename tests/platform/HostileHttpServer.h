@@ -13,6 +13,8 @@
 //   oversize-announced  announces oversizeBytes and starts sending them
 //   garbage      answers bytes that are no HTTP at all, then closes
 //   chunked      sends two whole chunks, the last line without its line end
+//   redirect-ftp answers "302 Found" sending the fetch on to an FTP address
+//                (redirectTo(), else one where nothing listens)
 //
 // hold() makes the server keep every answer back until release(), so a test
 // can press Cancel while even a quick failure is still on its way.
@@ -106,6 +108,12 @@ def control(name):
             self.wfile.write(b'0\r\n\r\n')
             self.wfile.flush()
             return
+        if mode == 'redirect-ftp':
+            self.send_response(302)
+            self.send_header('Location', control('location') or 'ftp://127.0.0.1:9/picks.txt')
+            self.send_header('Content-Length', '0')
+            self.end_headers()
+            return
         if mode == 'garbage':
             self.wfile.write(b'\x00\xff\x13garbage that is no HTTP answer\x00\x01\x02' * 20)
             self.wfile.flush()
@@ -129,6 +137,8 @@ def control(name):
         write(controlFile(QStringLiteral("mode")), mode.toUtf8());
     }
     void hold() { write(controlFile(QStringLiteral("hold")), "1"); }
+    // Where "redirect-ftp" sends the fetch on to.
+    void redirectTo(const QString& url) { write(controlFile(QStringLiteral("location")), url.toUtf8()); }
     void release() { QFile::remove(controlFile(QStringLiteral("hold"))); }
 
 private:
@@ -158,6 +168,7 @@ inline const HostileBehaviour kHostileBehaviours[] = {
     {"oversize", "picks.txt is larger than 4,096 bytes"},
     {"oversize-announced", "picks.txt is larger than 4,096 bytes"},
     {"garbage", "HTTP"},
+    {"redirect-ftp", "picks.txt on to ftp://127.0.0.1:9/picks.txt, which is no web address"},
 };
 
 // A test name for a behaviour's case ("mode_cut_length").

@@ -6,7 +6,10 @@
 // connections), "--drop-after N" (a data connection closed after N bytes),
 // "--stall-upload N" (after N bytes of an upload the whole server stops
 // answering), "--huge-listing N" (a "huge..." folder lists N bytes without a
-// line end), "--long-name N" (listings also name a file of N characters).
+// line end), "--long-name N" (listings also name a file of N characters),
+// "--stall-quit" (the log-off is never answered), "--no-confirm" (an upload
+// is stored whole and never confirmed: the whole server stops before its
+// answer).
 #include "support/LocalHttpServer.h"
 
 class LocalFtpServer : public LocalPythonServer {

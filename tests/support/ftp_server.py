@@ -20,6 +20,11 @@ server's own line ends, LF). Options for the failure tests:
                        is sent; sending stops when the client closes
     --long-name N      every listing also names a file of N characters
                        (ending ".htm"), whose download sends 3,200 bytes
+    --stall-quit       QUIT (the log-off) is never answered; the connection
+                       stays open
+    --no-confirm       an upload is stored whole, and then the whole server
+                       stops (as with --stall-upload) before its answer: the
+                       upload is never confirmed
 
 Prints "FTP server on 127.0.0.1 port N" once it listens.
 """
@@ -49,11 +54,13 @@ THROTTLE = opt_value("--throttle")
 DROP_AFTER = opt_value("--drop-after")
 STALL_UPLOAD = opt_value("--stall-upload")
 HUGE_LISTING = opt_value("--huge-listing")
+STALL_QUIT = "--stall-quit" in OPTS
+NO_CONFIRM = "--no-confirm" in OPTS
 LONG_NAME_LENGTH = opt_value("--long-name")
 LONG_NAME = "L" * (LONG_NAME_LENGTH - 4) + ".htm" if LONG_NAME_LENGTH else None
 LONG_NAME_BODY = b"long name page\r\n" * 200
 ROOT = os.path.realpath(ROOT)
-STALLED = threading.Event()   # set once --stall-upload stopped the server
+STALLED = threading.Event()   # set once --stall-upload or --no-confirm stopped the server
 
 
 def stall():
@@ -150,6 +157,8 @@ class Handler(socketserver.StreamRequestHandler):
             cmd, _, arg = line.partition(" ")
             cmd = cmd.upper()
             if cmd == "QUIT":
+                if STALL_QUIT:
+                    stall()
                 self.reply("221 Goodbye.")
                 return
             method = getattr(self, "ftp_" + cmd, None)
@@ -334,6 +343,10 @@ class Handler(socketserver.StreamRequestHandler):
             data = data.replace(b"\r\n", b"\n")
         with open(real, "wb") as f:
             f.write(data)
+        if NO_CONFIRM:
+            STALLED.set()
+            stall()
+            return
         self.reply("226 Transfer complete." if complete else "426 Connection closed; transfer aborted.")
 
     def stalled_upload(self, conn, real):

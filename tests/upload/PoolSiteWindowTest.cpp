@@ -6,6 +6,8 @@
 #include "platform/Transfer.h"
 #include "platform/TransferWatch.h"
 #include "support/LocalFtpServer.h"
+#include "support/NeverAnsweringLookup.h"
+#include "support/ProgramExit.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
@@ -361,50 +363,170 @@ TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
 
-// ---- A server that stops answering in the middle of an upload: Stop and
-// Close end it at once, and the window thread never waits on the server.
-enum class EndBy { Stop, Close };
+// ---- Peers that stay silent far longer than any test waits: a server that
+// never answers the log-off (QUIT), a name lookup that never answers, a server
+// that took a whole upload and never confirms it, and one that stops in the
+// middle of an upload. Stop, Close, Disconnect then Exit, and the program's
+// exit each end within the bound of a frozen event loop, and the window
+// thread never waits on the peer meanwhile.
+enum class SilentPeer { QuitNeverAnswered, LookupNeverAnswers, UploadNeverConfirmed, UploadStalled };
+enum class Ending { Stop, Close, DisconnectThenExit, ProgramExit };
 
-class PoolSiteStalledUpload : public PoolSiteWindow, public ::testing::WithParamInterface<EndBy> {};
+struct SilentPeerCase {
+    const char* label;
+    SilentPeer peer;
+    Ending ending;
+};
 
-TEST_P(PoolSiteStalledUpload, EndsAtOnceWithoutFreezingTheWindow)
+class PoolSiteSilentPeer : public PoolSiteWindow, public ::testing::WithParamInterface<SilentPeerCase> {
+protected:
+    static constexpr int kStalledBytes = 65536;
+    static constexpr int kUnconfirmedBytes = 200000;
+
+    QStringList serverOptions() const
+    {
+        switch (GetParam().peer) {
+        case SilentPeer::QuitNeverAnswered: return {"--stall-quit"};
+        case SilentPeer::UploadNeverConfirmed: return {"--no-confirm"};
+        case SilentPeer::UploadStalled: return {"--stall-upload", QString::number(kStalledBytes)};
+        case SilentPeer::LookupNeverAnswers: break;
+        }
+        return {};
+    }
+    // The server's folder: the parent's, also in the exit child.
+    QString serverFile(const QString& name) const
+    {
+        const QString folder = IsExitChild() ? qEnvironmentVariable("QB_EXIT_ROOT") : root.path();
+        return QDir(folder).filePath(name);
+    }
+    // Opens the window (on host, when given, else on a server of its own)
+    // and brings the peer to its silence.
+    void bringToSilence(const QString& host = QString())
+    {
+        const SilentPeer peer = GetParam().peer;
+        if (peer == SilentPeer::UploadStalled)
+            web("big.gif", QByteArray(16 * 1024 * 1024, 'g'));   // more than the sockets between hold
+        if (peer == SilentPeer::UploadNeverConfirmed)
+            web("big.gif", QByteArray(kUnconfirmedBytes, 'g'));
+        if (peer == SilentPeer::LookupNeverAnswers) {
+            open({}, false, nullptr, kNeverAnsweringHost);
+            w->show();
+            button("cmdConnect")->click();
+            ASSERT_TRUE(WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }));
+            return;
+        }
+        open(serverOptions(), false, nullptr, host);
+        connectToServer();
+        w->show();
+        if (peer == SilentPeer::QuitNeverAnswered)
+            return;
+        select("lstGraphic", {"big.gif"});
+        button("cmdUploadBinary")->click();
+        const qint64 stored = peer == SilentPeer::UploadStalled ? kStalledBytes : kUnconfirmedBytes;
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(serverFile("big.gif.part")).size() >= stored; }));
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); }));
+        WaitFor([] { return false; }, 300);   // the client waits on the server now
+    }
+};
+
+TEST_P(PoolSiteSilentPeer, EndsWithinTheFrozenLoopBound)
 {
-    constexpr int kStoredBytes = 65536;
-    // Larger than what the sockets between the two can hold.
-    web("big.gif", QByteArray(16 * 1024 * 1024, 'g'));
-    open({"--stall-upload", QString::number(kStoredBytes)});
-    connectToServer();
-    w->show();
-    select("lstGraphic", {"big.gif"});
-    button("cmdUploadBinary")->click();
-    // The server has taken the first bytes and stopped; it stays stopped for
-    // far longer than the test.
-    ASSERT_TRUE(WaitFor([&] { return QFileInfo(root.filePath("big.gif.part")).size() >= kStoredBytes; }));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); }));
+    const SilentPeerCase c = GetParam();
+    if (IsExitChild()) {
+        ASSERT_NO_FATAL_FAILURE(bringToSilence(qEnvironmentVariable("QB_EXIT_HOST")));
+        if (c.peer == SilentPeer::QuitNeverAnswered) {
+            button("cmdDisconnect")->click();
+            WaitFor([] { return false; }, 300);   // the log-off is on its way, unanswered
+        }
+        // The program's window: it goes when closed.
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w.release();
+        QuitAsTheProgramDoes();
+        return;
+    }
+    if (c.ending == Ending::ProgramExit) {
+        QString host = kNeverAnsweringHost;
+        if (c.peer != SilentPeer::LookupNeverAnswers) {
+            server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
+            ASSERT_TRUE(server->ready) << server->failure.toStdString();
+        }
+        const ExitTiming exit = TimeProgramExit({{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}});
+        ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
+        ASSERT_TRUE(exit.ended) << exit.output.toStdString();
+        EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(bringToSilence());
     TransferWatch watch;
     QElapsedTimer clock;
-    clock.start();
-    if (GetParam() == EndBy::Stop) {
+    switch (c.ending) {
+    case Ending::Stop:
+        clock.start();
         button("cmdStop")->click();
-        ASSERT_TRUE(WaitFor([&] { return w->Client()->state() != FtpClient::Sending; }, 60000))
-            << status().toStdString();
-        EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
+        ASSERT_TRUE(WaitFor([&] { return statuses.contains("File transfer cancelled."); }, 60000))
+            << statuses.join('\n').toStdString();
         EXPECT_FALSE(button("cmdStop")->isEnabled());
-    } else {
+        break;
+    case Ending::Close:
+        clock.start();
         w->close();
         w.reset();
+        break;
+    case Ending::DisconnectThenExit:
+        button("cmdDisconnect")->click();
+        WaitFor([] { return false; }, 300);   // the log-off is on its way, unanswered
+        clock.start();
+        button("cmdExit")->click();
+        w.reset();
+        break;
+    case Ending::ProgramExit:
+        break;
     }
     const qint64 took = clock.elapsed();
     WaitFor([] { return false; }, 200);   // the loop runs on a moment, as it would
     watch.finish();
-    EXPECT_LT(took, 5000);
+    EXPECT_LT(took, kFrozenLoopMs);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    if (c.peer == SilentPeer::LookupNeverAnswers)
+        EXPECT_GT(NeverAnsweringLookupsWaiting(), 0);   // still silent
 }
 
-INSTANTIATE_TEST_SUITE_P(EndBy, PoolSiteStalledUpload, ::testing::Values(EndBy::Stop, EndBy::Close),
-                         [](const ::testing::TestParamInfo<EndBy>& i) {
-                             return std::string(i.param == EndBy::Stop ? "Stop" : "Close");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Peers, PoolSiteSilentPeer,
+    ::testing::Values(
+        SilentPeerCase{"QuitNeverAnswered_Close", SilentPeer::QuitNeverAnswered, Ending::Close},
+        SilentPeerCase{"QuitNeverAnswered_DisconnectThenExit", SilentPeer::QuitNeverAnswered,
+                       Ending::DisconnectThenExit},
+        SilentPeerCase{"QuitNeverAnswered_DisconnectThenProgramExit", SilentPeer::QuitNeverAnswered,
+                       Ending::ProgramExit},
+        SilentPeerCase{"LookupNeverAnswers_Close", SilentPeer::LookupNeverAnswers, Ending::Close},
+        SilentPeerCase{"LookupNeverAnswers_ProgramExit", SilentPeer::LookupNeverAnswers, Ending::ProgramExit},
+        SilentPeerCase{"UploadNeverConfirmed_Stop", SilentPeer::UploadNeverConfirmed, Ending::Stop},
+        SilentPeerCase{"UploadNeverConfirmed_Close", SilentPeer::UploadNeverConfirmed, Ending::Close},
+        SilentPeerCase{"UploadNeverConfirmed_ProgramExit", SilentPeer::UploadNeverConfirmed, Ending::ProgramExit},
+        SilentPeerCase{"UploadStalled_Stop", SilentPeer::UploadStalled, Ending::Stop},
+        SilentPeerCase{"UploadStalled_Close", SilentPeer::UploadStalled, Ending::Close},
+        SilentPeerCase{"UploadStalled_ProgramExit", SilentPeer::UploadStalled, Ending::ProgramExit}),
+    [](const ::testing::TestParamInfo<SilentPeerCase>& i) { return std::string(i.param.label); });
+
+// The log-off that is never answered holds Disconnect itself a second at
+// most (libcurl's shortest answer time); the window answers meanwhile.
+TEST_F(PoolSiteWindow, DisconnectFromAServerThatNeverAnswersTheLogOff)
+{
+    open({"--stall-quit"});
+    connectToServer();
+    TransferWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    button("cmdDisconnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }, 60000))
+        << status().toStdString();
+    const qint64 took = clock.elapsed();
+    watch.finish();
+    EXPECT_LT(took, 1000 + kFrozenLoopMs);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    EXPECT_EQ(serverList()->count(), 0);
+}
 
 // ---- A listing larger than its byte limit is refused and the list stays.
 TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
@@ -424,8 +546,9 @@ TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
     EXPECT_TRUE(WaitFor([&] { return idle(); }));
 }
 
-// ---- A name of 5,000 characters from the server: the status line shows it
-// shortened to its own width, and the window keeps its size.
+// ---- A name of 4,000 characters from the server (within the longest a
+// listing shows): the status line shows it shortened to its own width, and
+// the window keeps its size.
 struct LongNameCase {
     const char* label;
     const char* statusEnd;   // how the status line ends
@@ -439,8 +562,8 @@ TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
 {
     if (GetParam().pageLimit > 0)
         platform::Transfers().sitePageBytes = GetParam().pageLimit;
-    const QString name = QString(4996, 'L') + ".htm";
-    open({"--long-name", "5000"});
+    const QString name = QString(3996, 'L') + ".htm";
+    open({"--long-name", "4000"});
     connectToServer();
     w->show();
     ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
@@ -475,6 +598,77 @@ INSTANTIATE_TEST_SUITE_P(
         LongNameCase{"LocalFileCannotBeWritten", "File name too long", 0, false},
         LongNameCase{"NoBareFileName", ".htm\" cannot be used as a file name.", 0, true}),
     [](const ::testing::TestParamInfo<LongNameCase>& i) { return std::string(i.param.label); });
+
+// ---- A host name of 5,000 characters: the error in the status line shows
+// it shortened to the line's width ("…"), and the window keeps its size.
+TEST_F(PoolSiteWindow, ALongHostNameIsElidedInTheStatusLine)
+{
+    const QString host = QString(5000, 'h');
+    open({}, false, nullptr, host);
+    w->show();
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    QApplication::processEvents();
+    const QSize before = w->size();
+    button("cmdConnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); }))
+        << status().left(300).toStdString();
+    QApplication::processEvents();
+    const QString shown = status();
+    auto* line = find<QLabel>("lblStatus");
+    EXPECT_TRUE(shown.contains("hhhhh")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width()) << shown.toStdString();
+    EXPECT_EQ(w->size(), before);
+}
+
+// ---- A name longer than any server holds (here of a million characters)
+// is left out of the server list, and the status line says how many were.
+TEST_F(PoolSiteWindow, NamesLongerThanAnyServerHoldsAreLeftOutAndCounted)
+{
+    remote("a.htm", "a");
+    open({"--long-name", "1000000"});
+    w->show();
+    TransferWatch watch;
+    button("cmdConnect")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Connected!") && idle(); })) << status().left(300).toStdString();
+    EXPECT_EQ(status(), "Connected! (1 name longer than 4,096 characters left out)");
+    EXPECT_EQ(serverNames(), QStringList{"a.htm"});
+    // Listed again: the same word.
+    find<QLineEdit>("txtDirectory")->setText("/");
+    button("cmdChangeDir")->click();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("The current directory is") && idle(); }))
+        << status().left(300).toStdString();
+    EXPECT_EQ(status(), "The current directory is / (1 name longer than 4,096 characters left out)");
+    EXPECT_EQ(serverNames(), QStringList{"a.htm"});
+    QApplication::processEvents();
+    watch.finish();
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+}
+
+// ---- A double-click downloads a picture (a kind the upload sends in binary)
+// in binary, byte for byte, and a page (a text kind) in ASCII.
+TEST_F(PoolSiteWindow, ADoubleClickedPictureArrivesByteForByte)
+{
+    QByteArray picture = "GIF89a\r\n\r\r\n\n";
+    for (int i = 0; i < 3000; ++i)
+        picture.append(char(i % 256));
+    remote("logo.gif", picture);
+    remote("page.htm", "line one\r\nline two\r\n");
+    web("logo.gif", "the old local copy");
+    open();
+    connectToServer();
+    emit serverList()->itemDoubleClicked(serverItem("logo.gif"));
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); })) << status().toStdString();
+    EXPECT_EQ(readFile(s.WebPagesPath + "logo.gif"), picture);
+    EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "I");
+
+    emit serverList()->itemDoubleClicked(serverItem("page.htm"));
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle() &&
+                                     QFile::exists(s.WebPagesPath + "page.htm"); }))
+        << status().toStdString();
+    EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "A");
+    EXPECT_TRUE(readFile(s.WebPagesPath + "page.htm").startsWith("line one")) << readFile(s.WebPagesPath + "page.htm").toStdString();
+}
 
 // ---- The busy retry: the same file goes again after the timer.
 class BusyOnceClient : public FtpClient {
