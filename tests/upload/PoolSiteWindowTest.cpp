@@ -92,10 +92,15 @@ protected:
         // generous ones, since a busy machine may be slow to answer.
         const bool stalls = serverOptions.contains("--stall") || serverOptions.contains("--stall-data");
         w->Client()->setTimeouts(stalls ? 2 : 30, stalls ? 2 : 30);
-        for (auto signal : {&FtpClient::Done})
-            QObject::connect(w->Client(), signal, [this] { statuses.append(status()); });
-        QObject::connect(w->Client(), &FtpClient::StateChanged, [this] { statuses.append(status()); });
-        QObject::connect(w->Client(), &FtpClient::Progress, [this] { statuses.append(status()); });
+        // Noted while the test holds the window: a window handed over to be
+        // deleted on closing (the exit child's) is no longer looked at.
+        const auto note = [this] {
+            if (w)
+                statuses.append(status());
+        };
+        QObject::connect(w->Client(), &FtpClient::Done, w.get(), note);
+        QObject::connect(w->Client(), &FtpClient::StateChanged, w.get(), note);
+        QObject::connect(w->Client(), &FtpClient::Progress, w.get(), note);
     }
 
     template <typename T> T* find(const char* name) const
