@@ -1,8 +1,6 @@
 // Program entry: the program folder is the folder of the executable, where the
 // pool's data files live. The splash window is the start-up window.
-#include "app/Registration.h"
-#include "core/AppState.h"
-#include "core/frmSplash.h"
+#include "app/ProgramStart.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -13,9 +11,5 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Quillbrook2017"));
     QApplication::setOrganizationName(QStringLiteral("Quillbrook2017"));
     platform::SetProgramFolder(QCoreApplication::applicationDirPath());
-    RegisterAllWindows();
-
-    auto* splash = new frmSplash(App());
-    splash->Start();
-    return app.exec();
+    return RunProgram();
 }

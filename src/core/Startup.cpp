@@ -19,7 +19,8 @@ void SplashLoadState(AppState& s)
 {
     platform::EnterProgramFolder();
     // Work files of saves that never finished (the program was stopped in
-    // the middle of one) go before anything is read or written.
+    // the middle of one) go before anything is read or written. The start
+    // holds the folder's lock: no other program is in the middle of a save.
     RemoveUnfinishedSaveFiles(platform::ProgramFolder());
     s.SeasonWeeks = kSeasonWeeks;
     s.WeekGameCount = kGameSlots;

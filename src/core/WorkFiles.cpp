@@ -1,11 +1,38 @@
 #include "core/WorkFiles.h"
 
 #include "platform/FileWriter.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
+
+// The folders of the program folder that the program writes in.
+const char* const kWriteFolders[] = {"Data", "PDF", "PoolRules", "TxtFiles", "Webpages", "SHARE", "Reminders",
+                                     "temp"};
+// The folder that holds one folder for each mailbox.
+const char kMailFolders[] = "MailFolders";
+
+// The files of one folder (links to files too, and links that lead
+// nowhere), unsorted: a folder of many files is listed once.
+template <typename Each>
+void forEachFile(const QString& folder, Each each)
+{
+    QDirIterator it(folder, kFiles);
+    while (it.hasNext())
+        each(it.nextFileInfo());
+}
+
+} // namespace
 
 bool IsSaveWorkFileName(const QString& name)
 {
@@ -18,24 +45,58 @@ bool IsWriterTempFileName(const QString& name)
     return platform::IsWholeFileWorkName(name);
 }
 
-QStringList RemoveUnfinishedSaveFiles(const QString& folder)
+QStringList ProgramWriteFolders(const QString& programFolder)
+{
+    QStringList folders{QDir(programFolder).path()};
+    const platform::FolderNoCase program(programFolder);
+    for (const char* name : kWriteFolders) {
+        const QString path = program.Path(QString::fromLatin1(name));
+        if (QFileInfo(path).isDir())
+            folders << path;
+    }
+    const QString mail = program.Path(QString::fromLatin1(kMailFolders));
+    if (QFileInfo(mail).isDir())
+        for (const QFileInfo& box : QDir(mail).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+            folders << box.filePath();
+    return folders;
+}
+
+QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
 {
     QStringList removed;
-    const QDir top(folder);
+    const QDir top(programFolder);
     auto removeFile = [&](const QFileInfo& f) {
-        if (!f.isSymLink() && f.isFile() && QFile::remove(f.absoluteFilePath()))
-            removed << top.relativeFilePath(f.absoluteFilePath());
+        if (!f.isSymLink() && f.isFile() && QFile::remove(f.filePath()))
+            removed << top.relativeFilePath(f.filePath());
     };
-    for (const QFileInfo& f : top.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-        if (IsSaveWorkFileName(f.fileName()))
-            removeFile(f);
-    // Without FollowSymlinks the walk never enters a linked folder.
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo f = it.nextFileInfo();
-        if (IsWriterTempFileName(f.fileName()))
-            removeFile(f);
+    // Files reached through a link: the folder of the file linked to, and
+    // the names of the files linked to there.
+    QMap<QString, QSet<QString>> linkedTo;
+    const QStringList folders = ProgramWriteFolders(programFolder);
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString& folder = folders[i];
+        const bool isTop = i == 0;   // the program folder itself
+        forEachFile(folder, [&](const QFileInfo& f) {
+            if (f.isSymLink()) {
+                const QFileInfo target(platform::WholeFileTarget(f.filePath()));
+                if (!target.isSymLink())
+                    linkedTo[target.path()].insert(target.fileName());
+            } else if (IsWriterTempFileName(f.fileName()) || (isTop && IsSaveWorkFileName(f.fileName()))) {
+                removeFile(f);
+            }
+        });
+    }
+    // There only the work files of the files linked to go: the folder may be
+    // another program folder, or a user's own.
+    for (auto it = linkedTo.cbegin(); it != linkedTo.cend(); ++it) {
+        const QSet<QString>& names = it.value();
+        forEachFile(it.key(), [&](const QFileInfo& f) {
+            if (IsWriterTempFileName(f.fileName()) &&
+                std::any_of(names.cbegin(), names.cend(), [&](const QString& name) {
+                    return platform::IsWholeFileWorkNameOf(f.fileName(), name);
+                }))
+                removeFile(f);
+        });
     }
     return removed;
 }

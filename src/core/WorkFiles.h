@@ -13,7 +13,19 @@
 bool IsSaveWorkFileName(const QString& name);
 // True for the name the whole-file writer gives its work files, by its mark.
 bool IsWriterTempFileName(const QString& name);
-// Removes from the program folder its saves' work files, and from it and
-// every folder below it (links are not followed) the writer's work files.
-// Only regular files go. Returns the paths removed, relative to folder.
-QStringList RemoveUnfinishedSaveFiles(const QString& folder);
+
+// The folders the program writes its files in: the program folder itself,
+// and those of its folders that are there of "Data", "PDF", "PoolRules",
+// "TxtFiles", "Webpages", "SHARE", "Reminders", "temp" (pictures of the mail
+// shown) and each mailbox in "MailFolders" (names matched whatever their
+// capitals). Each is a folder on its own: what lies below it is not the
+// program's.
+QStringList ProgramWriteFolders(const QString& programFolder);
+
+// Removes the work files of unfinished saves, looking only where the program
+// writes: its saves' work files from the program folder, the writer's work
+// files from each of ProgramWriteFolders, and, for each file there that is a
+// link, the writer's work files of the file it leads to from that file's
+// folder (a save through a link writes beside the file linked to). Only
+// regular files go. Returns the paths removed, relative to programFolder.
+QStringList RemoveUnfinishedSaveFiles(const QString& programFolder);

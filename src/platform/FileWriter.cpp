@@ -43,25 +43,32 @@ QString randomPart()
     return s;
 }
 
-// The work file's name for a target's name: the target's name, shortened
-// where the whole would pass the longest name a folder holds.
-QString workNameFor(const QString& targetName)
+// The part of a work file's name before the mark: the target's name,
+// shortened where the whole would pass the longest name a folder holds.
+QString workBaseFor(const QString& targetName)
 {
     const qsizetype room = NAME_MAX - qsizetype(sizeof kWorkMark - 1) - kRandomLength;
     QString base = targetName;
     while (!base.isEmpty() && QFile::encodeName(base).size() > room)
         base.chop(1);
-    return base + QLatin1String(kWorkMark) + randomPart();
+    return base;
 }
 
-// The file a write replaces: a link is followed to the file it names, so
-// the link stays a link.
-QString resolvedTarget(const QString& path)
+QString workNameFor(const QString& targetName)
 {
-    QFileInfo f(path);
-    for (int depth = 0; depth < 128 && f.isSymLink(); ++depth)
-        f.setFile(f.symLinkTarget());
-    return f.isSymLink() ? path : f.filePath();
+    return workBaseFor(targetName) + QLatin1String(kWorkMark) + randomPart();
+}
+
+// Where the mark starts in a work file's name; -1 for any other name.
+qsizetype workMarkAt(const QString& fileName)
+{
+    const qsizetype markAt = fileName.size() - kRandomLength - qsizetype(sizeof kWorkMark - 1);
+    if (markAt < 1 || !QStringView(fileName).sliced(markAt).startsWith(QLatin1String(kWorkMark)))
+        return -1;
+    for (QChar c : QStringView(fileName).right(kRandomLength))
+        if (!isRandomChar(c))
+            return -1;
+    return markAt;
 }
 
 bool writeAll(int fd, const char* data, qsizetype size, int& err)
@@ -84,13 +91,21 @@ bool writeAll(int fd, const char* data, qsizetype size, int& err)
 
 bool IsWholeFileWorkName(const QString& fileName)
 {
-    const qsizetype markAt = fileName.size() - kRandomLength - qsizetype(sizeof kWorkMark - 1);
-    if (markAt < 1 || !QStringView(fileName).sliced(markAt).startsWith(QLatin1String(kWorkMark)))
-        return false;
-    for (QChar c : QStringView(fileName).right(kRandomLength))
-        if (!isRandomChar(c))
-            return false;
-    return true;
+    return workMarkAt(fileName) > 0;
+}
+
+bool IsWholeFileWorkNameOf(const QString& fileName, const QString& targetName)
+{
+    const qsizetype markAt = workMarkAt(fileName);
+    return markAt > 0 && QStringView(fileName).left(markAt) == workBaseFor(targetName);
+}
+
+QString WholeFileTarget(const QString& path)
+{
+    QFileInfo f(path);
+    for (int depth = 0; depth < 128 && f.isSymLink(); ++depth)
+        f.setFile(f.symLinkTarget());
+    return f.isSymLink() ? path : f.filePath();
 }
 
 WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access, FileSync sync)
@@ -122,7 +137,7 @@ bool WholeFileWriter::open()
     cancel();
     m_failed = false;
     m_error.clear();
-    m_target = resolvedTarget(m_path);
+    m_target = WholeFileTarget(m_path);
 
     struct stat existing {};
     const QByteArray targetBytes = QFile::encodeName(m_target);

@@ -43,6 +43,13 @@ enum class FileSync {
 
 // True for a name (no folder) that the writer gives its work files.
 bool IsWholeFileWorkName(const QString& fileName);
+// True for a name (no folder) that the writer gives the work files of a
+// target of the name targetName (no folder).
+bool IsWholeFileWorkNameOf(const QString& fileName, const QString& targetName);
+// The file a write of path replaces, and beside which its work file lies: a
+// link is followed to the file it names (also one not there yet), so the
+// link stays a link.
+QString WholeFileTarget(const QString& path);
 
 // Writes a file piece by piece; nothing replaces the target before commit().
 class WholeFileWriter {

@@ -120,11 +120,13 @@ TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
     ASSERT_TRUE(PutFileBytes(pf.path("Pool.dat"), member));
     const QStringList folders = {"",
                                  "TxtFiles/",
-                                 "Webpages/",
-                                 "Webpages/images/",
+                                 "webpages/",   // the folder found whatever its capitals
                                  "PDF/",
+                                 "Data/",
+                                 "PoolRules/",
                                  "Reminders/",
                                  "SHARE/",
+                                 "temp/",
                                  "MailFolders/Inbox/",
                                  "MailFolders/Outbox/",
                                  "MailFolders/Saved picks/"};
@@ -164,6 +166,17 @@ TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
     QTemporaryDir elsewhere;
     const QString outside = LeaveWorkFile(elsewhere.filePath("Pool.dat"), member);
     ASSERT_TRUE(QFile::link(elsewhere.path(), pf.path("Linked")));
+    // Nor is any folder the program does not write in, below the program
+    // folder or below one of its own: a marked file there is not the
+    // program's to remove.
+    QStringList notWalked;
+    for (const QString& folder : {QStringLiteral("Archive/2016/"), QStringLiteral("webpages/images/"),
+                                  QStringLiteral("TxtFiles/old/"), QStringLiteral("MailFolders/Inbox/kept/")}) {
+        ASSERT_TRUE(QDir(pf.dir.path()).mkpath(folder));
+        notWalked << folder + "Pool.dat.~quillbrook-work-kQzRtB" << folder + "PTemp.dat";
+        for (const QString& name : QStringList{"Pool.dat.~quillbrook-work-kQzRtB", "PTemp.dat"})
+            ASSERT_TRUE(PutFileBytes(pf.path(folder + name), "not the program's: " + name.toUtf8()));
+    }
 
     AppState s;
     SplashLoadState(s);
@@ -178,8 +191,75 @@ TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
     }
     EXPECT_TRUE(QFileInfo(pf.path("2017.NFL.~quillbrook-work-ZxCvBn")).isDir());
     EXPECT_TRUE(QFileInfo::exists(outside));
+    for (const QString& name : notWalked)
+        EXPECT_EQ(FileBytes(pf.path(name)), "not the program's: " + QFileInfo(name).fileName().toUtf8())
+            << name.toStdString();
     EXPECT_EQ(FileBytes(pf.path("Pool.dat")), member);
     EXPECT_EQ(s.PlayerCount, 1);
 }
+
+// A save of a file that is a link writes beside the file the link leads to,
+// and a program stopped in the middle of it leaves its work file there. The
+// start-up removes that save's work file from there, and nothing else of that
+// folder: not a user's file, nor another file's work file (the folder may be
+// a user's own, or another program folder).
+struct LinkCase {
+    const char* name;
+    const char* link;     // in the program folder
+    const char* via;      // a link in between, in the other folder, or nullptr
+    const char* target;   // the file linked to, in the other folder
+    bool targetThere;     // false: a link to a file not made yet
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkCase kLinks[] = {
+    {"Roster", "Pool.dat", nullptr, "Pool.dat", true},
+    {"SeasonThroughTwoLinks", "2017.NFL", "season-link", "seasons/Season2017.nfl", true},
+    {"PageInTheWebFolder", "Webpages/index.htm", nullptr, "site/index.htm", true},
+    {"FileNotMadeYet", "SBPlayer.dat", nullptr, "later/SBPlayer.dat", false},
+};
+
+class LinkedDataFile : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesStay)
+{
+    const LinkCase& c = GetParam();
+    TestProgramFolder pf;
+    QTemporaryDir other;
+    const QByteArray member(kPlayerRecordSize, 'm');
+    const QString target = other.filePath(c.target);
+    const QString targetFolder = QFileInfo(target).path();
+    ASSERT_TRUE(QDir().mkpath(targetFolder));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pf.path(c.link)).path()));
+    if (c.targetThere)
+        ASSERT_TRUE(PutFileBytes(target, member));
+    if (c.via) {
+        ASSERT_TRUE(QFile::link(target, other.filePath(c.via)));
+        ASSERT_TRUE(QFile::link(other.filePath(c.via), pf.path(c.link)));
+    } else {
+        ASSERT_TRUE(QFile::link(target, pf.path(c.link)));
+    }
+    const QString work = LeaveWorkFile(pf.path(c.link), member);
+    ASSERT_EQ(QFileInfo(work).path(), targetFolder) << work.toStdString();
+    ASSERT_TRUE(QFileInfo(work).isFile());
+    const QString targetName = QFileInfo(target).fileName();
+    const QStringList users = {"notes.txt", targetName + ".bak", targetName + ".kQzRtB",
+                               "Other.dat.~quillbrook-work-AbCdEf", targetName + ".~quillbrook-work-AbCdEf.txt"};
+    for (const QString& name : users)
+        ASSERT_TRUE(PutFileBytes(QDir(targetFolder).filePath(name), "kept: " + name.toUtf8()));
+
+    AppState s;
+    SplashLoadState(s);
+
+    EXPECT_FALSE(QFileInfo::exists(work)) << work.toStdString();
+    for (const QString& name : users)
+        EXPECT_EQ(FileBytes(QDir(targetFolder).filePath(name)), "kept: " + name.toUtf8()) << name.toStdString();
+    if (c.targetThere)
+        EXPECT_EQ(FileBytes(target), member);
+    EXPECT_TRUE(QFileInfo(pf.path(c.link)).isSymLink());
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinkedDataFile, ::testing::ValuesIn(kLinks),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace work_files_test_unit

@@ -1,0 +1,26 @@
+#include "app/ProgramStart.h"
+
+#include "app/Registration.h"
+#include "core/AppState.h"
+#include "core/ProgramLock.h"
+#include "core/frmSplash.h"
+#include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
+
+#include <QApplication>
+
+int RunProgram()
+{
+    // Before anything reads, removes or writes a file of the folder.
+    ProgramFolderLock lock(platform::ProgramFolder());
+    if (lock.take() == ProgramFolderLock::Outcome::HeldByAnother) {
+        platform::MsgBox(AlreadyRunningText(platform::ProgramFolder()), platform::OKOnly | platform::Exclamation);
+        return kAlreadyRunningExitCode;
+    }
+    // A folder that takes no lock file takes none of the program's files
+    // either: the program starts there without the lock, to show the pool.
+    RegisterAllWindows();
+    auto* splash = new frmSplash(App());
+    splash->Start();
+    return QApplication::exec();
+}
