@@ -246,6 +246,22 @@ QString HtmlEscape(const QString& text)
     return out;
 }
 
+QString BoxTextToFileText(const QString& boxText)
+{
+    QString text = boxText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text + QStringLiteral("\r\n");
+}
+
+QString FileTextToBoxText(const QString& fileText)
+{
+    QString text = fileText;
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 namespace {
 // digits: the significant digits; pointPos: how many of them stand before the
 // decimal point (may be negative or beyond the digits).

@@ -68,6 +68,16 @@ QString FormatNumber(T value)
 // Escapes & < > " ' for text of members written into pages.
 QString HtmlEscape(const QString& text);
 
+// A multi-line box's text as a text file keeps it: every line break (LF as
+// the box holds it, CR LF, or a lone CR) as CR LF, and one CR LF after the
+// text.
+QString BoxTextToFileText(const QString& boxText);
+// The box's text back from such a file: the CR LF after the text is dropped
+// (a file that lacks it, being cut, is taken whole) and every CR LF becomes
+// the box's line break. A text read back and written unchanged gives the same
+// file.
+QString FileTextToBoxText(const QString& fileText);
+
 // Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats
 // print it: at least one whole digit, '.' always, the printed digits rounded
 // half away from zero (56.25 gives "56.3", 0.125 gives "0.13"). A double is

@@ -52,6 +52,34 @@ bool EntryBoxFilter::eventFilter(QObject* watched, QEvent* event)
                             m_maxLength);
 }
 
+namespace {
+
+// Keys that only change what the other keys do: pressed alone they act on
+// nothing.
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 TypeToChoose::TypeToChoose(QComboBox* list) : QObject(list), m_list(list)
 {
     list->installEventFilter(this);
@@ -81,6 +109,8 @@ bool TypeToChoose::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsModifierKey(key->key()))
+        return false;
     const QString text = key->text();
     const bool typesACharacter = text.size() == 1 && text.at(0).isPrint() &&
                                  !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));

@@ -43,7 +43,11 @@ private:
 // fits no item starts the search over from itself (or, fitting nothing alone
 // either, changes nothing). A space typed before anything else opens the list,
 // as in any drop-down list. The search starts afresh when the list gets or
-// loses the focus, is clicked, or gets a key that types nothing.
+// loses the focus, is clicked, or gets a key that acts (an arrow, Home, End, a
+// page key, Escape, Tab, Enter, or any other key that types nothing). A
+// modifier key pressed alone (Shift, Ctrl, Alt, AltGr, Caps Lock, Meta) and
+// key releases leave it as it is: "Green Bay" typed with Shift for its
+// capitals is one search.
 class TypeToChoose : public QObject {
 public:
     explicit TypeToChoose(QComboBox* list);

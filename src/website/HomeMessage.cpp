@@ -1,6 +1,7 @@
 #include "website/HomeMessage.h"
 
 #include "core/SettingsWrites.h"
+#include "core/TextHelpers.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Windows1252.h"
 
@@ -26,10 +27,7 @@ QString ReadHomeMessage(const QString& programFolder)
 
 QByteArray HomeMessageBytes(const QString& message)
 {
-    QString text = message;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return platform::ToWindows1252(text + QStringLiteral("\r\n"));
+    return platform::ToWindows1252(BoxTextToFileText(message));
 }
 
 HomeMessageSave SaveHomeMessage(const QString& programFolder, const QString& iniPath, const QString& message,

@@ -95,8 +95,7 @@ TEST_F(CodePageEntry, OneLineTextBoxRefusesLikeTheLineBoxAndKeepsToItsLimit)
     EXPECT_EQ(text.toPlainText(), "Abcd efg");
     TypeKey(&text, "x");
     EXPECT_EQ(text.toPlainText(), "Abcd efg");
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(&text, &enter);
+    PressKey(&text, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(text.toPlainText(), "Abcd efg");
     const QList<platform::ShownDialog> shown = messages();
     ASSERT_EQ(shown.size(), 1);

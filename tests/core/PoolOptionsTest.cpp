@@ -4,13 +4,13 @@
 #include "core/WindowRegistry.h"
 #include "core/frmOptions.h"
 #include "support/ControlPlaces.h"
+#include "support/Typing.h"
 #include "platform/Help.h"
 
 #include <QApplication>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -395,19 +395,9 @@ TEST_F(PoolOptionsWindow, GamesBoxTakesDigitsPointAndBackspaceOnly)
     Pick(dlg.get(), "opMinimum", 1);
     auto* games = Find<QLineEdit>(dlg.get(), "txtMinGames");
     games->clear();
-    auto type = [games](int key, const QString& text) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QApplication::sendEvent(games, &press);
-    };
-    type(Qt::Key_1, "1");
-    type(Qt::Key_A, "a");
-    type(Qt::Key_2, "2");
-    type(Qt::Key_Minus, "-");
-    type(Qt::Key_Period, ".");
-    type(Qt::Key_5, "5");
-    type(Qt::Key_Space, " ");
+    TypeText(games, "1a2-.5 E%");
     EXPECT_EQ(games->text(), "12.5");
-    type(Qt::Key_Backspace, "\b");
+    TypeText(games, "\b");
     EXPECT_EQ(games->text(), "12.");
     dlg->reject();
 }

@@ -196,6 +196,20 @@ TEST(HtmlEscape, EscapesMarkupCharacters)
     EXPECT_EQ(HtmlEscape("&amp;"), "&amp;amp;");
 }
 
+// Every kind of line break a box's text may hold is kept as CR LF; read back,
+// the text has the box's breaks and no break the file added.
+TEST(BoxTextInAFile, LineBreaksAreCrLfAndTheFilesOwnLineEndIsDroppedOnReading)
+{
+    EXPECT_EQ(BoxTextToFileText("a\nb"), "a\r\nb\r\n");
+    EXPECT_EQ(BoxTextToFileText("a\r\nb\rc\n"), "a\r\nb\r\nc\r\n\r\n");
+    EXPECT_EQ(BoxTextToFileText(""), "\r\n");
+    EXPECT_EQ(FileTextToBoxText("a\r\nb\r\nc\r\n\r\n"), "a\nb\nc\n");
+    EXPECT_EQ(FileTextToBoxText("a\r\nb"), "a\nb");   // cut before its last CR LF: taken whole
+    EXPECT_EQ(FileTextToBoxText("\r\n"), "");
+    for (const QString box : {"a\nb", "a\n\n", "\n", "x"})
+        EXPECT_EQ(FileTextToBoxText(BoxTextToFileText(box)), box) << box.toStdString();
+}
+
 struct JsEscapeCase {
     const char* name;
     QString text, escaped;

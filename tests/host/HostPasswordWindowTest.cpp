@@ -8,11 +8,11 @@
 #include "platform/Shell.h"
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 #include "HostStandInTest.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QComboBox>
@@ -152,8 +152,7 @@ TEST_F(PasswordWindowTest, OpensOverTheMainWindowAndEscapeClosesIt)
 
     // Escape, pressed in any box, closes the window as Cancel does.
     QLineEdit* box = child<QLineEdit>(*w, "txtPassword");
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(box, &escape);
+    PressKey(box, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
 }

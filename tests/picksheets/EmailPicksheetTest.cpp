@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QMap>
 #include <QPushButton>
@@ -426,8 +425,7 @@ TEST_F(EmailWindowTest, EnterInTheIntroductionIsSwallowed)
     header->setPlainText("One line");
     header->setFocus();
     header->moveCursor(QTextCursor::End);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-    QCoreApplication::sendEvent(header, &enter);
+    PressKey(header, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(header->toPlainText(), "One line");
     EXPECT_FALSE(QFile::exists(folder.path("TxtFiles/email.txt")));

@@ -1,6 +1,7 @@
 #include "RosterTestSupport.h"
 #include "pool/frmPicks.h"
 #include "support/ControlPlaces.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,10 +62,7 @@ protected:
         QFocusEvent in(QEvent::FocusIn);
         QCoreApplication::sendEvent(b, &in);
         b->clear();
-        for (QChar c : digits) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(b, &press);
-        }
+        TypeText(b, digits);
         if (leave) {
             QFocusEvent out(QEvent::FocusOut);
             QCoreApplication::sendEvent(b, &out);
@@ -246,17 +243,13 @@ TEST_F(PicksWindow, TypingKeepsTheLastTwoDigits)
     type(box(w, 3), "1234", false);
     EXPECT_EQ(box(w, 3)->text(), "34");
     // Letters are refused.
-    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-    QCoreApplication::sendEvent(box(w, 3), &letter);
+    TypeText(box(w, 3), "aZ!");
     EXPECT_EQ(box(w, 3)->text(), "34");
 
     // The tiebreaker keeps two typed characters; a stored larger value shows whole.
     auto* mp = w.findChild<QLineEdit*>("txtMP");
     mp->clear();
-    for (const char* key : {"4", "5", "6"}) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (key[0] - '0'), Qt::NoModifier, key);
-        QCoreApplication::sendEvent(mp, &press);
-    }
+    TypeText(mp, "456");
     EXPECT_EQ(mp->text(), "45");
 }
 
@@ -479,13 +472,11 @@ TEST_F(PicksWindow, TabAndEscapePassTheDigitFilter)
         b->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), b);
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
-        QCoreApplication::sendEvent(b, &tab);
+        PressKey(b, Qt::Key_Tab, Qt::NoModifier, "\t");
         EXPECT_NE(QApplication::focusWidget(), b) << b->objectName().toStdString();
     }
     mp->setFocus();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-    QCoreApplication::sendEvent(mp, &escape);
+    PressKey(mp, Qt::Key_Escape, Qt::NoModifier, "\x1b");
     EXPECT_FALSE(w.isVisible());
 }
 

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,8 +33,7 @@ void flushDeletes()
 
 void pressEnter(QWidget* box)
 {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(box, &press);
+    PressKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 }
 
 template <typename T>

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QMap>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -492,17 +494,15 @@ TEST_F(SeasonEditors, SpreadsClosingCheck)
 
 namespace {
 
-void PressKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
+// Presses a key in the widget that has the focus.
+void PressFocusedKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
+    PressKey(target, key, modifiers, text);
 }
-void Tab() { PressKey(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
-void ShiftTab() { PressKey(Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")); }
+void Tab() { PressFocusedKey(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
+void ShiftTab() { PressFocusedKey(Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")); }
 
 void ShowActive(QWidget& w)
 {
@@ -522,7 +522,7 @@ TEST_F(SeasonEditors, TabShiftTabEscapeAndEnterWorkInTheScoreBoxes)
     ShowActive(w);
     Box(&w, "txtAway", 0)->setFocus();
     Flush();
-    TypeKeys(QApplication::focusWidget(), "21");
+    TypeText(QApplication::focusWidget(), "21");
     Tab();
     EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtHome", 0));
     Tab();
@@ -532,12 +532,12 @@ TEST_F(SeasonEditors, TabShiftTabEscapeAndEnterWorkInTheScoreBoxes)
 
     // Escape runs the closing check: the typed score is offered for saving.
     platform::QueueMsgBoxAnswer(platform::Cancel);
-    PressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    PressFocusedKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     ASSERT_EQ(Titles(), QStringList({"Cancel NFL Scores"}));
     EXPECT_TRUE(w.isVisible());
 
     // Enter does what OK does.
-    PressKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    PressFocusedKey(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(state->Game(0, 0).AwayScore, 21);
 }
@@ -552,13 +552,13 @@ TEST_F(SeasonEditors, AWeeksSixteenScoresTypedWithTheKeyboardAlone)
         ShowActive(w);
         EXPECT_EQ(QApplication::focusWidget(), Box(&w, "txtAway", 0));   // the week opens on its first box
         for (int k = 0; k < kGameSlots; ++k) {
-            TypeKeys(QApplication::focusWidget(), QString::number(k));
+            TypeText(QApplication::focusWidget(), QString::number(k));
             Tab();
-            TypeKeys(QApplication::focusWidget(), QString::number(40 + k));
+            TypeText(QApplication::focusWidget(), QString::number(40 + k));
             if (k + 1 < kGameSlots)
                 Tab();
         }
-        TypeKeys(QApplication::focusWidget(), "\r");
+        TypeText(QApplication::focusWidget(), "\r");
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
     const auto fresh = Restart();
@@ -599,7 +599,7 @@ TEST_P(ScoreOverTyping, SavesWhatItShows)
         box->deselect();
         box->setCursorPosition(c.caret);
     }
-    TypeKeys(box, c.typed);
+    TypeText(box, c.typed);
     EXPECT_EQ(box->text(), c.shown);
     Click(&w, "cmdOK");
     EXPECT_EQ(state->Game(0, 0).AwayScore, QString(c.shown).toInt());
@@ -721,7 +721,7 @@ TEST_P(TabThroughTheWeek, ReachesEveryEntryBoxInOrderFromTheFirstControlAndTheWe
     // that Tab goes on to the first box of the week now shown.
     week->setFocus();
     Flush();
-    PressKey(Qt::Key_Down, Qt::NoModifier, QString());
+    PressFocusedKey(Qt::Key_Down, Qt::NoModifier, QString());
     EXPECT_EQ(static_cast<SeasonEditor*>(w.get())->ShownWeek(), 2);
     EXPECT_EQ(QApplication::focusWidget(), week);
     Tab();
@@ -730,7 +730,7 @@ TEST_P(TabThroughTheWeek, ReachesEveryEntryBoxInOrderFromTheFirstControlAndTheWe
     // Escape in the week list still closes the window (nothing was changed).
     week->setFocus();
     Flush();
-    PressKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+    PressFocusedKey(Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
@@ -748,11 +748,38 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TypedTeamCase {
     const char* name;
-    const char* typed;
+    const char* typed;   // "{Down}" and the like: a key that types nothing, pressed alone
     int code;
 };
 
 void PrintTo(const TypedTeamCase& c, std::ostream* os) { *os << c.name; }
+
+// Types text as a keyboard does; a key name in braces is that key pressed and
+// released alone.
+void TypeWithKeys(QWidget* w, const QString& typed)
+{
+    static const QMap<QString, int> keys = {
+        {"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},         {"Home", Qt::Key_Home},
+        {"End", Qt::Key_End},           {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        {"Shift", Qt::Key_Shift},       {"Ctrl", Qt::Key_Control},  {"Alt", Qt::Key_Alt},
+        {"AltGr", Qt::Key_AltGr},       {"CapsLock", Qt::Key_CapsLock}, {"Meta", Qt::Key_Meta},
+    };
+    qsizetype i = 0;
+    while (i < typed.size()) {
+        const qsizetype open = typed.indexOf(QLatin1Char('{'), i);
+        if (open < 0) {
+            TypeText(w, typed.mid(i));
+            return;
+        }
+        TypeText(w, typed.mid(i, open - i));
+        const qsizetype close = typed.indexOf(QLatin1Char('}'), open);
+        ASSERT_GT(close, open) << typed.toStdString();
+        const QString name = typed.mid(open + 1, close - open - 1);
+        ASSERT_TRUE(keys.contains(name)) << name.toStdString();
+        PressKey(w, keys[name]);
+        i = close + 1;
+    }
+}
 
 class TypeATeam : public SeasonEditors, public ::testing::WithParamInterface<TypedTeamCase> {};
 
@@ -765,7 +792,7 @@ TEST_P(TypeATeam, ChoosesTheTeamNamed)
     QComboBox* list = TeamList(&w, 1);
     list->setFocus();
     Flush();
-    TypeKeys(list, QString::fromUtf8(c.typed));
+    TypeWithKeys(list, QString::fromUtf8(c.typed));
     EXPECT_EQ(list->currentData().toInt(), c.code) << list->currentText().toStdString();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // typing opens no list
     EXPECT_EQ(QApplication::focusWidget(), list);
@@ -774,18 +801,52 @@ TEST_P(TypeATeam, ChoosesTheTeamNamed)
     EXPECT_EQ(state->Game(0, 0).AwayTeam, 20);
 }
 
+// Every name of two words, typed as people type it (Shift for the capitals).
+const TypedTeamCase kTwoWordNames[] = {
+    {"GreenBay", "Green Bay", 11},     {"KansasCity", "Kansas City", 15},     {"NewEngland", "New England", 18},
+    {"NewOrleans", "New Orleans", 19}, {"NYGiants", "NY Giants", 20},         {"NYJets", "NY Jets", 21},
+    {"LAChargers", "LA Chargers", 25}, {"SanFrancisco", "San Francisco", 26}, {"LARams", "LA Rams", 28},
+    {"TampaBay", "Tampa Bay", 29},
+};
+
+std::string TypedTeamCaseName(const ::testing::TestParamInfo<TypedTeamCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(TwoWordNames, TypeATeam, ::testing::ValuesIn(kTwoWordNames), TypedTeamCaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Names, TypeATeam,
-    ::testing::Values(TypedTeamCase{"GreenBay", "Green Bay", 11},
-                      TypedTeamCase{"AsTypedInLowerCase", "green bay", 11},
-                      TypedTeamCase{"NYJets", "NY Jets", 21},
+    ::testing::Values(TypedTeamCase{"AsTypedInLowerCase", "green bay", 11},
+                      TypedTeamCase{"InCapitals", "KANSAS CITY", 15},
+                      TypedTeamCase{"NYGiantsAfterNYJets", "NY JetsNY Giants", 20},
                       TypedTeamCase{"NYGiantsFromTheirPrefix", "NY ", 20},
-                      TypedTeamCase{"LARams", "LA R", 28},
-                      TypedTeamCase{"KansasCity", "Kansas City", 15},
+                      TypedTeamCase{"LARamsFromTheirPrefix", "LA R", 28},
                       TypedTeamCase{"NewOrleansAfterNewEngland", "New O", 19},
                       TypedTeamCase{"ALetterThatFitsNoLongerNameStartsOver", "DallasB", 3},
-                      TypedTeamCase{"Over", "Over", 33}),
-    [](const ::testing::TestParamInfo<TypedTeamCase>& info) { return std::string(info.param.name); });
+                      TypedTeamCase{"Over", "Over", 33},
+                      // Modifier keys pressed alone change nothing typed so far.
+                      TypedTeamCase{"ModifierKeysAloneKeepTheSearch",
+                                    "Green{Ctrl}{Alt}{AltGr}{CapsLock}{Meta}{Shift} Bay", 11},
+                      // A key that acts starts the search afresh.
+                      TypedTeamCase{"AnArrowBetweenTwoNames", "New England{Down}Tampa Bay", 29},
+                      TypedTeamCase{"AnArrowMovesAndTheNextLetterStartsAfresh", "Mi{Down}a", 1},
+                      TypedTeamCase{"HomeThenAName", "Tampa{Home}Kansas City", 15},
+                      TypedTeamCase{"PageDownThenAName", "Dallas{PageDown}NY Giants", 20}),
+    TypedTeamCaseName);
+
+// The table above holds every two-word name of the team list.
+TEST_F(SeasonEditors, TheTypingTableHoldsEveryTwoWordName)
+{
+    QStringList inTable;
+    for (const TypedTeamCase& c : kTwoWordNames)
+        inTable << QString::fromUtf8(c.typed);
+    QStringList twoWords;
+    for (int code = 1; code <= kTeamCodeCount; ++code)
+        if (state->TeamLocations[code].trimmed().contains(QLatin1Char(' ')))
+            twoWords << state->TeamLocations[code].trimmed();
+    std::sort(inTable.begin(), inTable.end());
+    std::sort(twoWords.begin(), twoWords.end());
+    EXPECT_EQ(inTable, twoWords);
+}
 
 // Typing a name in one list and then in the next: each list's search starts
 // afresh, and a space before any letter still opens the list.
@@ -795,14 +856,14 @@ TEST_F(SeasonEditors, EachTeamListSearchesAfreshAndASpaceAloneOpensIt)
     ShowActive(w);
     TeamList(&w, 0)->setFocus();
     Flush();
-    TypeKeys(QApplication::focusWidget(), "Green Bay");
+    TypeText(QApplication::focusWidget(), "Green Bay");
     Tab();
-    TypeKeys(QApplication::focusWidget(), "Chicago");
+    TypeText(QApplication::focusWidget(), "Chicago");
     EXPECT_EQ(TeamList(&w, 0)->currentData().toInt(), 11);
     EXPECT_EQ(TeamList(&w, 1)->currentData().toInt(), 6);
     Tab();
     ASSERT_EQ(QApplication::focusWidget(), TeamList(&w, 2));
-    TypeKeys(QApplication::focusWidget(), " ");
+    TypeText(QApplication::focusWidget(), " ");
     EXPECT_TRUE(TeamList(&w, 2)->view()->isVisible());
     TeamList(&w, 2)->hidePopup();
     Click(&w, "CmdOK");

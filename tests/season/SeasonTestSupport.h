@@ -6,11 +6,11 @@
 #include "core/TeamNames.h"
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,37 +93,11 @@ inline void Click(QWidget* w, const QString& name)
         b->click();
 }
 
-// Presses the keys of text one after the other ('\b' is Backspace, '\r' Enter).
-inline void TypeKeys(QWidget* box, const QString& text)
-{
-    for (const QChar c : text) {
-        int key = 0;
-        QString keyText(c);
-        if (c == QLatin1Char('\b'))
-            key = Qt::Key_Backspace;
-        else if (c == QLatin1Char('\r'))
-            key = Qt::Key_Return;
-        else if (c == QLatin1Char('.'))
-            key = Qt::Key_Period;
-        else if (c.isDigit())
-            key = Qt::Key_0 + c.digitValue();
-        else if (c.isLetter())
-            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
-        else
-            key = c.unicode();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, keyText);
-        QApplication::sendEvent(box, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, keyText);
-        QApplication::sendEvent(box, &release);
-    }
-}
-
 // Clears a box and types text into it.
 inline void Retype(QLineEdit* box, const QString& text)
 {
     box->selectAll();
-    TypeKeys(box, QStringLiteral("\b"));
-    TypeKeys(box, text);
+    TypeText(box, QStringLiteral("\b") + text);
 }
 
 // Lets pending events run, closed windows' deletion included.

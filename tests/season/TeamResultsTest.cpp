@@ -5,13 +5,13 @@
 #include "platform/UserSettings.h"
 #include "season/TeamResults.h"
 #include "season/frmTResults.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -310,8 +310,7 @@ TEST(frmTResultsWindow, ShowPsResultsChangesOnlyTheContentAndEscapeCloses)
     for (QWidget* focus : std::initializer_list<QWidget*>{w.lstTResults, w.Combo1, w.ckPSResults}) {
         w.show();
         focus->setFocus();
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
-        QApplication::sendEvent(focus, &escape);
+        PressKey(focus, Qt::Key_Escape, Qt::NoModifier, "\x1b");
         EXPECT_FALSE(w.isVisible()) << focus->objectName().toStdString();
     }
     EXPECT_EQ(season.s->SelectedTeam, 0);

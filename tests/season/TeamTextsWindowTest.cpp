@@ -122,7 +122,7 @@ TEST_F(TeamTextsEditor, EditBoxesCutTrimAndEnableOk)
     EXPECT_TRUE(ok->isEnabled());   // the box just changed holds text
     Retype(Box(e, "txtInput", 0), "Over and Above It All");
     // Enter in a box with text presses OK.
-    TypeKeys(Box(e, "txtInput", 0), "\r");
+    TypeText(Box(e, "txtInput", 0), "\r");
     Flush();
     const TeamTextEdits& edits = w.Edits();
     EXPECT_EQ(edits.TeamLocationEdits[33], "Over and Abov");

@@ -301,7 +301,7 @@ platform::FileResult WriteBracketRules(const QString& folder, int players, const
     if (rules.isEmpty())
         return {};
     return ReplaceWholeFileKeepingDamaged(pathIn(folder, BracketRulesFileName(players)),
-                                          platform::ToWindows1252(rules + QStringLiteral("\r\n")));
+                                          platform::ToWindows1252(BoxTextToFileText(rules)));
 }
 
 bool ReadBracketRules(const QString& folder, int players, QString& rules)
@@ -315,7 +315,9 @@ bool ReadBracketRules(const QString& folder, int players, QString& rules)
     // end was cut. What is left is still the text as typed, so all of it is
     // read.
     NoteDataFileRead(path, bytes.isEmpty() || bytes.endsWith("\r\n") ? QString() : CutTextDamage());
-    rules = platform::FromWindows1252(bytes);
+    // The CR LF after the text is the file's, not the box's: taking it into
+    // the box would add a line at every Reload and Create / Update.
+    rules = FileTextToBoxText(platform::FromWindows1252(bytes));
     return true;
 }
 

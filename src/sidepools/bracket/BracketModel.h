@@ -160,9 +160,12 @@ platform::FileResult WriteBracketFile(const QString& folder, int players, const 
 // Copies the bracket file whole to its backup (nothing when it is missing).
 platform::FileResult BackupBracketFile(const QString& folder, int players);
 
-// The rules text plus CR LF; nothing is written for an empty text.
+// The Rules box's text with CR LF line ends, then CR LF; nothing is written
+// for an empty text.
 platform::FileResult WriteBracketRules(const QString& folder, int players, const QString& rules);
-// The whole file; false when it is missing or unreadable.
+// The box's text back from the whole file (the CR LF after it dropped, line
+// ends as the box holds them), so that writing it unchanged gives the same
+// bytes; false when the file is missing or unreadable.
 bool ReadBracketRules(const QString& folder, int players, QString& rules);
 
 // One line of the weekly results file as read back.

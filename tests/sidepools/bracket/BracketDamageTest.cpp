@@ -64,10 +64,16 @@ TEST_P(DamagedBracketFiles, TheRulesFileIsToldOnceCopiedAndReadAsItStands)
     CheckDamagedLineFile(
         path, kSoundRulesLines, c, [&] { EXPECT_TRUE(ReadBracketRules(dir, 16, rules)); },
         [&] {
-            // What is left of a cut line is still the text as typed.
-            EXPECT_EQ(rules, platform::FromWindows1252(DamagedLineBytes(kSoundRulesLines, c)));
+            // What is left of a cut line is still the text as typed: every
+            // byte is read, CR LF as the box's line break, and only a file
+            // that still ends in its CR LF loses that one.
+            const QByteArray damaged = DamagedLineBytes(kSoundRulesLines, c);
+            EXPECT_FALSE(rules.contains("\r\n"));
+            EXPECT_EQ(platform::ToWindows1252(QString(rules).replace("\n", "\r\n")) +
+                          (damaged.endsWith("\r\n") ? "\r\n" : ""),
+                      damaged);
         },
-        [&] { return WriteBracketRules(dir, 16, rules + "No refunds.").ok; });
+        [&] { return WriteBracketRules(dir, 16, rules + "\nNo refunds.").ok; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, DamagedBracketFiles, ::testing::ValuesIn(kDamagedLineFileCases),

@@ -1,4 +1,5 @@
 // The bracket's shape, slotTable, files and settings.
+#include "core/DamagedFiles.h"
 #include "platform/PrivateProfile.h"
 #include "sidepools/bracket/BracketModel.h"
 #include "support/FileBytes.h"
@@ -7,6 +8,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace bracket_model_test_unit {
 
@@ -304,10 +307,52 @@ TEST(BracketRules, WrittenWithALineEndOnlyWhenNotEmptyAndReadBackWhole)
     ASSERT_TRUE(WriteBracketRules(dir, 16, QString::fromUtf8("Ties: smaller error\r\nNo refunds – none")));
     EXPECT_EQ(readBytes(folder.path("16rules.txt")), QByteArray("Ties: smaller error\r\nNo refunds \x96 none\r\n"));
     ASSERT_TRUE(ReadBracketRules(dir, 16, rules));
-    EXPECT_EQ(rules, QString::fromUtf8("Ties: smaller error\r\nNo refunds – none\r\n"));
+    EXPECT_EQ(rules, QString::fromUtf8("Ties: smaller error\nNo refunds – none"));
     ASSERT_TRUE(WriteBracketRules(dir, 16, QString()));
     EXPECT_TRUE(QFile::exists(folder.path("16rules.txt")));   // emptying the box keeps the file
 }
+
+// The Rules box's text (lines ended by LF, as the box holds them) is kept
+// with CR LF line ends and one CR LF after it; read back it is the box's text
+// again, so Reload and Create / Update, however often, write the same bytes.
+struct RulesTextCase {
+    const char* name;
+    const char* boxText;
+    const char* bytes;
+};
+
+void PrintTo(const RulesTextCase& c, std::ostream* os) { *os << c.name; }
+
+class BracketRulesRoundTrip : public ::testing::TestWithParam<RulesTextCase> {};
+
+TEST_P(BracketRulesRoundTrip, ReadBackAndWrittenUnchangedGivesTheSameBytes)
+{
+    const RulesTextCase& c = GetParam();
+    TestProgramFolder folder;
+    const QString dir = folder.dir.path();
+    ASSERT_TRUE(WriteBracketRules(dir, 16, QString::fromUtf8(c.boxText)));
+    ASSERT_EQ(readBytes(folder.path("16rules.txt")), QByteArray(c.bytes));
+    for (int round = 1; round <= 3; ++round) {
+        QString rules;
+        ASSERT_TRUE(ReadBracketRules(dir, 16, rules));
+        EXPECT_EQ(rules, QString::fromUtf8(c.boxText)) << round;
+        ASSERT_TRUE(WriteBracketRules(dir, 16, rules));
+        EXPECT_EQ(readBytes(folder.path("16rules.txt")), QByteArray(c.bytes)) << round;
+    }
+    EXPECT_TRUE(TakeDamagedFileWarnings().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BracketRulesRoundTrip,
+    ::testing::Values(RulesTextCase{"OneLine", "Smaller position wins.", "Smaller position wins.\r\n"},
+                      RulesTextCase{"SeveralLines", "Smaller position wins.\nTies: the host decides.\nEntry $5",
+                                    "Smaller position wins.\r\nTies: the host decides.\r\nEntry $5\r\n"},
+                      RulesTextCase{"BlankLinesWithin", "Round one\n\n\nRound two",
+                                    "Round one\r\n\r\n\r\nRound two\r\n"},
+                      RulesTextCase{"EndingInALineBreak", "Rules:\n", "Rules:\r\n\r\n"},
+                      RulesTextCase{"OnlyLineBreaks", "\n\n", "\r\n\r\n\r\n"},
+                      RulesTextCase{"Windows1252Characters", "No refunds – none\nÉté", "No refunds \x96 none\r\n\xc9t\xe9\r\n"}),
+    [](const ::testing::TestParamInfo<RulesTextCase>& info) { return std::string(info.param.name); });
 
 // --- Results, signups, settings -------------------------------------------
 

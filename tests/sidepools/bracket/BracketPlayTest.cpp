@@ -12,6 +12,7 @@
 #include "support/GoldenFile.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -264,11 +265,49 @@ TEST_F(BracketPlay, ANewBracketBeforeItsStartWeekWritesItsFilesAndAnUnadvancedPa
     w->cmdcreatebracket_Click();
     EXPECT_TRUE(messages().isEmpty());
     expectGolden(page(4), "new-four-before-start.htm");
-    EXPECT_EQ(readFile(folder.path("4rules.txt")), QByteArray("Smaller position wins.\nTies: <you> decide.\r\n"));
+    EXPECT_EQ(readFile(folder.path("4rules.txt")), QByteArray("Smaller position wins.\r\nTies: <you> decide.\r\n"));
     EXPECT_EQ(platform::GetPrivateProfileString("bracket4", "Title", "", 50, s.IniPath), "Fall <Classic> & \"more\"");
     // A second Create / Update keeps the previous file as the backup.
     w->cmdcreatebracket_Click();
     EXPECT_EQ(readFile(folder.path("bkBracket4.dat")), bracketFile(4));
+}
+
+// Rules typed over several lines are kept with CR LF line ends: Reload brings
+// them back as typed, so every Create / Update after it writes the same file
+// and the same page.
+TEST_F(BracketPlay, TypedRulesComeBackAsTypedAndAreWrittenAgainUnchanged)
+{
+    const QString typed = "Smaller position wins.\nTies: the Host decides!\n\nEntry $5 (no refunds).";
+    const QByteArray bytes = "Smaller position wins.\r\nTies: the Host decides!\r\n\r\nEntry $5 (no refunds).\r\n";
+    QByteArray firstPage;
+    {
+        auto w = open();
+        choose(*w, 4);
+        fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 3);
+        w->Textrules->setFocus();
+        TypeText(w->Textrules, typed);
+        ASSERT_EQ(w->Textrules->toPlainText(), typed);
+        w->cmdcreatebracket_Click();
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(readFile(folder.path("4rules.txt")), bytes);
+        firstPage = page(4);
+        for (int round = 1; round <= 3; ++round) {
+            w->Command3_Click();
+            EXPECT_EQ(w->Textrules->toPlainText(), typed) << round;
+            w->cmdcreatebracket_Click();
+            EXPECT_EQ(readFile(folder.path("4rules.txt")), bytes) << round;
+            EXPECT_EQ(page(4), firstPage) << round;
+        }
+    }
+    // A window opened afresh reads the same text.
+    auto w = open();
+    choose(*w, 4);
+    w->Command3_Click();
+    EXPECT_EQ(w->Textrules->toPlainText(), typed);
+    w->cmdcreatebracket_Click();
+    EXPECT_EQ(readFile(folder.path("4rules.txt")), bytes);
+    EXPECT_EQ(page(4), firstPage);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
 
 TEST_F(BracketPlay, ACutBracketFileIsToldOnReloadAndKeptAsideBeforeTheNextUpdate)
