@@ -20,9 +20,9 @@ QString ReadHomeMessage(const QString& programFolder)
     QFile f(QDir(programFolder).filePath(QString::fromLatin1(kHomeMessageFile)));
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return QString();
-    QString text = platform::FromWindows1252(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    // The CR LF after the text is the file's, not the box's: taking it into
+    // the box would add a line at every open and save.
+    return FileTextToBoxText(platform::FromWindows1252(f.readAll()));
 }
 
 QByteArray HomeMessageBytes(const QString& message)

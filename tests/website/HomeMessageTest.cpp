@@ -109,7 +109,24 @@ TEST_F(PoolTickerWindow, SaveWritesFileAndAddressAndReadsBack)
     frmPoolTicker again(s);
     EXPECT_EQ(again.findChild<QLineEdit*>("txtmail")->text(), longAddress.left(58));   // loads cut
     EXPECT_EQ(again.findChild<QPlainTextEdit*>("txtmsg")->toPlainText(),
-              QString::fromUtf8("Caf\u00e9 opens,\nbring \u20ac5\n"));
+              QString::fromUtf8("Caf\u00e9 opens,\nbring \u20ac5"));
+}
+
+TEST_F(PoolTickerWindow, OpenAndSaveUnchangedKeepsTheFileByteForByte)
+{
+    const QByteArray typed("Pay up by Friday\r\n\r\nWeek 3, \"Tom, Dick\"\r\nlast line");
+    const QByteArray expected = typed + "\r\n";
+    {
+        frmPoolTicker w(s);
+        w.findChild<QPlainTextEdit*>("txtmsg")->setPlainText(QString::fromLatin1(typed).replace("\r\n", "\n"));
+        w.findChild<QPushButton*>("cmdSave")->click();
+    }
+    ASSERT_EQ(file(), expected);
+    for (int round = 0; round < 3; ++round) {
+        frmPoolTicker w(s);
+        w.findChild<QPushButton*>("cmdSave")->click();
+        EXPECT_EQ(file(), expected) << "after open and save " << round + 1;
+    }
 }
 
 TEST_F(PoolTickerWindow, EmptyMessageAndAddress)
