@@ -368,6 +368,7 @@ namespace {
 struct NoPrinterPrintouts : testing::Test {
     QTemporaryDir dir;
     NoPrinter noPrinter;
+    const QString previous = QDir::currentPath();
     void SetUp() override
     {
         SetProgramFolder(dir.path());
@@ -379,6 +380,7 @@ struct NoPrinterPrintouts : testing::Test {
     {
         ClearShownDialogs();
         ScriptDialogs(false);
+        QDir::setCurrent(previous);   // out of the folder before it goes
     }
     // Two pages under title: text, then text and " page 2".
     static PrintResult printTwoPages(const QString& title, const QString& text)
