@@ -401,10 +401,9 @@ void frmMatrix::printReport()
     const AllPicksChoices choices = Choices();
     ReportJob job;
     job.copies = copiesWanted();
+    job.printName = QStringLiteral("All-Picks Report");
     job.print = [&](platform::Printout& p) { return PrintAllPicks(p, m_s, m_report, choices, results); };
-    const platform::PrintResult r = PrintReportCopies(m_s, job);
-    if (!r)
-        platform::ShowPrintError(r.error, false, this);
+    platform::ShowPrintResult(PrintReportCopies(m_s, job), false, this);
 }
 
 StoreResult frmMatrix::CreateWebPage(bool showMessage)

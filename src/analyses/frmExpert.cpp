@@ -229,6 +229,7 @@ void frmExpert::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
     const PoolExpertsView view = m_view;
     ReportJob job;
+    job.printName = QStringLiteral("The Pool Experts");
     job.lines = ExpertsReportLines(view);
     job.textFileName = kExpertsTextFileName;
     job.textFileTitle = kExpertsTitle;

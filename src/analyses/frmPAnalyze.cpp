@@ -266,6 +266,7 @@ void frmPAnalyze::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
     const bool member = selectedPlayer() >= 0;
     ReportJob job;
+    job.printName = QStringLiteral("The Player Analyst");
     if (m_s.OutputToTextFile && member) {
         const QString answer = platform::InputBox(QStringLiteral("Enter a Filename ( without the extension )"),
                                                   QStringLiteral("Custom Player Analyst File"), QString(), this);

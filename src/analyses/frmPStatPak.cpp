@@ -230,6 +230,7 @@ void frmPStatPak::cmdPrint_Click()
 
     const QString name = m_member.Name.trimmed();
     ReportJob job;
+    job.printName = QStringLiteral("Player StatPak");
     if (m_s.OutputToTextFile) {
         const QString answer = platform::InputBox(QStringLiteral("Enter a Filename ( without the extension )"),
                                                   QStringLiteral("Custom StatPack File"), QStringLiteral("Statpak"),

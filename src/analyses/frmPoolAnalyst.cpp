@@ -227,6 +227,7 @@ void frmPoolAnalyst::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
     const PoolAnalystReport r = Report();
     ReportJob job;
+    job.printName = QStringLiteral("The Pool Analyst");
     job.lines = PoolAnalystTextLines(r);
     job.textFileName = kPoolAnalystTextFileName;
     job.textFileTitle = kTitle;

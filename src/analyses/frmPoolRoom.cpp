@@ -285,6 +285,7 @@ void frmPoolRoom::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
     const PoolRoomLists l = Lists();
     ReportJob job;
+    job.printName = QStringLiteral("The Pool Room");
     job.lines = PoolRoomTextLines(l);
     job.textFileName = kPoolRoomTextFileName;
     job.textFileTitle = kMessageTitle;

@@ -177,6 +177,7 @@ void frmPoolStat::cmdPrint_Click()
     ShowSendOutputTo(m_s, this);
     const QString week = QString::number(m_report.CurrentWeek);
     ReportJob job;
+    job.printName = QStringLiteral("The Pool StatPak");
     job.lines = PoolStatTextLines(m_report);
     job.textFileName = kPoolStatTextFileName;
     job.textFileTitle = kTitle;

@@ -39,14 +39,8 @@ QString WebPagePath(const AppState& s, const QString& name)
 
 QString TextFilePath(const QString& name)
 {
-    // Names built from team texts of the settings file: a path separator or
-    // a control character must not lead the file out of its folder.
-    QString safe = name;
-    for (QChar& c : safe)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32)
-            c = QLatin1Char('_');
-    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
-        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    // Names built from team texts of the settings file.
+    const QString safe = platform::SafeFileName(name);
     const QString txt = platform::ProgramFile(QStringLiteral("TxtFiles"));
     if (QFileInfo(txt).isDir())
         return platform::FindFileNoCase(withSeparator(txt), safe);
@@ -139,7 +133,7 @@ platform::PrintResult PrintReportCopies(const AppState& s, const ReportJob& job)
     const int copies = CopiesWanted(s, job);
     if (copies <= 0)
         return {};
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(job.printName);
     // A job that asks for landscape gets it; any other keeps the printer's
     // own orientation.
     if (job.printLandscape)
@@ -196,9 +190,7 @@ void DeliverReport(AppState& s, QWidget* parent, const ReportJob& job)
     }
 
     if (s.OutputToPrinter) {
-        const platform::PrintResult r = PrintReportCopies(s, job);
-        if (!r)
-            platform::ShowPrintError(r.error, job.picksheetErrorTitle, parent);
+        platform::ShowPrintResult(PrintReportCopies(s, job), job.picksheetErrorTitle, parent);
     }
 
     if (s.OutputToWebPage && job.writeWebPage) {

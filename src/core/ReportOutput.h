@@ -90,6 +90,9 @@ struct ReportJob {
     int copies = -1;
     // Print errors under "Unable to Print, Please check your Printer".
     bool picksheetErrorTitle = false;
+    // The printout's name, as the user knows the report ("Weekly
+    // Standings"): the PDF file's name where the system has no printer.
+    QString printName;
 
     // Writes the web page; returns whether it was written (a failure is
     // reported by the writer itself). A writer that makes its own offer
@@ -108,12 +111,13 @@ struct ReportJob {
 // OutputToClipboard, OutputToPrinter and OutputToWebPage. A failed text file
 // write shows "Cannot write ", the path and the reason (warning icon) and
 // goes on with the other outputs; a print error stops the printout and is
-// shown with ShowPrintError.
+// shown with ShowPrintError, a printout saved as a PDF file is announced.
 void DeliverReport(AppState& s, QWidget* parent, const ReportJob& job);
 
 // The printer part alone: prints job's copies (CopiesToPrint, or one per
-// member with OnePerPlayer) on one printout from NewPrinterPrintout(), a new
-// page between copies. Returns the result; the caller shows an error.
+// member with OnePerPlayer) on one printout from
+// NewPrinterPrintout(job.printName), a new page between copies. Returns the
+// result; the caller shows it (ShowPrintResult).
 platform::PrintResult PrintReportCopies(const AppState& s, const ReportJob& job);
 
 // Number of copies the printer answer asks for.

@@ -181,7 +181,7 @@ QString PrepareProgramFolders(AppState& s)
     const QString pf = platform::ProgramFolder();
     for (const char* name : {"PDF", "PoolRules", "Data", "Webpages"})
         makeFolderWhenMissing(pf, QString::fromLatin1(name));
-    s.PdfPath = platform::FindFileNoCase(pf, QStringLiteral("PDF")) + QLatin1Char('/');
+    s.PdfPath = platform::PdfFolder() + QLatin1Char('/');
     s.WebPagesPath = platform::FindFileNoCase(pf, QStringLiteral("Webpages")) + QLatin1Char('/');
     WebAssetCopyFailures failures;
     if (QFileInfo(s.WebPagesPath).isDir())

@@ -84,6 +84,7 @@ void frmConference::RefreshView()
 ReportJob frmConference::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("NFL Conference Standings");
     SetTextAnswers(job, m_model.StandingsLines(m_s), ConferenceTextFileName(m_s.CurrentWeek),
                    QStringLiteral("NFL Conference Text File"),
                    QStringLiteral("The NFL Conference Standings are on the clipboard"),

@@ -121,6 +121,7 @@ void frmFavUnd::RefreshFavUndView(TableVenue venue)
 ReportJob frmFavUnd::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("Favorite-Underdog Standings");
     SetTextAnswers(job, m_model.TextFileLines(m_s), FavUndTextFileName(m_s.CurrentWeek),
                    QStringLiteral("Favorite/Underdog Text File"),
                    QStringLiteral("Favorite/Underdog standings are on the clipboard"),

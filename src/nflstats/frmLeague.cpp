@@ -105,6 +105,7 @@ void frmLeague::refreshFor(TableVenue venue)
 ReportJob frmLeague::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("NFL League Standings");
     SetTextAnswers(job, m_model.StandingsLines(m_s), LeagueTextFileName(m_s.CurrentWeek),
                    QStringLiteral("NFL League Text File"),
                    QStringLiteral("The NFL League Standings are on the clipboard"),

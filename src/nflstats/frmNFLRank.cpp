@@ -137,6 +137,7 @@ void frmNFLRank::RefreshView()
 ReportJob frmNFLRank::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("NFL Rankings");
     SetTextAnswers(job, m_model.TextLines(m_s), kRankTextFileName, QStringLiteral("NFL Rankings Text File"),
                    QStringLiteral("The NFL Rankings are on the clipboard"), QStringLiteral("NFL Rankings"));
     const NflRankModel& model = m_model;

@@ -97,6 +97,7 @@ void frmPFPA::RefreshView()
 ReportJob frmPFPA::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("Points For - Points Against");
     SetTextAnswers(job, m_model.TextLines(m_s.CurrentWeek), kPointsTextFileName, QStringLiteral("PF/PA  Text File"),
                    QStringLiteral("PF/PA Stats Are Now On The Clipboard"), QStringLiteral("PF/PA"));
     const PointsStandingsModel& model = m_model;

@@ -139,6 +139,7 @@ StoreResult frmPower::writeWindowPage() const
 ReportJob frmPower::MakeReportJob()
 {
     ReportJob job;
+    job.printName = QStringLiteral("NFL Power Ratings");
     SetTextAnswers(job, m_model.TextLines(m_s), kPowerTextFileName, QStringLiteral("Power Ratings Text File"),
                    QStringLiteral("The NFL Power Ratings Are Now On The Clipboard"),
                    QStringLiteral("NFL Power Ratings"));

@@ -431,12 +431,10 @@ void PicksheetWindow::CopyToClipboard(const QString& text)
 
 void PicksheetWindow::Print(const std::function<platform::PrintResult(platform::Printout&)>& print)
 {
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(m_kind.title);
     const platform::PrintResult r = print(*p);
     QApplication::restoreOverrideCursor();
-    if (!r.ok) {
-        platform::ShowPrintError(r.error, true, this);
-        return;
-    }
-    accept();
+    platform::ShowPrintResult(r, true, this);
+    if (r.ok)
+        accept();
 }

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,8 @@ constexpr char kWorkMark[] = ".~quillbrook-work-";
 constexpr int kRandomLength = 6;
 // Bytes kept before they go to the work file in one write.
 constexpr qsizetype kBufferBytes = 64 * 1024;
+// Names a FileReplace::NewName commit tries before it gives up.
+constexpr int kMaxNumberedNames = 10000;
 
 QString reasonOf(int err)
 {
@@ -71,6 +74,38 @@ qsizetype workMarkAt(const QString& fileName)
     return markAt;
 }
 
+// The name given (n below 2), or the same with " (n)" before its suffix:
+// "Sheet.pdf", "Sheet (2).pdf", "Sheet (3).pdf", ...
+QString numberedName(const QString& path, int n)
+{
+    if (n < 2)
+        return path;
+    const QString name = QFileInfo(path).fileName();
+    const QString folder = path.left(path.size() - name.size());
+    const QString number = QStringLiteral(" (%1)").arg(n);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return folder + (dot > 0 ? name.left(dot) + number + name.mid(dot) : name + number);
+}
+
+// Gives the file at from the name to, unless an entry of that name exists
+// (err is EEXIST then): an existing file is never replaced.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+        err = errno;
+        return false;
+    }
+    // A file system without that rename: a second link never replaces either.
+    if (::link(from.constData(), to.constData()) != 0) {
+        err = errno;
+        return false;
+    }
+    ::unlink(from.constData());
+    return true;
+}
+
 bool writeAll(int fd, const char* data, qsizetype size, int& err)
 {
     while (size > 0) {
@@ -108,8 +143,8 @@ QString WholeFileTarget(const QString& path)
     return f.isSymLink() ? path : f.filePath();
 }
 
-WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access, FileSync sync)
-    : m_path(path), m_access(access), m_sync(sync)
+WholeFileWriter::WholeFileWriter(const QString& path, FileAccess access, FileSync sync, FileReplace replace)
+    : m_path(path), m_access(access), m_sync(sync), m_replace(replace)
 {
 }
 
@@ -137,11 +172,14 @@ bool WholeFileWriter::open()
     cancel();
     m_failed = false;
     m_error.clear();
-    m_target = WholeFileTarget(m_path);
+    // A new name replaces nothing: what is at the target's name now does
+    // not matter.
+    const bool replacing = m_replace == FileReplace::Replace;
+    m_target = replacing ? WholeFileTarget(m_path) : m_path;
 
     struct stat existing {};
     const QByteArray targetBytes = QFile::encodeName(m_target);
-    const bool exists = ::stat(targetBytes.constData(), &existing) == 0;
+    const bool exists = replacing && ::stat(targetBytes.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
     if (exists && ::access(targetBytes.constData(), W_OK) != 0)
@@ -224,6 +262,8 @@ FileResult WholeFileWriter::commit()
         m_fd = -1;
         if (::close(fd) != 0 && errno != EINTR)
             fail(errno);
+        else if (m_replace == FileReplace::NewName)
+            moveToFreeName();
         else if (::rename(QFile::encodeName(m_workPath).constData(), QFile::encodeName(m_target).constData()) != 0)
             fail(errno);
     }
@@ -233,6 +273,23 @@ FileResult WholeFileWriter::commit()
     }
     m_workPath.clear();
     return {};
+}
+
+bool WholeFileWriter::moveToFreeName()
+{
+    const QByteArray work = QFile::encodeName(m_workPath);
+    for (int n = 1; n <= kMaxNumberedNames; ++n) {
+        const QString name = numberedName(m_path, n);
+        int err = 0;
+        if (moveWithoutReplacing(work, QFile::encodeName(name), err)) {
+            m_path = name;
+            m_target = name;
+            return true;
+        }
+        if (err != EEXIST)
+            return fail(err);
+    }
+    return fail(EEXIST);
 }
 
 void WholeFileWriter::cancel()

@@ -41,6 +41,14 @@ enum class FileSync {
             // replacement is still whole under its name, without the wait
 };
 
+enum class FileReplace {
+    Replace, // commit() replaces the target
+    NewName, // commit() never replaces a file: it puts the new one under the
+             // target's name when no entry has it, else under the first free
+             // "<name> (2).<suffix>", "<name> (3).<suffix>", ...; fileName()
+             // then tells the name used
+};
+
 // True for a name (no folder) that the writer gives its work files.
 bool IsWholeFileWorkName(const QString& fileName);
 // True for a name (no folder) that the writer gives the work files of a
@@ -55,7 +63,7 @@ QString WholeFileTarget(const QString& path);
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path, FileAccess access = FileAccess::Keep,
-                             FileSync sync = FileSync::Wait);
+                             FileSync sync = FileSync::Wait, FileReplace replace = FileReplace::Replace);
     ~WholeFileWriter(); // a file never committed is dropped
     WholeFileWriter(const WholeFileWriter&) = delete;
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
@@ -63,15 +71,18 @@ public:
     bool open();
     // False once any write has failed; later writes are ignored.
     bool write(const QByteArray& bytes);
-    // Puts every byte on disk and replaces the target. On any failure the
-    // work file is dropped and the target stays as it was.
+    // Puts every byte on disk and replaces the target (or, with
+    // FileReplace::NewName, takes a free name). On any failure the work file
+    // is dropped and the target stays as it was.
     FileResult commit();
     // Drops what was written; the target stays as it was.
     void cancel();
 
     bool isOpen() const { return m_fd >= 0; }
     const QString& fileName() const { return m_path; }
-    // The work file's path while the writer is open.
+    // The work file's path while the writer is open. A producer that must be
+    // given a path (a printer writing a PDF) writes there, then the file is
+    // committed like one written through write().
     const QString& workFileName() const { return m_workPath; }
     // The system's reason of the first failure.
     const QString& errorString() const { return m_error; }
@@ -80,10 +91,12 @@ private:
     bool fail(const QString& reason);
     bool fail(int err);
     bool flushBuffer();
+    bool moveToFreeName();
 
     QString m_path;
     FileAccess m_access;
     FileSync m_sync;
+    FileReplace m_replace;
     QString m_target; // m_path with any links resolved: the file replaced
     QString m_workPath;
     int m_fd = -1;

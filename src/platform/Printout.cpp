@@ -1,6 +1,8 @@
 #include "platform/Printout.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileWriter.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SharedPrinter.h"
 
 #include <QDir>
@@ -42,6 +44,27 @@ std::function<std::unique_ptr<Printout>()>& printerMaker()
     static std::function<std::unique_ptr<Printout>()> maker;
     return maker;
 }
+
+// The file name a printout titled title takes: the title made safe, its
+// length kept well within the longest name a folder holds (with room for
+// " (2)" and a work file's mark), "Printout" for a blank title.
+QString pdfNameFor(const QString& title)
+{
+    constexpr qsizetype kMaxNameBytes = 150;
+    QString name = SafeFileName(title.simplified());
+    while (QFile::encodeName(name).size() > kMaxNameBytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    name = name.trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Printout");
+    return name + QStringLiteral(".pdf");
+}
+
+QString cannotWrite(const QString& path, const QString& reason = QString())
+{
+    return QStringLiteral("The printout could not be written to ") + QDir::toNativeSeparators(path) +
+           (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) + QStringLiteral(".");
+}
 } // namespace
 
 QStringList PrintRecording::Texts() const
@@ -76,6 +99,11 @@ struct Printout::Impl {
     QPrinter* printer = nullptr;            // ownPrinter on the printer targets
     std::unique_ptr<QPrinter> ownPrinter;   // a copy of the shared printer, or the PDF file's
     QString pdfPath;
+    // A shared printer's document that becomes a PDF file of its own name:
+    // drawn into the writer's work file, put in place by EndDoc.
+    QString title;
+    std::unique_ptr<WholeFileWriter> ownNamePdf;
+    QString savedPdf;
     QPainter painter;
 
     bool begun = false;
@@ -143,19 +171,58 @@ struct Printout::Impl {
             return true;
         }
         applySetup();
+        savedPdf.clear();
+        if (target == Target::SharedPrinter && !beginOwnNamePdf())
+            return false;
         if (!painter.begin(printer)) {
-            if (target == Target::PdfFile)
-                fail(QStringLiteral("The printout could not be written to ") +
-                     QDir::toNativeSeparators(pdfPath) + QStringLiteral("."));
-            else if (printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty())
-                fail(QStringLiteral("No printer is available. Choose a printer in Printer Setup."));
-            else
+            if (target == Target::PdfFile) {
+                fail(cannotWrite(pdfPath));
+            } else if (ownNamePdf) {
+                fail(cannotWrite(ownNamePdf->fileName()));
+                ownNamePdf.reset();
+            } else {
                 fail(QStringLiteral("The printer \"") + printer->printerName() +
                      QStringLiteral("\" could not be started."));
+            }
             return false;
         }
         begun = true;
         return true;
+    }
+
+    // Where the shared printer gives the document a file of its own, opens
+    // that file's work file and points the printer at it. False on failure.
+    bool beginOwnNamePdf()
+    {
+        const QString folder = OwnNamePdfFolder(*printer);
+        if (folder.isEmpty())
+            return true;
+        // The start-up makes the folder; it may have gone since.
+        QDir().mkpath(folder);
+        ownNamePdf = std::make_unique<WholeFileWriter>(QDir(folder).filePath(pdfNameFor(title)), FileAccess::Keep,
+                                                       FileSync::Wait, FileReplace::NewName);
+        if (!ownNamePdf->open()) {
+            fail(cannotWrite(ownNamePdf->fileName(), ownNamePdf->errorString()));
+            ownNamePdf.reset();
+            return false;
+        }
+        printer->setOutputFileName(ownNamePdf->workFileName());
+        return true;
+    }
+
+    // The finished document goes under its own name; on failure nothing of
+    // it is left.
+    void commitOwnNamePdf()
+    {
+        std::unique_ptr<WholeFileWriter> writer = std::move(ownNamePdf);
+        if (!writer)
+            return;
+        if (!error.ok)
+            return;   // the writer drops the work file
+        if (const FileResult r = writer->commit(); !r.ok)
+            fail(cannotWrite(writer->fileName(), r.error));
+        else
+            savedPdf = writer->fileName();
     }
 
     PrintItem item(PrintItem::Kind kind) const
@@ -254,10 +321,11 @@ Printout::~Printout()
         d->painter.end();
 }
 
-std::unique_ptr<Printout> Printout::ForSharedPrinter()
+std::unique_ptr<Printout> Printout::ForSharedPrinter(const QString& title)
 {
     auto impl = std::make_unique<Impl>();
     impl->target = Target::SharedPrinter;
+    impl->title = title;
     // A copy: a print that fails or is cancelled leaves the shared printer
     // and its set-up as they were.
     impl->ownPrinter = SharedPrinterCopy();
@@ -443,14 +511,14 @@ PrintResult Printout::EndDoc()
         if (d->printer->printerState() == QPrinter::Error)
             d->fail(QStringLiteral("The printer reported an error while printing."));
         else if (d->target == Target::PdfFile && !QFileInfo::exists(d->pdfPath))
-            d->fail(QStringLiteral("The printout could not be written to ") +
-                    QDir::toNativeSeparators(d->pdfPath) + QStringLiteral("."));
+            d->fail(cannotWrite(d->pdfPath));
+        d->commitOwnNamePdf();
     }
     d->begun = false;
     d->page = 1;
     d->x = 0;
     d->y = 0;
-    return d->error;
+    return Result();
 }
 
 void Printout::KillDoc()
@@ -460,19 +528,26 @@ void Printout::KillDoc()
         if (d->painter.isActive())
             d->painter.end();
     }
+    d->ownNamePdf.reset();   // the writer drops the work file
     d->begun = false;
     d->page = 1;
 }
 
-PrintResult Printout::Result() const { return d->error; }
+PrintResult Printout::Result() const
+{
+    PrintResult r = d->error;
+    if (r.ok)
+        r.pdfFile = d->savedPdf;
+    return r;
+}
 bool Printout::Failed() const { return !d->error.ok; }
 int Printout::Page() const { return d->page; }
 
-std::unique_ptr<Printout> NewPrinterPrintout()
+std::unique_ptr<Printout> NewPrinterPrintout(const QString& title)
 {
     if (printerMaker())
         return printerMaker()();
-    return Printout::ForSharedPrinter();
+    return Printout::ForSharedPrinter(title);
 }
 
 void SetPrinterPrintoutMaker(std::function<std::unique_ptr<Printout>()> maker)
@@ -484,6 +559,22 @@ void ShowPrintError(const QString& description, bool picksheetTitle, QWidget* pa
 {
     MsgBox(description, OKOnly | Exclamation,
            QString::fromLatin1(picksheetTitle ? kPicksheetPrintErrorTitle : kPrintErrorTitle), parent);
+}
+
+void ShowSavedPdf(const PrintResult& r, QWidget* parent)
+{
+    if (!r.ok || r.pdfFile.isEmpty())
+        return;
+    MsgBox(QStringLiteral("The printout was saved as a PDF file:\r\n") + QDir::toNativeSeparators(r.pdfFile),
+           OKOnly | Information, QString::fromLatin1(kSavedPdfTitle), parent);
+}
+
+void ShowPrintResult(const PrintResult& r, bool picksheetTitle, QWidget* parent)
+{
+    if (!r.ok)
+        ShowPrintError(r.error, picksheetTitle, parent);
+    else
+        ShowSavedPdf(r, parent);
 }
 
 } // namespace platform

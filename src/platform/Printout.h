@@ -24,6 +24,9 @@ namespace platform {
 struct PrintResult {
     bool ok = true;
     QString error;   // the description shown to the user
+    // The PDF file a finished document became when the shared printer gave
+    // it a name of its own (see OwnNamePdfFolder); empty otherwise.
+    QString pdfFile{};
     explicit operator bool() const { return ok; }
     static PrintResult Failed(const QString& description) { return {false, description}; }
 };
@@ -64,8 +67,12 @@ class Printout {
 public:
     enum class Target { SharedPrinter, PdfFile, Recording };
 
-    // The program's shared printer (platform::SharedPrinter()).
-    static std::unique_ptr<Printout> ForSharedPrinter();
+    // The program's shared printer (platform::SharedPrinter()). title names
+    // the printout: where the system has no printer, each document becomes
+    // a new PDF file "<title>.pdf" in the "PDF" folder ("<title> (2).pdf",
+    // ... when that name is taken), written whole: a document that fails or
+    // is abandoned leaves no file.
+    static std::unique_ptr<Printout> ForSharedPrinter(const QString& title);
     // A PDF file (Letter paper), written when the document ends.
     static std::unique_ptr<Printout> ForPdfFile(const QString& path);
     // A recording of the drawn items. The page is Letter paper with a printable
@@ -154,8 +161,9 @@ private:
 };
 
 // The printout every report uses for the printer: the shared printer, unless a
-// test (or a caller) has set a maker of its own.
-std::unique_ptr<Printout> NewPrinterPrintout();
+// test (or a caller) has set a maker of its own. title names the printout
+// (see ForSharedPrinter), as the user knows it: "Standard Picksheet".
+std::unique_ptr<Printout> NewPrinterPrintout(const QString& title);
 // Sets the maker used by NewPrinterPrintout; an empty function restores the
 // shared printer.
 void SetPrinterPrintoutMaker(std::function<std::unique_ptr<Printout>()> maker);
@@ -170,5 +178,13 @@ inline constexpr const char* kPicksheetPrintErrorTitle = "Unable to Print, Pleas
 // picksheets, the weekly NFL results and the printed score sheet).
 void ShowPrintError(const QString& description, bool picksheetTitle = false,
                     QWidget* parent = nullptr);
+
+// After a printout that became a PDF file of its own name (r.pdfFile set):
+// "The printout was saved as a PDF file:" and the file's full path, in an
+// information box. Nothing for any other result.
+void ShowSavedPdf(const PrintResult& r, QWidget* parent = nullptr);
+// The end of a print: an error as ShowPrintError shows it, else ShowSavedPdf.
+void ShowPrintResult(const PrintResult& r, bool picksheetTitle = false, QWidget* parent = nullptr);
+inline constexpr const char* kSavedPdfTitle = "Printout Saved As PDF";
 
 } // namespace platform

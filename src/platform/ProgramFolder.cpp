@@ -74,4 +74,20 @@ QString ProgramFile(const QString& name)
     return FindFileNoCase(ProgramFolder(), name);
 }
 
+QString PdfFolder()
+{
+    return ProgramFile(QStringLiteral("PDF"));
+}
+
+QString SafeFileName(const QString& name)
+{
+    QString safe = name;
+    for (QChar& c : safe)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32)
+            c = QLatin1Char('_');
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return safe;
+}
+
 } // namespace platform

@@ -18,6 +18,16 @@ void EnterProgramFolder();
 QString ProgramFile(const QString& name);
 // Same lookup in any folder.
 QString FindFileNoCase(const QString& folder, const QString& name);
+// The program folder's "PDF" folder (found whatever the case of its name),
+// without a separator at the end: printouts go there when the system has no
+// printer.
+QString PdfFolder();
+
+// name made fit to be one file's name in a folder: path separators and
+// control characters become "_", and a name of only "." or ".." is made
+// harmless, so a name built from settings-file texts or a pool's name never
+// leads out of the folder it is put in.
+QString SafeFileName(const QString& name);
 
 // The same lookup for many names in one folder, the folder listed once: for
 // writers that put hundreds of pages into one folder, where listing it again

@@ -1,7 +1,9 @@
 #include "platform/SharedPrinter.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -71,6 +73,20 @@ QPrinter& SharedPrinter()
 
 std::unique_ptr<QPrinter> SharedPrinterCopy() { return renewed(SharedPrinter()); }
 
+QString OwnNamePdfFolder(const QPrinter& printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return QString();
+    QString file = printer.outputFileName();
+    if (file.isEmpty())
+        return PdfFolder();
+    if (!file.endsWith(QLatin1Char('/')) && !QFileInfo(file).isDir())
+        return QString();
+    while (file.size() > 1 && file.endsWith(QLatin1Char('/')))
+        file.chop(1);
+    return file;
+}
+
 PrinterChoice CurrentPrinterChoice()
 {
     const QPrinter& p = SharedPrinter();
@@ -110,10 +126,20 @@ bool RunPrinterSetup(QWidget* parent)
         ApplyPrinterChoice(queuedChoices().dequeue());
         return true;
     }
-    QPrintDialog dlg(&SharedPrinter(), parent);
+    QPrinter& printer = SharedPrinter();
+    // No printer: the file output the dialog offers is the "PDF" folder (a
+    // folder, so that printouts keep their own names there), not the home
+    // folder.
+    const bool noPrinter = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    if (noPrinter)
+        printer.setOutputFileName(PdfFolder() + QLatin1Char('/'));
+    QPrintDialog dlg(&printer, parent);
     dlg.setWindowTitle(QStringLiteral("Printer Setup"));
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dlg.exec() == QDialog::Accepted;
+    const bool chosen = dlg.exec() == QDialog::Accepted;
+    if (!chosen && noPrinter)
+        printer.setOutputFileName(QString());
+    return chosen;
 }
 
 void QueuePrinterSetupAnswer(const PrinterChoice& choice) { queuedChoices().enqueue(choice); }

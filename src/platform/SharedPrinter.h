@@ -21,6 +21,13 @@ QPrinter& SharedPrinter();
 // A new printer with the shared printer's set-up, for one printout.
 std::unique_ptr<QPrinter> SharedPrinterCopy();
 
+// The folder where a printout on printer becomes a PDF file under a name of
+// its own: the program's "PDF" folder when the system has no printer (the
+// printer then makes PDF files, and none was chosen), or the folder that
+// Printer Setup's file output names in place of a file. Empty when the
+// printout goes to a printer or into a file chosen in Printer Setup.
+QString OwnNamePdfFolder(const QPrinter& printer);
+
 // What Printer Setup chooses: a printer by name, or a PDF file (pdfFile not
 // empty); copies and orientation.
 struct PrinterChoice {
@@ -33,8 +40,11 @@ PrinterChoice CurrentPrinterChoice();
 void ApplyPrinterChoice(const PrinterChoice& choice);
 
 // Printer Setup: the print dialog on the shared printer. True when the user
-// confirmed a choice. While dialogs are scripted the dialog is not shown: the
-// next queued choice is applied (true), or with none queued it is cancelled.
+// confirmed a choice. When the system has no printer, the dialog's file
+// output starts at the "PDF" folder; kept as it is, printouts go on getting
+// names of their own there. While dialogs are scripted the dialog is not
+// shown: the next queued choice is applied (true), or with none queued it is
+// cancelled.
 bool RunPrinterSetup(QWidget* parent);
 void QueuePrinterSetupAnswer(const PrinterChoice& choice);
 void ClearQueuedPrinterSetupAnswers();

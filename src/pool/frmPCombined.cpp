@@ -440,6 +440,7 @@ void frmPCombined::cmdPrint_Click()
 
     ReportJob job = StandingsReportJob(CombinedRuleLineList(rules), heading, lines,
                                        CombinedTextFileName(m_s.CurrentWeek));
+    job.printName = QStringLiteral("Combined Standings");
     job.print = [printRules, heading, lines](platform::Printout& p) {
         return PrintCombinedStandings(p, printRules, heading, lines);
     };

@@ -265,6 +265,7 @@ void frmPSeason::cmdPrint_Click()
     const QString heading = m_heading.trimmed();
     const QString textFile = QStringLiteral("Season") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt");
     ReportJob job = StandingsReportJob(rules, heading, m_lines, textFile);
+    job.printName = QStringLiteral("Season Standings");
     StandingsPrintText t;
     t.ruleLines = rules;
     t.firstTiebreaker = SeasonPrintTiebreaker(true, m_s.SeasonFirstTiebreaker);

@@ -185,6 +185,7 @@ void frmPWeekly::cmdPrint_Click()
     const QStringList rules = RuleLines();
     ReportJob job = StandingsReportJob(rules, m_heading, m_lines,
                                     QStringLiteral("Week") + QString::number(m_s.CurrentWeek) + QStringLiteral(".txt"));
+    job.printName = QStringLiteral("Weekly Standings");
     StandingsPrintText t;
     t.ruleLines = rules;
     t.firstTiebreaker = WeeklyPrintTiebreaker(true, m_s.WeeklyFirstTiebreaker, m_s.MondayPointsRule);

@@ -129,12 +129,12 @@ void frmnewinfo::cmdtextfile_Click()
 
 void frmnewinfo::cmdprint_Click()
 {
-    std::unique_ptr<platform::Printout> printout = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> printout =
+        platform::NewPrinterPrintout(QStringLiteral("Player Contact Information"));
     const platform::PrintResult result = PrintContactList(*printout, GridRows());
-    if (!result) {
+    if (!result)
         printout->KillDoc();
-        platform::ShowPrintError(result.error, false, this);
-    }
+    platform::ShowPrintResult(result, false, this);
 }
 
 void ShowContactList(AppState& state, QWidget* parent)

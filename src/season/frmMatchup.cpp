@@ -197,6 +197,7 @@ void frmMatchup::cmdPrint_Click()
     const int home = m_d.MatchupHome;
     const QStringList lines = m_d.MatchupLines;
     ReportJob job;
+    job.printName = MatchupGameTitle(m_s, visitor, home);
     job.lines = MatchupTextFileLines(lines, m_s, visitor, home);
     job.textFileName = MatchupTextFileName(m_s, visitor, home);
     job.textFileTitle = kMatchupTitle;

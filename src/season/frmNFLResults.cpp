@@ -111,6 +111,7 @@ void frmNFLResults::cmdPrint_Click()
     const int week = m_week;
     const NflResultLines lines = m_lines;
     ReportJob job;
+    job.printName = QStringLiteral("NFL Results");
     job.lines = NflReportLines(lines, week);
     job.textFileName = NflResultsTextFileName(week);
     job.textFileTitle = QStringLiteral("NFL Results Text File");

@@ -230,6 +230,7 @@ void frmTResults::cmdPrint_Click()
     const bool spreads = withSpreads();
     const QString name = m_s.TeamLocations[team.team] + QStringLiteral(" ") + m_s.TeamNames[team.team];
     ReportJob job;
+    job.printName = name + QStringLiteral(" Season Results");
     job.lines = TeamTextLines(team, m_s, spreads);
     job.textFileName = TeamTextFileName(m_s, team.team);
     job.textFileTitle = name + QStringLiteral(" Text File");

@@ -75,14 +75,13 @@ int frmVuZaded::ChosenWeek() const { return cboWeek->currentIndex() + 1; }
 
 void frmVuZaded::cmdPrint_Click()
 {
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(QStringLiteral("NFL Score Sheet"));
     platform::PrintResult r = PrintScoreSheet(*p, m_s.Schedule, m_s, ChosenWeek());
     if (r)
         r = p->EndDoc();
     else
         p->KillDoc();
-    if (!r)
-        platform::ShowPrintError(r.error, true, this);
+    platform::ShowPrintResult(r, true, this);
     accept();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/WindowRegistry.h"
 #include "platform/PrivateProfile.h"
+#include "support/NoPrinter.h"
 #include "support/PrinterToRecording.h"
 #include "support/TestProgramFolder.h"
 
@@ -243,6 +244,30 @@ TEST_F(PrintedSheets, MissingPictureKeepsTheWindowOpenUnderThePrinterTitle)
     EXPECT_TRUE(Shown()[0].prompt.contains("nothere.gif"));
     EXPECT_EQ(w.result(), 0);
     EXPECT_EQ(printer.record->documents, 0);
+}
+
+// No printer on the machine: the sheets become a whole PDF file in "PDF",
+// named after the picksheet, the window names it and closes; the next print
+// makes another file.
+TEST_F(StandardWindow, WithNoPrinterTheSheetsBecomeANewPdfEachPrint)
+{
+    NoPrinter noPrinter;
+    QDir(folder.dir.path()).mkdir("PDF");
+    for (const QString name : {"Standard Picksheet.pdf", "Standard Picksheet (2).pdf"}) {
+        platform::ClearShownDialogs();
+        frmStandard w(s);
+        w.OpName[0]->click();   // one sheet for each of the three members
+        w.cmdOK->click();
+        const QString path = folder.path("PDF/" + name);
+        ASSERT_EQ(Shown().size(), 1) << name.toStdString();
+        EXPECT_EQ(Shown()[0].title, "Printout Saved As PDF");
+        EXPECT_EQ(Shown()[0].prompt, "The printout was saved as a PDF file:\r\n" + QDir::toNativeSeparators(path));
+        const QByteArray bytes = FileBytes(path);
+        EXPECT_TRUE(IsWholePdf(bytes)) << name.toStdString();
+        EXPECT_EQ(PdfPageCount(bytes), 3) << name.toStdString();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(), QStringList({"Standard Picksheet (2).pdf", "Standard Picksheet.pdf"}));
 }
 
 TEST_F(StandardWindow, TextFileHoldsTheSheetAndTheClipboardTheSame)

@@ -175,4 +175,91 @@ TEST(WholeFileWriter, Permissions)
     }
 }
 
+// A new-name write never replaces anything: the name given when no entry
+// has it, else the first free numbered name before the suffix; whatever was
+// there stays as it was.
+TEST(WholeFileWriter, NewNameTakesTheFirstFreeNameAndReplacesNothing)
+{
+    enum Entry { File, ReadOnlyFile, DanglingLink, Folder };
+    struct Case {
+        const char* what;
+        QString wanted;
+        QList<QPair<QString, Entry>> there;
+        QString taken;
+    } cases[] = {
+        {"a free name", "Sheet.pdf", {}, "Sheet.pdf"},
+        {"a file of that name", "Sheet.pdf", {{"Sheet.pdf", File}}, "Sheet (2).pdf"},
+        {"numbered names taken too", "Sheet.pdf", {{"Sheet.pdf", File}, {"Sheet (2).pdf", File}}, "Sheet (3).pdf"},
+        {"a gap is filled", "Sheet.pdf", {{"Sheet.pdf", File}, {"Sheet (3).pdf", File}}, "Sheet (2).pdf"},
+        {"a read-only file", "Sheet.pdf", {{"Sheet.pdf", ReadOnlyFile}}, "Sheet (2).pdf"},
+        {"a link to nothing", "Sheet.pdf", {{"Sheet.pdf", DanglingLink}}, "Sheet (2).pdf"},
+        {"a folder", "Sheet.pdf", {{"Sheet.pdf", Folder}}, "Sheet (2).pdf"},
+        {"dots in the name", "St. Louis at Dallas.pdf", {{"St. Louis at Dallas.pdf", File}},
+         "St. Louis at Dallas (2).pdf"},
+        {"no suffix", "Sheet", {{"Sheet", File}}, "Sheet (2)"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        QDir folder(dir.path());
+        for (const auto& [name, kind] : c.there) {
+            const QString path = folder.filePath(name);
+            if (kind == Folder) {
+                ASSERT_TRUE(folder.mkdir(name)) << c.what;
+            } else if (kind == DanglingLink) {
+                ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), path)) << c.what;
+            } else {
+                ASSERT_TRUE(PutFileBytes(path, "old " + name.toUtf8())) << c.what;
+                if (kind == ReadOnlyFile)
+                    QFile::setPermissions(path, QFileDevice::ReadOwner);
+            }
+        }
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        WholeFileWriter w(folder.filePath(c.wanted), FileAccess::Keep, FileSync::Wait, FileReplace::NewName);
+        ASSERT_TRUE(w.open()) << c.what << ": " << w.errorString().toStdString();
+        w.write("new");
+        const FileResult r = w.commit();
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.error.toStdString();
+        EXPECT_EQ(w.fileName(), folder.filePath(c.taken)) << c.what;
+        EXPECT_EQ(FileBytes(folder.filePath(c.taken)), "new") << c.what;
+        for (const auto& [name, kind] : c.there) {
+            if (kind == File || kind == ReadOnlyFile)
+                EXPECT_EQ(FileBytes(folder.filePath(name)), "old " + name.toUtf8()) << c.what;
+            else if (kind == DanglingLink)
+                EXPECT_TRUE(QFileInfo(folder.filePath(name)).isSymLink()) << c.what;
+            else
+                EXPECT_TRUE(QFileInfo(folder.filePath(name)).isDir()) << c.what;
+        }
+        QStringList after = before;
+        after << c.taken;
+        after.sort();
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name), after)
+            << c.what;
+    }
+}
+
+// A producer that must be given a path writes the work file itself; the
+// commit then puts it in place whole, and a dropped one leaves nothing.
+TEST(WholeFileWriter, WorkFileWrittenByAnotherWriterIsCommittedWhole)
+{
+    QTemporaryDir dir;
+    const QString wanted = dir.filePath("Report.pdf");
+    {
+        WholeFileWriter w(wanted, FileAccess::Keep, FileSync::Wait, FileReplace::NewName);
+        ASSERT_TRUE(w.open());
+        EXPECT_TRUE(IsWholeFileWorkName(QFileInfo(w.workFileName()).fileName()));
+        EXPECT_EQ(QFileInfo(w.workFileName()).path(), dir.path());
+        ASSERT_TRUE(PutFileBytes(w.workFileName(), "%PDF-1.4 half"));
+        EXPECT_FALSE(QFileInfo::exists(wanted));
+    }
+    EXPECT_TRUE(filesIn(dir).isEmpty());
+
+    WholeFileWriter w(wanted, FileAccess::Keep, FileSync::Wait, FileReplace::NewName);
+    ASSERT_TRUE(w.open());
+    ASSERT_TRUE(PutFileBytes(w.workFileName(), "%PDF-1.4 whole"));
+    ASSERT_TRUE(w.commit().ok);
+    EXPECT_EQ(FileBytes(wanted), "%PDF-1.4 whole");
+    EXPECT_EQ(filesIn(dir), QStringList{"Report.pdf"});
+}
+
 } // namespace file_writer_test_unit

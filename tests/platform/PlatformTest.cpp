@@ -17,6 +17,7 @@ using namespace platform;
 
 TEST(ProgramFolder, LookupIgnoresTheCaseOfNames)
 {
+    const QString previous = QDir::currentPath();
     QTemporaryDir dir;
     SetProgramFolder(dir.path());
     EXPECT_TRUE(ProgramFolder().endsWith('/'));
@@ -26,6 +27,9 @@ TEST(ProgramFolder, LookupIgnoresTheCaseOfNames)
     f.close();
     EXPECT_EQ(ProgramFile("sbplayer.dat"), dir.filePath("SBPlayer.dat"));
     EXPECT_EQ(ProgramFile("2017.nfl"), dir.filePath("2017.nfl")); // not there: the name as given
+    // Out of the folder before it goes: a later test's child process starts
+    // in the current folder.
+    QDir::setCurrent(previous);
 }
 
 // One listing of a folder answers as the lookup itself does: the exact name,

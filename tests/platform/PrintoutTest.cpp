@@ -1,16 +1,23 @@
 #include "platform/Dialogs.h"
 #include "platform/Printout.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SharedPrinter.h"
+#include "support/FileBytes.h"
+#include "support/NoPrinter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace printout_test_unit {
@@ -249,7 +256,7 @@ TEST(Printout, SharedPrinterSetToAPdfFilePrintsThere)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("shared.pdf"));
     {
-        auto p = Printout::ForSharedPrinter();
+        auto p = Printout::ForSharedPrinter("Shared");
         EXPECT_EQ(p->target(), Printout::Target::SharedPrinter);
         EXPECT_GT(p->ScaleWidth(), 0);
         p->SetCurrentXY(720, 720);
@@ -262,23 +269,26 @@ TEST(Printout, SharedPrinterSetToAPdfFilePrintsThere)
     EXPECT_TRUE(pdfText(dir.filePath("shared.pdf")).contains("Shared printer page"));
 }
 
-// With no printer the first print fails; the set-up chosen afterwards must be
-// taken (not refused by a printer left active) and must serve every later print.
+// A print that fails to start (a file that cannot be made); the set-up chosen
+// afterwards must be taken (not refused by a printer left active) and must
+// serve every later print.
 TEST(Printout, SharedPrinterRecoversAfterAFailedPrintAndKeepsItsSetUp)
 {
     if (!havePoppler())
         GTEST_SKIP() << "poppler-utils not installed";
     const PrinterChoice before = CurrentPrinterChoice();
-    QPrinter& noPrinter = SharedPrinter();
-    noPrinter.setOutputFormat(QPrinter::PdfFormat);
-    noPrinter.setOutputFileName(QString());
+    QTemporaryDir dir;
+    QPrinter& unusable = SharedPrinter();
+    unusable.setOutputFormat(QPrinter::PdfFormat);
+    unusable.setOutputFileName(dir.filePath("missing-folder/lost.pdf"));
     {
-        auto p = Printout::ForSharedPrinter();
+        auto p = Printout::ForSharedPrinter("Lost");
         p->Print("lost");
-        EXPECT_EQ(p->EndDoc().error, "No printer is available. Choose a printer in Printer Setup.");
+        const PrintResult r = p->EndDoc();
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.error.isEmpty());
     }
 
-    QTemporaryDir dir;
     PrinterChoice chosen;
     chosen.pdfFile = dir.filePath("after.pdf");
     chosen.copies = 2;
@@ -290,7 +300,7 @@ TEST(Printout, SharedPrinterRecoversAfterAFailedPrintAndKeepsItsSetUp)
     EXPECT_EQ(now.orientation, PageOrientation::Landscape);
 
     for (const char* text : {"First after set-up", "Second after set-up"}) {
-        auto p = Printout::ForSharedPrinter();
+        auto p = Printout::ForSharedPrinter("After set-up");
         EXPECT_EQ(p->Orientation(), PageOrientation::Landscape);
         EXPECT_EQ(p->Copies(), 2);
         p->SetOrientation(PageOrientation::Portrait);   // one report's own choice
@@ -329,9 +339,9 @@ TEST(Printout, PrinterPrintoutMakerCanBeReplacedAndRestored)
 {
     auto record = std::make_shared<PrintRecording>();
     SetPrinterPrintoutMaker([record] { return Printout::ForRecording(record); });
-    EXPECT_EQ(NewPrinterPrintout()->target(), Printout::Target::Recording);
+    EXPECT_EQ(NewPrinterPrintout("Sheet")->target(), Printout::Target::Recording);
     SetPrinterPrintoutMaker({});
-    EXPECT_EQ(NewPrinterPrintout()->target(), Printout::Target::SharedPrinter);
+    EXPECT_EQ(NewPrinterPrintout("Sheet")->target(), Printout::Target::SharedPrinter);
 }
 
 TEST(Printout, PrintErrorsShowTheDescriptionUnderEitherTitle)
@@ -347,6 +357,240 @@ TEST(Printout, PrintErrorsShowTheDescriptionUnderEitherTitle)
     EXPECT_EQ(ShownDialogs()[1].title, "Unable to Print, Please check your Printer");
     ClearShownDialogs();
     ScriptDialogs(false);
+}
+
+// ---------------------------------------------------------------------------
+// The system has no printer: every document becomes a PDF file of its own in
+// the program folder's "PDF" folder.
+
+namespace {
+
+struct NoPrinterPrintouts : testing::Test {
+    QTemporaryDir dir;
+    NoPrinter noPrinter;
+    const QString previous = QDir::currentPath();
+    void SetUp() override
+    {
+        SetProgramFolder(dir.path());
+        ASSERT_TRUE(QDir(dir.path()).mkdir("PDF"));
+        ScriptDialogs(true);
+        ClearShownDialogs();
+    }
+    void TearDown() override
+    {
+        ClearShownDialogs();
+        ScriptDialogs(false);
+        QDir::setCurrent(previous);   // out of the folder before it goes
+    }
+    // Two pages under title: text, then text and " page 2".
+    static PrintResult printTwoPages(const QString& title, const QString& text)
+    {
+        auto p = Printout::ForSharedPrinter(title);
+        p->SetCurrentXY(720, 720);
+        p->Print(text);
+        p->NewPage();
+        p->Print(text + " page 2");
+        return p->EndDoc();
+    }
+};
+
+} // namespace
+
+TEST_F(NoPrinterPrintouts, EachDocumentBecomesAWholeNewPdfNamedAfterThePrintout)
+{
+    const PrintResult first = printTwoPages("Standard Picksheet", "First print");
+    ASSERT_TRUE(first.ok) << first.error.toStdString();
+    EXPECT_EQ(first.pdfFile, NoPrinter::PdfFolderFile("Standard Picksheet.pdf"));
+    const QByteArray firstBytes = FileBytes(first.pdfFile);
+    EXPECT_TRUE(IsWholePdf(firstBytes));
+    EXPECT_EQ(PdfPageCount(firstBytes), 2);
+
+    const PrintResult second = printTwoPages("Standard Picksheet", "Second print");
+    ASSERT_TRUE(second.ok) << second.error.toStdString();
+    EXPECT_EQ(second.pdfFile, NoPrinter::PdfFolderFile("Standard Picksheet (2).pdf"));
+    EXPECT_TRUE(IsWholePdf(FileBytes(second.pdfFile)));
+    EXPECT_EQ(FileBytes(first.pdfFile), firstBytes);
+
+    // A file of the user's under the next name is left alone.
+    ASSERT_TRUE(PutFileBytes(NoPrinter::PdfFolderFile("Standard Picksheet (3).pdf"), "not ours"));
+    const PrintResult fourth = printTwoPages("Standard Picksheet", "Fourth print");
+    EXPECT_EQ(fourth.pdfFile, NoPrinter::PdfFolderFile("Standard Picksheet (4).pdf"));
+    EXPECT_EQ(FileBytes(NoPrinter::PdfFolderFile("Standard Picksheet (3).pdf")), "not ours");
+
+    // No work file is left beside them.
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(),
+              (QStringList{"Standard Picksheet (2).pdf", "Standard Picksheet (3).pdf", "Standard Picksheet (4).pdf",
+                           "Standard Picksheet.pdf"}));
+    if (havePoppler()) {
+        const QStringList pages = pdfText(second.pdfFile).split('\f');
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains("Second print"));
+        EXPECT_TRUE(pages[1].contains("Second print page 2"));
+        EXPECT_TRUE(pdfInfo(second.pdfFile).contains(QRegularExpression("Pages:\\s+2")));
+    }
+    // The shared printer's set-up is what it was: no file chosen.
+    EXPECT_TRUE(CurrentPrinterChoice().pdfFile.isEmpty());
+}
+
+// Titles come from windows and pools' own names: the file name keeps to the
+// "PDF" folder whatever they hold.
+TEST_F(NoPrinterPrintouts, TitlesBecomeSafeFileNames)
+{
+    const struct {
+        const char* what;
+        QString title;
+        QString name;
+    } cases[] = {
+        {"spaces round and within", " Tipwright  Weekly\tStandings ", "Tipwright Weekly Standings.pdf"},
+        {"path separators", "../../Pool/Week 5", ".._.._Pool_Week 5.pdf"},
+        {"a backslash", "Win\\Name", "Win_Name.pdf"},
+        {"a control character", "Line\x01" "Break", "Line_Break.pdf"},
+        {"only dots", "..", "__.pdf"},
+        {"blank", "   ", "Printout.pdf"},
+        {"quotes and brackets", "Joe's \"Last Man\" (Survivor)", "Joe's \"Last Man\" (Survivor).pdf"},
+        {"too long", QString(300, 'x'), QString(150, 'x') + ".pdf"},
+    };
+    for (const auto& c : cases) {
+        const PrintResult r = printTwoPages(c.title, "text");
+        ASSERT_TRUE(r.ok) << c.what << ": " << r.error.toStdString();
+        EXPECT_EQ(r.pdfFile, NoPrinter::PdfFolderFile(c.name)) << c.what;
+        EXPECT_EQ(QFileInfo(r.pdfFile).absolutePath(), QFileInfo(PdfFolder()).absoluteFilePath()) << c.what;
+        EXPECT_TRUE(IsWholePdf(FileBytes(r.pdfFile))) << c.what;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"PDF"});
+}
+
+// A document abandoned or never finished leaves nothing under any name.
+TEST_F(NoPrinterPrintouts, AbandonedDocumentLeavesNoFile)
+{
+    {
+        auto p = Printout::ForSharedPrinter("Report");
+        p->Print("first page");
+        p->NewPage();
+        p->Print("second page");
+        p->KillDoc();
+        EXPECT_TRUE(p->Result().pdfFile.isEmpty());
+    }
+    {
+        auto p = Printout::ForSharedPrinter("Report");
+        p->Print("never ended");
+    }
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty());
+    const PrintResult r = printTwoPages("Report", "ended");
+    EXPECT_EQ(r.pdfFile, NoPrinter::PdfFolderFile("Report.pdf"));
+}
+
+TEST_F(NoPrinterPrintouts, PdfFolderIsFoundMadeAgainOrReportedWhenItCannotBe)
+{
+    // Another case of its name.
+    ASSERT_TRUE(QDir(dir.path()).rename("PDF", "pdf"));
+    PrintResult r = printTwoPages("Report", "text");
+    EXPECT_EQ(r.pdfFile, dir.filePath("pdf/Report.pdf"));
+
+    // Gone since the start-up: made again.
+    ASSERT_TRUE(QDir(dir.filePath("pdf")).removeRecursively());
+    r = printTwoPages("Report", "text");
+    EXPECT_EQ(r.pdfFile, dir.filePath("PDF/Report.pdf"));
+    EXPECT_TRUE(IsWholePdf(FileBytes(r.pdfFile)));
+
+    // A file in its place: the print fails and says where it was going.
+    ASSERT_TRUE(QDir(dir.filePath("PDF")).removeRecursively());
+    ASSERT_TRUE(PutFileBytes(dir.filePath("PDF"), "a file"));
+    r = printTwoPages("Report", "text");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.pdfFile.isEmpty());
+    EXPECT_TRUE(r.error.startsWith("The printout could not be written to " + dir.filePath("PDF/Report.pdf")))
+        << r.error.toStdString();
+    EXPECT_EQ(FileBytes(dir.filePath("PDF")), "a file");
+}
+
+TEST_F(NoPrinterPrintouts, ShowPrintResultNamesTheSavedFileOrShowsTheError)
+{
+    const PrintResult saved = printTwoPages("Weekly Standings", "text");
+    ShowPrintResult(saved, false, nullptr);
+    ShowPrintResult(PrintResult{}, false, nullptr);   // a printer's print: nothing to say
+    ShowPrintResult(PrintResult::Failed("Paper jam"), true, nullptr);
+    ASSERT_EQ(ShownDialogs().size(), 2);
+    EXPECT_EQ(ShownDialogs()[0].title, "Printout Saved As PDF");
+    EXPECT_EQ(ShownDialogs()[0].prompt,
+              "The printout was saved as a PDF file:\r\n" + QDir::toNativeSeparators(dir.filePath("PDF/Weekly Standings.pdf")));
+    EXPECT_EQ(ShownDialogs()[0].style, OKOnly | Information);
+    EXPECT_EQ(ShownDialogs()[1].title, "Unable to Print, Please check your Printer");
+    EXPECT_EQ(ShownDialogs()[1].prompt, "Paper jam");
+}
+
+namespace {
+// Runs Printer Setup's own dialog and answers it once it is up: the file
+// output it offers is read, then accept or cancel is pressed.
+struct SetupDialogRun {
+    QString offeredFile;
+    bool found = false;
+    bool result = false;
+};
+SetupDialogRun runPrinterSetupDialog(bool accept)
+{
+    SetupDialogRun run;
+    ScriptDialogs(false);
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        answer.stop();
+        run.found = true;
+        if (auto* file = dlg->findChild<QLineEdit*>("filename"))
+            run.offeredFile = file->text();
+        if (accept)
+            dlg->accept();
+        else
+            dlg->reject();
+    });
+    answer.start();
+    run.result = RunPrinterSetup(nullptr);
+    ScriptDialogs(true);
+    return run;
+}
+} // namespace
+
+// Printer Setup on a machine without a printer offers the "PDF" folder, not
+// the home folder; kept as offered, printouts keep their own names there.
+TEST_F(NoPrinterPrintouts, PrinterSetupOffersThePdfFolderAndKeepsOwnNames)
+{
+    const SetupDialogRun cancelled = runPrinterSetupDialog(false);
+    ASSERT_TRUE(cancelled.found);
+    EXPECT_FALSE(cancelled.result);
+    EXPECT_EQ(cancelled.offeredFile, PdfFolder() + "/");
+    EXPECT_TRUE(CurrentPrinterChoice().pdfFile.isEmpty());
+
+    const SetupDialogRun accepted = runPrinterSetupDialog(true);
+    ASSERT_TRUE(accepted.found);
+    EXPECT_TRUE(accepted.result);
+    EXPECT_EQ(accepted.offeredFile, PdfFolder() + "/");
+    EXPECT_EQ(printTwoPages("Season Standings", "one").pdfFile, NoPrinter::PdfFolderFile("Season Standings.pdf"));
+    EXPECT_EQ(printTwoPages("Season Standings", "two").pdfFile,
+              NoPrinter::PdfFolderFile("Season Standings (2).pdf"));
+}
+
+// A file chosen in Printer Setup gets every printout, as before: no file of
+// its own in "PDF" and nothing to announce.
+TEST_F(NoPrinterPrintouts, FileChosenInPrinterSetupGetsThePrintoutAsBefore)
+{
+    PrinterChoice chosen;
+    chosen.pdfFile = dir.filePath("chosen.pdf");
+    QueuePrinterSetupAnswer(chosen);
+    ASSERT_TRUE(RunPrinterSetup(nullptr));
+    for (const char* text : {"first", "second"}) {
+        const PrintResult r = printTwoPages("Report", text);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.pdfFile.isEmpty());
+        ShowPrintResult(r, false, nullptr);
+        EXPECT_TRUE(IsWholePdf(FileBytes(chosen.pdfFile)));
+        if (havePoppler())
+            EXPECT_TRUE(pdfText(chosen.pdfFile).contains(text));
+    }
+    EXPECT_TRUE(ShownDialogs().isEmpty());
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty());
 }
 
 } // namespace printout_test_unit

@@ -13,6 +13,7 @@
 #include "pool/frmPSeason.h"
 #include "pool/frmPWeekly.h"
 #include "support/ControlPlaces.h"
+#include "support/NoPrinter.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
@@ -24,7 +25,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -236,25 +236,43 @@ TEST_F(StandingsWindows, WeeklyWeekAndSortChanges)
         EXPECT_EQ(r.ResultText, "");
 }
 
-// A new administrator without a printer: the first print fails with the
-// advice, Printer Setup chooses a PDF file, and the next print lands there.
-TEST_F(StandingsWindows, PrintFailsThenPrinterSetupToPdfAndPrintsAgain)
+// A new administrator without a printer: each print becomes a new PDF file
+// in "PDF", named after the report, and the window names it; once Printer
+// Setup chooses a PDF file, the next print lands there as before.
+TEST_F(StandingsWindows, WithNoPrinterPrintsBecomePdfsUntilPrinterSetupChoosesAFile)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "poppler-utils not installed";
-    const platform::PrinterChoice before = platform::CurrentPrinterChoice();
+    NoPrinter noPrinter;
     platform::SetPrinterPrintoutMaker({});   // the real shared printer
-    platform::SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
-    platform::SharedPrinter().setOutputFileName(QString());   // no printer at all
+    QDir(folder.path("")).mkdir("PDF");
+    auto pdfText = [](const QString& path) {
+        QProcess text;
+        text.start("pdftotext", {"-layout", path, "-"});
+        text.waitForFinished(30000);
+        return QString::fromUtf8(text.readAllStandardOutput());
+    };
 
     frmMain main(s);
     main.Load(false);
     frmPWeekly w(s);
-    platform::ClearShownDialogs();
-    QueueSendOutputAnswer(SendOutputAnswer::ToPrinter(1));
-    w.cmdPrint->click();
-    ASSERT_FALSE(platform::ShownDialogs().isEmpty());
-    EXPECT_EQ(platform::ShownDialogs().last().prompt, "No printer is available. Choose a printer in Printer Setup.");
+    for (const QString name : {"Weekly Standings.pdf", "Weekly Standings (2).pdf"}) {
+        platform::ClearShownDialogs();
+        QueueSendOutputAnswer(SendOutputAnswer::ToPrinter(1));
+        w.cmdPrint->click();
+        const QString path = folder.path("PDF/" + name);
+        ASSERT_FALSE(platform::ShownDialogs().isEmpty()) << name.toStdString();
+        EXPECT_EQ(platform::ShownDialogs().last().title, "Printout Saved As PDF");
+        EXPECT_EQ(platform::ShownDialogs().last().prompt,
+                  "The printout was saved as a PDF file:\r\n" + QDir::toNativeSeparators(path));
+        const QByteArray bytes = FileBytes(path);
+        EXPECT_TRUE(IsWholePdf(bytes)) << name.toStdString();
+        EXPECT_EQ(PdfPageCount(bytes), 1) << name.toStdString();
+        const QString printed = pdfText(path);
+        EXPECT_TRUE(printed.contains("Player Standings:")) << printed.toStdString();
+        EXPECT_TRUE(printed.contains("Ann")) << printed.toStdString();
+    }
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(), QStringList({"Weekly Standings (2).pdf", "Weekly Standings.pdf"}));
 
     platform::PrinterChoice pdf;
     pdf.pdfFile = folder.path("standings.pdf");
@@ -264,14 +282,8 @@ TEST_F(StandingsWindows, PrintFailsThenPrinterSetupToPdfAndPrintsAgain)
     QueueSendOutputAnswer(SendOutputAnswer::ToPrinter(1));
     w.cmdPrint->click();
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
-
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf.pdfFile, "-"});
-    text.waitForFinished(30000);
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-    EXPECT_TRUE(printed.contains("Player Standings:")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("Ann")) << printed.toStdString();
-    platform::ApplyPrinterChoice(before);
+    EXPECT_TRUE(pdfText(pdf.pdfFile).contains("Player Standings:"));
+    EXPECT_EQ(NoPrinter::PdfFolderEntries().size(), 2);
 }
 
 TEST_F(StandingsWindows, WeeklyDoubleClickOpensPicksAndRecomputes)

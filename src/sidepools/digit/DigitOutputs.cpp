@@ -109,6 +109,7 @@ ReportJob DigitReportJob(const AppState& s, int week, const QString& heading, co
                          DigitView view)
 {
     ReportJob job;
+    job.printName = QStringLiteral("Digit Pool");
     job.lines = DigitTextFileLines(week, heading, lines);
     job.textFileName = kDigitTextFile;
     job.textFileTitle = kMessageTitle;

@@ -233,11 +233,13 @@ void frmnewlowman::cmdPrint_Click()
     ShowCopiesDialog(CopiesDialogKind::LowPosition, m_copies, m_s.LowPositionCount, this);
     if (m_copies.printer) {
         const LowPositionOutputFigures f{DropCount(), Remaining()};
-        std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+        std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(QStringLiteral("Low Position(s) Out Pool"));
         const platform::PrintResult r = PrintLowPositionGrid(*p, m_s, f, m_copies.copies);
         if (!r) {
             p->KillDoc();
             platform::MsgBox(r.error, platform::OKOnly, QString(), this);
+        } else {
+            platform::ShowSavedPdf(r, this);
         }
     } else if (m_copies.webPage) {
         OutputWeb(1);

@@ -137,12 +137,11 @@ void PrintSportsBox(const AppState& s, const SportsBoxState& box, int copies, QW
 {
     if (copies <= 0)
         return;
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(QStringLiteral("The Sports Box"));
     const platform::PrintResult r = PrintSportsBox(*p, s, box, copies);
-    if (!r) {
+    if (!r)
         p->KillDoc();
-        platform::ShowPrintError(r.error, false, parent);
-    }
+    platform::ShowPrintResult(r, false, parent);
 }
 
 int SelectionSheetGameSlot(int week) { return week <= 17 ? 15 : 0; }

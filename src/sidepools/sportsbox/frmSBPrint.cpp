@@ -66,12 +66,11 @@ frmSBPrint::frmSBPrint(AppState& s, QWidget* parent) : CentredDialog(parent), m_
 
 void frmSBPrint::cmdPrint_Click()
 {
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(QStringLiteral("Sports Box Selection Sheet"));
     const platform::PrintResult r = PrintSelectionSheet(*p, m_s, cboWeek->currentIndex() + 1, ckDigits->isChecked());
-    if (!r) {
+    if (!r)
         p->KillDoc();
-        platform::ShowPrintError(r.error, false, this);
-        return;
-    }
-    accept();
+    platform::ShowPrintResult(r, false, this);
+    if (r)
+        accept();
 }

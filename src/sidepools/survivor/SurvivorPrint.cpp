@@ -137,10 +137,13 @@ void PrintSurvivorStandings(const AppState& s, SurvivorPool pool, int copies, QW
 {
     if (copies <= 0)
         return;
-    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout();
+    // Named as it is headed: the pool's own name.
+    std::unique_ptr<platform::Printout> p = platform::NewPrinterPrintout(Survivor(pool).Options(s).PoolName);
     const platform::PrintResult r = PrintSurvivorStandings(*p, s, pool, copies);
     if (!r) {
         p->KillDoc();
         platform::MsgBox(r.error, platform::OKOnly, QString(), parent);
+    } else {
+        platform::ShowSavedPdf(r, parent);
     }
 }

@@ -8,8 +8,10 @@
 #include "sidepools/common/MembershipLists.h"
 #include "sidepools/survivor/SurvivorInstance.h"
 #include "sidepools/survivor/frmNewSurvivor.h"
+#include "support/NoPrinter.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -448,6 +450,32 @@ TEST(SurvivorWindow, OutputToThePageOrThePrinter)
     w.cmdPrint_Click();
     EXPECT_EQ(w.Copies.copies, 0);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+// No printer on the machine: the standings become a whole PDF file in "PDF"
+// named after the pool (its name made safe as a file name), the window names
+// it, and the next print makes another file.
+TEST(SurvivorWindow, WithNoPrinterTheStandingsBecomeANewPdfEachPrint)
+{
+    SetupFixture f;
+    NoPrinter noPrinter;
+    QDir(f.folder.path("")).mkdir("PDF");
+    Survivor(SurvivorPool::One).Options(f.s).PoolName = "Office/Survivor";
+    frmNewSurvivorI w(f.s);
+    for (const QString name : {"Office_Survivor.pdf", "Office_Survivor (2).pdf"}) {
+        platform::ClearShownDialogs();
+        QueueCopiesAnswer(CopiesAnswer::ToPrinter(2));
+        w.cmdPrint_Click();
+        const QString path = f.folder.path("PDF/" + name);
+        ASSERT_EQ(platform::ShownDialogs().size(), 1) << name.toStdString();
+        EXPECT_EQ(platform::ShownDialogs()[0].title, "Printout Saved As PDF");
+        EXPECT_EQ(platform::ShownDialogs()[0].prompt,
+                  "The printout was saved as a PDF file:\r\n" + QDir::toNativeSeparators(path));
+        const QByteArray bytes = FileBytes(path);
+        EXPECT_TRUE(IsWholePdf(bytes)) << name.toStdString();
+        EXPECT_EQ(PdfPageCount(bytes), 2) << name.toStdString();   // two copies, a page each
+    }
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(), QStringList({"Office_Survivor (2).pdf", "Office_Survivor.pdf"}));
 }
 
 } // namespace
