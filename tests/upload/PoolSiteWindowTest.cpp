@@ -532,8 +532,8 @@ INSTANTIATE_TEST_SUITE_P(
 // was. The local step is reached at once for an upload (its page is read as
 // the request starts) and, for a download, once its work file is in the web
 // folder; the transfer is held by a server that stops in the middle. Uploads
-// send a page in ASCII (made ready line by line), downloads fetch one in
-// binary (from the independent server at the speed of the disk).
+// send a page in ASCII (its CR LF ends made LF on the way), downloads fetch
+// one in binary (from the independent server at the speed of the disk).
 enum class Direction { Upload, Download };
 enum class PageSize { Small, Large };
 enum class Moment { LocalStep, Transfer };
@@ -573,7 +573,8 @@ QString LargePage()
     return path;
 }
 
-// Puts the file at from into the folder under name without copying it.
+// Puts the file at from also at the path to: a second name of the same file
+// (a copy only where that cannot be made), so no row writes 160 MB for it.
 bool LinkPage(const QString& from, const QString& to)
 {
     QFile::remove(to);
