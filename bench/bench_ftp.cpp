@@ -7,7 +7,17 @@
 // the window thread's event loop meanwhile. Goals: each under 1 s, no gap
 // over 200 ms. Disconnect alone waits a second at most for the answer to the
 // log-off (libcurl's shortest answer time), off the window thread.
+//
+// Then the local work of a transfer on a 160 MB page, beside the plain file
+// operation it is made of: the upload's preparation (the page read in pieces
+// and, for ASCII, its CR LF line ends made LF) beside a plain read, and the
+// downloaded page's write through the whole-file writer in pieces beside the
+// writer's write in one go; and how long each takes to end after a stop in
+// its middle. Goals: the preparation within twice the plain read (ASCII) and
+// about the plain read (binary), the piecewise write about the one-go write,
+// each stop ended within 100 ms.
 #include "BenchProgramFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/FtpClient.h"
 #include "support/NeverAnsweringLookup.h"
 #include "upload/PoolSiteFiles.h"
@@ -26,9 +36,11 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -151,6 +163,82 @@ void Time(const char* what, AppState& state, Peer peer,
                 done ? "ended" : "NOT ENDED", (long long)took, (long long)gap.finish(), goalMs);
 }
 
+// A 160 MB page of 64-byte table rows with CR LF ends, as the site build
+// writes them.
+QString WriteLargePage(const QString& folder)
+{
+    QByteArray block;
+    for (int i = 0; block.size() < 1024 * 1024; ++i) {
+        const QByteArray line = "<tr><td>Member " + QByteArray::number(i).rightJustified(8, '0') +
+                                "</td><td>12</td><td>W</td></tr>";
+        block += line.leftJustified(62, ' ') + "\r\n";
+    }
+    const QString path = folder + QStringLiteral("large.htm");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < 160; ++i)
+        f.write(block);
+    return path;
+}
+
+// Runs work(stopped) once to its end and once with a stop 100 ms in; prints
+// the whole time and how long the stopped run took after its stop.
+void TimeLocalStep(const char* what, qint64 plainMs, const std::function<void(const std::function<bool()>&)>& work)
+{
+    QElapsedTimer t;
+    t.start();
+    work([] { return false; });
+    const qint64 wholeMs = t.elapsed();
+    std::atomic<bool> stop{false};
+    QElapsedTimer sinceStop;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        sinceStop.start();
+        stop = true;
+    });
+    work([&] { return stop.load(); });
+    stopper.join();
+    const qint64 afterStopMs = stop ? sinceStop.elapsed() : -1;
+    std::printf("%-46s %5lld ms (plain %5lld ms), ended %4lld ms after a stop   (goal < 100 ms)\n", what,
+                (long long)wholeMs, (long long)plainMs, (long long)afterStopMs);
+}
+
+void TimeLocalWork(const QString& folder)
+{
+    const QString page = WriteLargePage(folder);
+    if (page.isEmpty()) {
+        std::printf("The 160 MB page could not be written\n");
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    QByteArray plain;
+    {
+        QFile f(page);
+        if (f.open(QIODevice::ReadOnly))
+            plain = f.readAll();
+    }
+    const qint64 readMs = t.elapsed();
+    std::printf("Plain read of the 160 MB page:                 %5lld ms\n", (long long)readMs);
+    using platform::FtpClient;
+    TimeLocalStep("Upload preparation, ASCII:", readMs, [&](const std::function<bool()>& stopped) {
+        FtpClient::ReadUploadBytes(page, false, stopped);
+    });
+    TimeLocalStep("Upload preparation, binary:", readMs, [&](const std::function<bool()>& stopped) {
+        FtpClient::ReadUploadBytes(page, true, stopped);
+    });
+    const QString target = folder + QStringLiteral("downloaded.htm");
+    t.restart();
+    platform::WriteWholeFile(target, plain);
+    const qint64 writeMs = t.elapsed();
+    TimeLocalStep("Downloaded page written in pieces:", writeMs, [&](const std::function<bool()>& stopped) {
+        platform::WriteWholeFile(target, plain, stopped);
+    });
+    QFile::remove(target);
+    QFile::remove(page);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -182,5 +270,6 @@ int main(int argc, char** argv)
          [](std::unique_ptr<frmPoolSite>& w) { Button(*w, "cmdDisconnect")->click(); },
          [](const frmPoolSite* w) { return Button(*w, "cmdConnect")->isEnabled(); }, {}, 1100);
     Time("Close during a lookup that never answers:", folder.state, Peer::LookupNeverAnswers, close, gone);
+    TimeLocalWork(folder.state.WebPagesPath);
     return 0;
 }

@@ -215,6 +215,9 @@ bool WholeFileWriter::open()
     m_fd = fd;
     m_workPath = work;
     m_buffer.clear();
+    m_written = 0;
+    m_started = 0;
+    m_synced = 0;
     return true;
 }
 
@@ -224,26 +227,72 @@ bool WholeFileWriter::flushBuffer()
         return true;
     int err = 0;
     const bool ok = writeAll(m_fd, m_buffer.constData(), m_buffer.size(), err);
+    if (ok)
+        m_written += m_buffer.size();
     m_buffer.clear();
     return ok || fail(err);
 }
 
 bool WholeFileWriter::write(const QByteArray& bytes)
 {
+    return write(bytes.constData(), bytes.size());
+}
+
+bool WholeFileWriter::write(const char* data, qsizetype size)
+{
     if (m_failed || m_fd < 0)
         return false;
-    if (m_buffer.size() + bytes.size() <= kBufferBytes) {
-        m_buffer.append(bytes);
+    if (m_buffer.size() + size <= kBufferBytes) {
+        m_buffer.append(data, size);
         return true;
     }
     if (!flushBuffer())
         return false;
-    if (bytes.size() < kBufferBytes) {
-        m_buffer.append(bytes);
+    if (size < kBufferBytes) {
+        m_buffer.append(data, size);
         return true;
     }
     int err = 0;
-    return writeAll(m_fd, bytes.constData(), bytes.size(), err) || fail(err);
+    if (!writeAll(m_fd, data, size, err))
+        return fail(err);
+    m_written += size;
+    return true;
+}
+
+bool WholeFileWriter::syncWritten()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (m_sync == FileSync::NoWait)
+        return true;
+    if (!flushBuffer())
+        return false;
+#ifdef __linux__
+    // Only the bytes, without the file's own records, which commit() puts on
+    // the disk with the rest. The disk takes the new bytes while the bytes
+    // handed to it last time are waited for, so it is never idle.
+    const auto fail_unless_unsupported = [this](int err) {
+        return err == EINVAL || err == ESPIPE || err == ENOSYS || fail(err);
+    };
+    if (m_written > m_started) {
+        if (::sync_file_range(m_fd, m_started, m_written - m_started, SYNC_FILE_RANGE_WRITE) != 0 &&
+            !fail_unless_unsupported(errno))
+            return false;
+    }
+    if (m_started > m_synced) {
+        if (::sync_file_range(m_fd, m_synced, m_started - m_synced,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0 &&
+            !fail_unless_unsupported(errno))
+            return false;
+    }
+    m_synced = m_started;
+    m_started = m_written;
+#else
+    if (m_written > m_synced && ::fdatasync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno);
+    m_synced = m_written;
+#endif
+    return true;
 }
 
 FileResult WholeFileWriter::commit()
@@ -310,6 +359,26 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAcce
     WholeFileWriter w(path, access, sync);
     if (!w.open() || !w.write(bytes))
         return {false, w.errorString(), 0, path};
+    return w.commit();
+}
+
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& stopped,
+                          FileAccess access, FileSync sync)
+{
+    const FileResult stop{false, QString(), 0, path, true};
+    if (stopped())
+        return stop;
+    WholeFileWriter w(path, access, sync);
+    if (!w.open())
+        return {false, w.errorString(), 0, path};
+    for (qsizetype at = 0; at < bytes.size(); at += kWholeFilePieceBytes) {
+        if (stopped())
+            return stop;   // the writer drops its work file
+        if (!w.write(bytes.constData() + at, qMin(kWholeFilePieceBytes, bytes.size() - at)) || !w.syncWritten())
+            return {false, w.errorString(), 0, path};
+    }
+    if (stopped())
+        return stop;
     return w.commit();
 }
 

@@ -14,6 +14,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 struct FileResult {
@@ -27,6 +29,8 @@ struct FileResult {
     // far up (the site build's error box) can still name it; empty for other
     // failures.
     QString path{};
+    // The write was stopped before its end (the target is as it was).
+    bool stopped = false;
     explicit operator bool() const { return ok; }
 };
 
@@ -71,6 +75,11 @@ public:
     bool open();
     // False once any write has failed; later writes are ignored.
     bool write(const QByteArray& bytes);
+    bool write(const char* data, qsizetype size);
+    // With FileSync::Wait: hands the bytes written so far to the disk and
+    // waits for those handed to it the time before, so that commit() waits
+    // only for the last ones. False once any write has failed.
+    bool syncWritten();
     // Puts every byte on disk and replaces the target (or, with
     // FileReplace::NewName, takes a free name). On any failure the work file
     // is dropped and the target stays as it was.
@@ -103,10 +112,23 @@ private:
     QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;
+    qint64 m_written = 0; // bytes handed to the work file
+    qint64 m_started = 0; // of those, bytes the disk was asked to take
+    qint64 m_synced = 0;  // of those, bytes on the disk
 };
 
 // Writes bytes as the whole of a file, through WholeFileWriter.
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,
                           FileSync sync = FileSync::Wait);
+
+// The same for work that may be stopped (a worker's, which a Close or the
+// program's exit stops): the bytes go in pieces of kWholeFilePieceBytes, each
+// on the disk before the next, and stopped() is asked before each piece and
+// before the target is replaced. Once it holds, the work file is dropped, the
+// target stays as it was and the result says stopped; so a stop waits for one
+// piece at most, and the last wait for the disk is one piece long.
+constexpr qsizetype kWholeFilePieceBytes = 4 * 1024 * 1024;
+FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& stopped,
+                          FileAccess access = FileAccess::Keep, FileSync sync = FileSync::Wait);
 
 } // namespace platform

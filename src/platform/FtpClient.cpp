@@ -4,6 +4,7 @@
 #include "platform/FileWriter.h"
 #include "platform/ServerWork.h"
 #include "platform/Transfer.h"
+#include "platform/WorkerLink.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +26,9 @@ struct FtpClient::Session {
     CURL* curl = nullptr;
     CURLM* multi = nullptr;
     std::shared_ptr<SocketWatch> sockets = std::make_shared<SocketWatch>();
+    // Worker threads only (one at a time): a leftover still to remove before
+    // the next request on the server.
+    std::optional<Leftover> leftover;
     ~Session() { closeQuickly(); }
     // Logs off (QUIT) within a second, or at once when the sockets are cut.
     // The connections are the multi handle's, and it logs them off with the
@@ -94,11 +98,30 @@ QString pageTooLargeText(const QString& name)
         .arg(name, SizeText(Transfers().sitePageBytes));
 }
 
-// Text handed to libcurl for an ASCII upload: libcurl itself turns every LF
-// into CR LF on the wire, so lines go to it with bare LF ends.
-QByteArray toAsciiUploadText(QByteArray text)
+// Appends a piece of text for an ASCII upload to out: libcurl itself turns
+// every LF into CR LF on the wire, so lines go to it with bare LF ends. A CR
+// that ends the text so far is dropped when the piece starts with its LF.
+void appendWithLfEnds(QByteArray& out, const char* piece, qsizetype size)
 {
-    return text.replace("\r\n", "\n");
+    if (size > 0 && piece[0] == '\n' && out.endsWith('\r'))
+        out.chop(1);
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char* to = out.data() + start;
+    const char* from = piece;
+    const char* const end = piece + size;
+    while (from < end) {
+        const auto* cr = static_cast<const char*>(memchr(from, '\r', size_t(end - from)));
+        const char* upTo = cr ? cr : end;
+        memcpy(to, from, size_t(upTo - from));
+        to += upTo - from;
+        if (!cr)
+            break;
+        if (cr + 1 == end || cr[1] != '\n')
+            *to++ = '\r';
+        from = cr + 1;
+    }
+    out.resize(to - out.constData());
 }
 
 bool validHost(const QString& host)
@@ -148,21 +171,64 @@ static int progressCallback(void* user, curl_off_t dltotal, curl_off_t dlnow, cu
     return 0;
 }
 
+// One request on its worker thread. It shares what it uses with the client,
+// so that it can run on alone when the client ends first; it reaches the
+// client only through post, which drops its events once the client is gone.
+struct FtpClient::Job {
+    std::shared_ptr<Session> session;
+    std::shared_ptr<TransferControl> control;
+    Snapshot snap;
+    std::function<void(std::function<void(FtpClient&)>)> post;
+    std::atomic<qint64> lastProgress{-1};
+
+    bool stopped() const { return control->stopped(); }
+    void debug(const QString& line)
+    {
+        post([line](FtpClient& c) { emit c.Debug(line); });
+    }
+    void progress(qint64 bytes)
+    {
+        if (lastProgress.exchange(bytes) != bytes)
+            post([bytes](FtpClient& c) { emit c.Progress(bytes); });
+    }
+    // One libcurl request (handle passed as void*); returns the libcurl code
+    // and sets *error on failure.
+    int perform(const std::function<void(void*)>& configure, QString* error);
+    // Goes to the folder of dirUrl (logging on when needed) without a
+    // transfer, and sends command there when one is given.
+    int sendCommand(const QByteArray& dirUrl, const QByteArray& command, QString* error);
+    // One attempt within kCleanUpMs, on the request's own control (so a stop
+    // ends it too), to remove a leftover; a missing file is no matter.
+    void removeLeftover(const Leftover& leftover);
+    // Closing the handle logs off (QUIT) and ends the connection, within a
+    // second whatever the server does, at once when stopped.
+    void dropConnection() { session->closeQuickly(); }
+};
+
 FtpClient::FtpClient(QObject* parent)
-    : QObject(parent), m_control(std::make_shared<TransferControl>()), m_session(std::make_shared<Session>())
+    : QObject(parent), m_control(std::make_shared<TransferControl>()), m_session(std::make_shared<Session>()),
+      m_link(std::make_shared<WorkerLink<FtpClient>>())
 {
     EnsureCurlGlobal();
+    m_link->client = this;
+    // Requests run one at a time, each completing before the next starts:
+    // every event that arrives is the current request's.
+    m_post = WorkerLink<FtpClient>::Poster(m_link, [](FtpClient&) { return true; });
 }
 
 FtpClient::~FtpClient()
 {
-    // A request still running is stopped: it ends at once whatever the server
-    // does (its connection is cut), and its leftover is given up with the
-    // client.
-    if (m_busy)
+    m_link->letGo();
+    // A request still running is stopped and left to end on its own: on the
+    // server at once (its connection is cut), in its local work at the next
+    // piece. It holds the session and closes it as it ends (at once, its
+    // sockets being cut), and the program's exit waits for it; its leftover
+    // is given up with the client.
+    if (m_worker.joinable()) {
         m_control->stop();
-    if (m_worker.joinable())
-        m_worker.join();
+        m_worker.detach();
+        return;
+    }
     // The log-off of an idle connection goes on alone: a server that stopped
     // answering holds it a second at most, and neither the window nor the
     // program's exit (which cuts it) waits for it.
@@ -302,19 +368,7 @@ void FtpClient::setState(State s)
         emit StateChanged(s, old);
 }
 
-void FtpClient::postDebug(const QString& line)
-{
-    QMetaObject::invokeMethod(this, [this, line] { emit Debug(line); }, Qt::QueuedConnection);
-}
-
-void FtpClient::postProgress(qint64 bytes)
-{
-    if (m_lastProgress.exchange(bytes) == bytes)
-        return;
-    QMetaObject::invokeMethod(this, [this, bytes] { emit Progress(bytes); }, Qt::QueuedConnection);
-}
-
-FtpStart FtpClient::run(State state, std::function<Outcome()> work)
+FtpStart FtpClient::run(State state, std::function<Outcome(Job&)> work)
 {
     if (m_busy.exchange(true))
         return busyStart();
@@ -324,16 +378,25 @@ FtpStart FtpClient::run(State state, std::function<Outcome()> work)
     m_session->sockets->allow();
     m_control = std::make_shared<TransferControl>();
     m_control->sockets = m_session->sockets;
-    m_lastProgress = -1;
     setState(state);
+    auto job = std::make_shared<Job>();
+    job->session = m_session;
+    job->control = m_control;
+    job->snap = snapshot();
+    job->post = m_post;
     const bool onServer = state != Connecting && state != Disconnecting;
     // The program's exit stops the request as Stop does.
     ServerWork::Ticket ticket = ServerWork::Enter([control = m_control] { control->stop(); });
-    m_worker = std::thread([this, onServer, ticket, snap = snapshot(), work = std::move(work)] {
-        if (onServer && m_leftover)
-            removeLeftover(snap, *std::exchange(m_leftover, std::nullopt));
-        Outcome o = work();
-        QMetaObject::invokeMethod(this, [this, o] { finish(o); }, Qt::QueuedConnection);
+    m_worker = std::thread([onServer, job, ticket = std::move(ticket), work = std::move(work)]() mutable {
+        if (onServer && job->session->leftover)
+            job->removeLeftover(*std::exchange(job->session->leftover, std::nullopt));
+        const Outcome o = work(*job);
+        job->post([o](FtpClient& c) { c.finish(o); });
+        // What the request holds goes before its ticket: when the client has
+        // ended, the session closes here, and the exit waits for that too.
+        work = nullptr;
+        job.reset();
+        ticket.reset();
     });
     return {};
 }
@@ -357,26 +420,25 @@ void FtpClient::finish(Outcome o)
 
 // One libcurl request on the session's handle (its connection kept between
 // requests), on the worker thread: the common options, then the request's own.
-int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error)
+int FtpClient::Job::perform(const std::function<void(void*)>& configure, QString* error)
 {
-    if (!m_session->curl)
-        m_session->curl = curl_easy_init();
-    if (!m_session->multi)
-        m_session->multi = curl_multi_init();
-    CURL* curl = m_session->curl;
-    TransferControl* control = m_control.get();
+    if (!session->curl)
+        session->curl = curl_easy_init();
+    if (!session->multi)
+        session->multi = curl_multi_init();
+    CURL* curl = session->curl;
+    TransferControl* control = this->control.get();
     control->bytesNow = 0;
     if (control->fixedMs == 0) {
         control->fixedMs = static_cast<qint64>(snap.totalFixed) * 1000;
         control->minBytesPerSecond = snap.totalMinRate;
     }
-    if (!curl || !m_session->multi) {
+    if (!curl || !session->multi) {
         *error = QStringLiteral("The FTP client could not start.");
         return CURLE_FAILED_INIT;
     }
     curl_easy_reset(curl);
-    RequestContext ctx{[this](const QString& l) { postDebug(l); },
-                       [this](qint64 b) { postProgress(b); }, control};
+    RequestContext ctx{[this](const QString& l) { debug(l); }, [this](qint64 b) { progress(b); }, control};
     char errbuf[CURL_ERROR_SIZE] = {0};
     const QByteArray user = snap.user.toUtf8();
     const QByteArray password = snap.password.toUtf8();
@@ -388,7 +450,7 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
                            .exchange = debugCallback,
                            .exchangeData = &ctx,
                            .protocols = "ftp",
-                           .sockets = m_session->sockets.get()});
+                           .sockets = session->sockets.get()});
     curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, static_cast<long>(snap.connectTimeout) * 1000L);
@@ -396,7 +458,7 @@ int FtpClient::perform(const Snapshot& snap, const std::function<void(void*)>& c
         curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
     configure(curl);
     QString runError;
-    const CURLcode rc = static_cast<CURLcode>(RunInterruptibly(m_session->multi, curl, *control, &runError));
+    const CURLcode rc = static_cast<CURLcode>(RunInterruptibly(session->multi, curl, *control, &runError));
     if (rc != CURLE_OK) {
         QString text = !runError.isEmpty()
                            ? runError
@@ -446,26 +508,18 @@ QString FtpClient::NameHostWhole(QString text, const QString& host)
     return text;
 }
 
-void FtpClient::removeLeftover(const Snapshot& snap, const Leftover& leftover)
+void FtpClient::Job::removeLeftover(const Leftover& leftover)
 {
-    TransferControl& control = *m_control;
-    control.fixedMs = kCleanUpMs;
-    control.minBytesPerSecond = 0;
+    control->fixedMs = kCleanUpMs;
+    control->minBytesPerSecond = 0;
     QString ignored;
-    sendCommand(snap, leftover.dirUrl, "*DELE " + leftover.name, &ignored);
-    control.fixedMs = 0;   // the request's own first run sets its limit
+    sendCommand(leftover.dirUrl, "*DELE " + leftover.name, &ignored);
+    control->fixedMs = 0;   // the request's own first run sets its limit
 }
 
 FtpStart FtpClient::busyStart()
 {
     return {kBusy, QStringLiteral("The FTP client is busy with another request.")};
-}
-
-// Worker thread: closing the handle logs off (QUIT) and ends the connection,
-// within a second whatever the server does, at once when stopped.
-void FtpClient::dropConnection()
-{
-    m_session->closeQuickly();
 }
 
 std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
@@ -479,11 +533,10 @@ std::optional<FtpStart> FtpClient::cannotStart(const QString* name) const
     return std::nullopt;
 }
 
-int FtpClient::sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command,
-                           QString* error)
+int FtpClient::Job::sendCommand(const QByteArray& dirUrl, const QByteArray& command, QString* error)
 {
     curl_slist* quote = command.isEmpty() ? nullptr : curl_slist_append(nullptr, command.constData());
-    const int rc = perform(snap, [&](void* c) {
+    const int rc = perform([&](void* c) {
         curl_easy_setopt(c, CURLOPT_URL, dirUrl.constData());
         curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
         curl_easy_setopt(c, CURLOPT_QUOTE, quote);
@@ -499,29 +552,30 @@ FtpStart FtpClient::connectToServer()
     if (!validHost(m_host))
         return {kRefusedName, QStringLiteral("The host name is not valid.")};
     const QByteArray url = "ftp://" + m_host.toLatin1() + "/";
-    return run(Connecting, [this, url, snap = snapshot()] {
+    return run(Connecting, [url](Job& job) {
         Outcome o;
         o.method = kConnected;
-        dropConnection();   // a new log-on drops any earlier connection
-        const int rc = sendCommand(snap, url, QByteArray(), &o.errorString);
+        job.dropConnection();   // a new log-on drops any earlier connection
+        const int rc = job.sendCommand(url, QByteArray(), &o.errorString);
         o.errorCode = rc;
         o.connected = rc == CURLE_OK;
         o.pathChanged = true;
         // A leftover of an earlier session goes now when it is on this server.
-        if (m_leftover && (!o.connected || !m_leftover->dirUrl.startsWith(url)))
-            m_leftover.reset();
-        if (m_leftover)
-            removeLeftover(snap, *std::exchange(m_leftover, std::nullopt));
+        std::optional<Leftover>& leftover = job.session->leftover;
+        if (leftover && (!o.connected || !leftover->dirUrl.startsWith(url)))
+            leftover.reset();
+        if (leftover)
+            job.removeLeftover(*std::exchange(leftover, std::nullopt));
         return o;
     });
 }
 
 FtpStart FtpClient::disconnectFromServer()
 {
-    return run(Disconnecting, [this] {
+    return run(Disconnecting, [](Job& job) {
         Outcome o;
         o.method = kDisconnected;
-        dropConnection();
+        job.dropConnection();
         return o;
     });
 }
@@ -535,11 +589,11 @@ FtpStart FtpClient::changeDirectory()
     if (!ok)
         return {kRefusedName, QStringLiteral("The directory name is not valid.")};
     const QByteArray url = urlFor(path);
-    return run(ChangingDirectory, [this, url, path, snap = snapshot()] {
+    return run(ChangingDirectory, [url, path](Job& job) {
         Outcome o;
         o.method = kDirChanged;
         o.connected = true;
-        const int rc = sendCommand(snap, url, QByteArray(), &o.errorString);
+        const int rc = job.sendCommand(url, QByteArray(), &o.errorString);
         o.errorCode = rc;
         o.pathChanged = rc == CURLE_OK;
         o.newPath = path;
@@ -553,14 +607,14 @@ FtpStart FtpClient::listDirectory()
         return *refused;
     const QByteArray url = urlFor(m_path);
     const QString folder = m_path.isEmpty() ? QStringLiteral("/") : m_path;
-    return run(Listing, [this, url, folder, snap = snapshot()] {
+    return run(Listing, [url, folder](Job& job) {
         Outcome o;
         o.method = kListed;
         o.connected = true;
         Sink sink;
         sink.maxEntries = Transfers().listingEntries;
         sink.maxBytes = Transfers().listingBytes;
-        const int rc = perform(snap, [&](void* c) {
+        const int rc = job.perform([&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
@@ -579,6 +633,56 @@ FtpStart FtpClient::listDirectory()
     });
 }
 
+FtpClient::UploadBytes FtpClient::ReadUploadBytes(const QString& path, bool binary,
+                                                  const std::function<bool()>& stopped)
+{
+    UploadBytes out;
+    const qint64 limit = Transfers().sitePageBytes;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.result = UploadBytes::Unreadable;
+        out.error = f.errorString();
+        return out;
+    }
+    if (f.size() > limit) {
+        out.result = UploadBytes::TooLarge;
+        return out;
+    }
+    out.data.reserve(f.size());
+    QByteArray piece;
+    qint64 read = 0;
+    for (;;) {
+        if (stopped()) {
+            out.result = UploadBytes::Stopped;
+            out.data = QByteArray();
+            return out;
+        }
+        // One byte beyond the limit tells a file that grew past it.
+        const qint64 want = qMin(kLocalPieceBytes, limit + 1 - read);
+        piece.resize(want);
+        const qint64 n = f.read(piece.data(), want);
+        if (n < 0) {
+            out.result = UploadBytes::Unreadable;
+            out.error = f.errorString();
+            out.data = QByteArray();
+            return out;
+        }
+        if (n == 0)
+            break;
+        read += n;
+        if (read > limit) {
+            out.result = UploadBytes::TooLarge;
+            out.data = QByteArray();
+            return out;
+        }
+        if (binary)
+            out.data.append(piece.constData(), n);
+        else
+            appendWithLfEnds(out.data, piece.constData(), n);
+    }
+    return out;
+}
+
 FtpStart FtpClient::upload()
 {
     const QString name = m_target;
@@ -588,34 +692,40 @@ FtpStart FtpClient::upload()
     const QByteArray url = urlFor(m_path, temp);
     const QByteArray dirUrl = urlFor(m_path);
     const QString source = m_source;
-    return run(Sending, [this, url, dirUrl, source, name, temp, snap = snapshot()] {
+    return run(Sending, [url, dirUrl, source, name, temp](Job& job) {
         Outcome o;
         o.method = kUploaded;
         o.connected = true;
-        QFile f(source);
-        if (!f.open(QIODevice::ReadOnly)) {
-            o.errorCode = CURLE_READ_ERROR;
-            o.errorString = QStringLiteral("Cannot read %1: %2").arg(source, f.errorString());
+        const bool binary = job.snap.binary;
+        UploadBytes page = ReadUploadBytes(source, binary, [&job] { return job.stopped(); });
+        switch (page.result) {
+        case UploadBytes::Ready:
+            break;
+        case UploadBytes::Stopped:
+            o.method = kCancelled;   // nothing went to the server
             return o;
-        }
-        if (f.size() > Transfers().sitePageBytes) {
+        case UploadBytes::TooLarge:
             o.errorCode = CURLE_FILESIZE_EXCEEDED;
             o.errorString = pageTooLargeText(name);
             return o;
+        case UploadBytes::Unreadable:
+            o.errorCode = CURLE_READ_ERROR;
+            o.errorString = QStringLiteral("Cannot read %1: %2").arg(source, page.error);
+            return o;
         }
-        m_control->bytesTotal = f.size();
-        UploadSource src{snap.binary ? f.readAll() : toAsciiUploadText(f.readAll())};
+        UploadSource src{std::move(page.data)};
+        job.control->bytesTotal = src.data.size();
         const QByteArray rnfr = "RNFR " + temp.toUtf8();
         const QByteArray rnto = "RNTO " + name.toUtf8();
         curl_slist* post = curl_slist_append(nullptr, rnfr.constData());
         post = curl_slist_append(post, rnto.constData());
-        const int rc = perform(snap, [&](void* c) {
+        const int rc = job.perform([&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
             curl_easy_setopt(c, CURLOPT_READFUNCTION, readUpload);
             curl_easy_setopt(c, CURLOPT_READDATA, &src);
             curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(src.data.size()));
-            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, snap.binary ? 0L : 1L);
+            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, binary ? 0L : 1L);
             curl_easy_setopt(c, CURLOPT_POSTQUOTE, post);
         }, &o.errorString);
         curl_slist_free_all(post);
@@ -624,9 +734,9 @@ FtpStart FtpClient::upload()
         // copy goes before the next request instead.
         const Leftover leftover{dirUrl, temp.toUtf8()};
         if (rc == CURLE_ABORTED_BY_CALLBACK || rc == CURLE_OPERATION_TIMEDOUT || rc == CURLE_FTP_ACCEPT_TIMEOUT)
-            m_leftover = leftover;
+            job.session->leftover = leftover;
         else if (rc != CURLE_OK)
-            removeLeftover(snap, leftover);
+            job.removeLeftover(leftover);
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             o.method = kCancelled;
             o.errorString.clear();
@@ -644,18 +754,18 @@ FtpStart FtpClient::download()
         return *refused;
     const QByteArray url = urlFor(m_path, name);
     const QString target = m_target;
-    return run(Receiving, [this, url, name, target, snap = snapshot()] {
+    return run(Receiving, [url, name, target](Job& job) {
         Outcome o;
         o.method = kDownloaded;
         o.connected = true;
         Sink sink;
         sink.maxBytes = Transfers().sitePageBytes;
-        const int rc = perform(snap, [&](void* c) {
+        const int rc = job.perform([&](void* c) {
             curl_easy_setopt(c, CURLOPT_URL, url.constData());
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
             curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
             curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sink.maxBytes));
-            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, snap.binary ? 0L : 1L);
+            curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, job.snap.binary ? 0L : 1L);
         }, &o.errorString);
         if (rc == CURLE_ABORTED_BY_CALLBACK) {
             o.method = kCancelled;
@@ -667,9 +777,13 @@ FtpStart FtpClient::download()
             o.errorString = pageTooLargeText(name);
         if (rc != CURLE_OK)
             return o;
-        const QByteArray& body = sink.body;
-        // The local file changes only now, whole.
-        if (const FileResult written = WriteWholeFile(target, body); !written.ok) {
+        // The local file changes only now, whole; a stop before the end
+        // leaves it as it was.
+        const FileResult written = WriteWholeFile(target, sink.body, [&job] { return job.stopped(); });
+        if (written.stopped) {
+            o.method = kCancelled;
+            o.errorCode = 0;
+        } else if (!written.ok) {
             o.errorCode = CURLE_WRITE_ERROR;
             o.errorString = QStringLiteral("Cannot write %1: %2").arg(target, written.error);
         }
@@ -683,11 +797,11 @@ FtpStart FtpClient::deleteFile()
     if (const auto refused = cannotStart(&name))
         return *refused;
     const QByteArray url = urlFor(m_path);
-    return run(Deleting, [this, url, name, snap = snapshot()] {
+    return run(Deleting, [url, name](Job& job) {
         Outcome o;
         o.method = kDeleted;
         o.connected = true;
-        const int rc = sendCommand(snap, url, "DELE " + name.toUtf8(), &o.errorString);
+        const int rc = job.sendCommand(url, "DELE " + name.toUtf8(), &o.errorString);
         o.errorCode = rc;
         return o;
     });

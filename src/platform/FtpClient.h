@@ -22,7 +22,11 @@
 // when the server stopped answering, before the next request on that server
 // (within kCleanUpMs too), so the cancel completes at once and destroying the
 // client never waits on the server. Downloads are held in memory and written
-// whole to the local file only when complete. Uploads and downloads larger
+// whole to the local file only when complete, through the program's one
+// whole-file writer. The local work of a transfer (a page read and made ready
+// before it goes up, a page written once it came down) goes in pieces, each
+// looking at the stop first: a stop there leaves the local file as it was and
+// completes as a cancel. Uploads and downloads larger
 // than Transfers().sitePageBytes and listings of more than
 // Transfers().listingEntries entries or Transfers().listingBytes bytes are
 // refused with an error naming the file or folder and the limit; the client
@@ -35,8 +39,12 @@
 // answering: abortTransfer() and the destructor cut the connection of the
 // request in progress (libcurl's own waits for an answer end with it), a name
 // lookup that never answers is left behind, and the log-off (QUIT) waits a
-// second at most: on a thread of its own when the client ends. At the
-// program's exit a request still running is stopped as by abortTransfer().
+// second at most: on a thread of its own when the client ends. The destructor
+// waits for nothing at all: a request still running is stopped and its worker,
+// which owns what it uses, ends on its own, at its next piece of local work
+// at the latest, and sends the client nothing more. At the program's exit a
+// request still running is stopped as by abortTransfer(), and the exit's
+// bounded wait (ServerWork) covers what is left of it.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -51,6 +59,7 @@
 namespace platform {
 
 class TransferControl;
+template <typename Client> struct WorkerLink;
 
 struct FtpStart {
     int number = 0;          // 0 = the request started
@@ -77,7 +86,7 @@ public:
                  Deleting, Disconnecting };
 
     explicit FtpClient(QObject* parent = nullptr);
-    // Stops the request in progress and returns without waiting on the server.
+    // Stops the request in progress and returns without waiting for it.
     ~FtpClient() override;
 
     // Account and options, used by the next connect.
@@ -146,6 +155,21 @@ public:
     // *leftOut.
     static QStringList ListedNames(const QByteArray& listing, int* leftOut);
 
+    // The bytes an upload sends of the local file path, read in pieces of
+    // kLocalPieceBytes with stopped() asked before each: a text file (ASCII)
+    // with its CR LF line ends made LF (libcurl makes every LF CR LF on the
+    // wire), a binary one as it is. A file larger than
+    // Transfers().sitePageBytes is refused (TooLarge), and not read beyond
+    // that size.
+    static constexpr qint64 kLocalPieceBytes = 1024 * 1024;
+    struct UploadBytes {
+        enum Result { Ready, Stopped, TooLarge, Unreadable };
+        Result result = Ready;
+        QByteArray data;
+        QString error;   // the system's reason, when Unreadable
+    };
+    static UploadBytes ReadUploadBytes(const QString& path, bool binary, const std::function<bool()>& stopped);
+
 signals:
     void Done(int lastMethod, int errorCode, const QString& errorString);
     void DirItem(const QString& item);
@@ -164,8 +188,10 @@ protected:
         bool connected = false;
         bool pathChanged = false;
     };
+    // One request on its worker thread (FtpClient.cpp).
+    struct Job;
     // Runs work on the worker thread; its outcome is delivered on this thread.
-    FtpStart run(State state, std::function<Outcome()> work);
+    FtpStart run(State state, std::function<Outcome(Job&)> work);
 
 private:
     struct Session;
@@ -185,25 +211,12 @@ private:
         QByteArray dirUrl;
         QByteArray name;
     };
-    // Worker thread: one attempt within kCleanUpMs, on the request's own
-    // control (so a stop ends it too), to remove a leftover; a missing file
-    // is no matter.
-    void removeLeftover(const Snapshot& snap, const Leftover& leftover);
     // Why a request on the server cannot start now (busy, not connected, a
     // name unusable in a command); nothing when it can.
     std::optional<FtpStart> cannotStart(const QString* name = nullptr) const;
-    // Worker thread: goes to the folder of dirUrl (logging on when needed)
-    // without a transfer, and sends command there when one is given.
-    void dropConnection();
-    int sendCommand(const Snapshot& snap, const QByteArray& dirUrl, const QByteArray& command, QString* error);
     static FtpStart busyStart();
-    // Worker thread: one libcurl request (handle passed as void*); returns
-    // the libcurl code and sets *error on failure.
-    int perform(const Snapshot& snap, const std::function<void(void*)>& configure, QString* error);
     QByteArray urlFor(const QString& path, const QString& name = QString()) const;
     void setState(State s);
-    void postDebug(const QString& line);
-    void postProgress(qint64 bytes);
     void finish(Outcome o);
     static QString ResolvePath(const QString& current, const QString& request, bool* ok);
 
@@ -219,12 +232,11 @@ private:
     int m_namesLeftOut = 0;
     std::atomic<bool> m_busy{false};
     std::shared_ptr<TransferControl> m_control;
-    std::atomic<qint64> m_lastProgress{-1};
     std::shared_ptr<Session> m_session;
     std::thread m_worker;
-    // Worker threads only (one at a time): a leftover still to remove before
-    // the next request on the server.
-    std::optional<Leftover> m_leftover;
+    // How a worker hands its events to this client, until the client ends.
+    std::shared_ptr<WorkerLink<FtpClient>> m_link;
+    std::function<void(std::function<void(FtpClient&)>)> m_post;
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/WorkerLink.h"
+
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -65,40 +67,6 @@ struct GObjectPtr {
     GObjectPtr& operator=(const GObjectPtr&) = delete;
     T* get() const { return p; }
     explicit operator bool() const { return p != nullptr; }
-};
-
-// How a mail client's worker reaches the client: the client lets go of it (a
-// cancel, its end) under the lock, so no event is posted to a client that is
-// gone, and the worker, which owns what it uses, runs on alone.
-template <typename Client>
-struct WorkerLink {
-    std::mutex mutex;
-    Client* client = nullptr;
-
-    void letGo()
-    {
-        std::lock_guard lock(mutex);
-        client = nullptr;
-    }
-    // The worker's way to hand an event to the client's thread, where it runs
-    // while current(client) holds (the client still means this work).
-    static std::function<void(std::function<void(Client&)>)> Poster(std::shared_ptr<WorkerLink> link,
-                                                                     std::function<bool(Client&)> current)
-    {
-        return [link, current](std::function<void(Client&)> event) {
-            std::lock_guard lock(link->mutex);
-            Client* client = link->client;
-            if (!client)
-                return;
-            QMetaObject::invokeMethod(
-                client,
-                [client, current, event = std::move(event)] {
-                    if (current(*client))
-                        event(*client);
-                },
-                Qt::QueuedConnection);
-        };
-    }
 };
 
 // The total time a transfer of bytes may take: a base for the exchange and

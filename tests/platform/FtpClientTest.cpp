@@ -85,6 +85,72 @@ TEST(FtpErrors, ACutOffHostIsNamedWhole)
     EXPECT_EQ(FtpClient::NameHostWhole("Access denied: 530", host), "Access denied: 530");
 }
 
+// The bytes an upload sends are read in pieces: a text page's CR LF ends
+// become LF wherever the pieces split them (lone CRs stay), a binary file
+// comes as it is, a stop between pieces ends the read there, and a file over
+// the page limit or one that cannot be read is refused.
+class FtpUploadBytes : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    platform::TransferSettings saved = platform::Transfers();
+    void TearDown() override { platform::Transfers() = saved; }
+
+    QString file(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath("page.htm");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        return path;
+    }
+};
+
+TEST_F(FtpUploadBytes, LineEndsSplitByThePiecesBecomeLf)
+{
+    constexpr qsizetype piece = FtpClient::kLocalPieceBytes;
+    QByteArray text(3 * piece + 10, 'x');
+    text.replace(piece - 1, 2, "\r\n");              // CR LF across the first split
+    text.replace(2 * piece - 2, 3, "\r\r\n");        // CR CR LF up to the second
+    text[3 * piece - 1] = '\r';                      // a lone CR before the third
+    text.replace(100, 6, "a\r\nb\rc");
+    text.append("\r");                               // a last CR with nothing after
+    const QString path = file(text);
+    const auto never = [] { return false; };
+
+    const FtpClient::UploadBytes ascii = FtpClient::ReadUploadBytes(path, false, never);
+    EXPECT_EQ(ascii.result, FtpClient::UploadBytes::Ready);
+    EXPECT_TRUE(ascii.data == QByteArray(text).replace("\r\n", "\n"));
+    const FtpClient::UploadBytes binary = FtpClient::ReadUploadBytes(path, true, never);
+    EXPECT_EQ(binary.result, FtpClient::UploadBytes::Ready);
+    EXPECT_TRUE(binary.data == text);
+    EXPECT_EQ(FtpClient::ReadUploadBytes(file(""), false, never).data, QByteArray());
+}
+
+TEST_F(FtpUploadBytes, AStopEndsTheReadBetweenPieces)
+{
+    const QString path = file(QByteArray(5 * FtpClient::kLocalPieceBytes, 'x'));
+    for (const bool binary : {false, true}) {
+        int asked = 0;
+        const FtpClient::UploadBytes read = FtpClient::ReadUploadBytes(path, binary, [&] { return ++asked == 3; });
+        EXPECT_EQ(read.result, FtpClient::UploadBytes::Stopped);
+        EXPECT_EQ(asked, 3);   // two pieces read, then the stop
+        EXPECT_TRUE(read.data.isEmpty());
+    }
+}
+
+TEST_F(FtpUploadBytes, APageOverTheLimitOrUnreadableIsRefused)
+{
+    platform::Transfers().sitePageBytes = 1000;
+    const auto never = [] { return false; };
+    EXPECT_EQ(FtpClient::ReadUploadBytes(file(QByteArray(1000, 'x')), true, never).result,
+              FtpClient::UploadBytes::Ready);
+    EXPECT_EQ(FtpClient::ReadUploadBytes(file(QByteArray(1001, 'x')), true, never).result,
+              FtpClient::UploadBytes::TooLarge);
+    const FtpClient::UploadBytes missing = FtpClient::ReadUploadBytes(dir.filePath("missing.htm"), false, never);
+    EXPECT_EQ(missing.result, FtpClient::UploadBytes::Unreadable);
+    EXPECT_FALSE(missing.error.isEmpty());
+}
+
 // A client logged on to a loopback server whose root is a temporary folder:
 // the independent pyftpdlib server, or our own small one for the failures
 // only it can stage (options, see LocalFtpServer).

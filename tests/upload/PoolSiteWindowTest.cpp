@@ -1,8 +1,10 @@
 // The Pool Site Manager against a loopback FTP server: a whole session in
 // passive and active mode, the failures it must survive, the busy retry, and
 // the window's own checks.
+#include "platform/FileWriter.h"
 #include "platform/FtpClient.h"
 #include "platform/PyFtpdServer.h"
+#include "platform/ServerWork.h"
 #include "platform/Transfer.h"
 #include "platform/TransferWatch.h"
 #include "support/LocalFtpServer.h"
@@ -31,6 +33,14 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <tuple>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void RegisterUploadWindows();
 
@@ -513,6 +523,279 @@ INSTANTIATE_TEST_SUITE_P(
         SilentPeerCase{"UploadStalled_Close", SilentPeer::UploadStalled, Ending::Close},
         SilentPeerCase{"UploadStalled_ProgramExit", SilentPeer::UploadStalled, Ending::ProgramExit}),
     [](const ::testing::TestParamInfo<SilentPeerCase>& i) { return std::string(i.param.label); });
+
+// ---- The local step of a transfer (a page read and made ready before it
+// goes up, a page that came down written to the web folder) and the transfer
+// itself, with a small page and one of 160 MB: Close, Stop and the program's
+// exit each end within the bound of a frozen event loop, the window thread
+// never waits meanwhile, and a download leaves the local page whole or as it
+// was. The local step is reached at once for an upload (its page is read as
+// the request starts) and, for a download, once its work file is in the web
+// folder; the transfer is held by a server that stops in the middle. Uploads
+// send a page in ASCII (its CR LF ends made LF on the way), downloads fetch
+// one in binary (from the independent server at the speed of the disk).
+enum class Direction { Upload, Download };
+enum class PageSize { Small, Large };
+enum class Moment { LocalStep, Transfer };
+using LocalStepCase = std::tuple<Direction, PageSize, Moment, Ending>;
+
+constexpr qint64 kLargePageBytes = 160LL * 1024 * 1024;
+constexpr int kLineBytes = 64;
+
+// Table rows of kLineBytes each, with CR LF ends as the site build writes
+// them.
+QByteArray PageLines(qsizetype lines)
+{
+    QByteArray text;
+    text.reserve(lines * kLineBytes);
+    for (qsizetype i = 0; i < lines; ++i) {
+        const QByteArray line = "<tr><td>Member " + QByteArray::number(i).rightJustified(8, '0') +
+                                "</td><td>12</td><td>W</td></tr>";
+        text += line.leftJustified(kLineBytes - 2, ' ') + "\r\n";
+    }
+    return text;
+}
+
+// The 160 MB page, written once for the test program into a folder of its
+// own that goes when the program ends; a row links it into its folders.
+QString LargePage()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("page.htm");
+    if (QFileInfo::exists(path))
+        return path;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    const QByteArray block = PageLines(16384);   // 1 MB
+    for (qint64 written = 0; written < kLargePageBytes; written += block.size())
+        f.write(block);
+    return path;
+}
+
+// Puts the file at from also at the path to: a second name of the same file
+// (a copy only where that cannot be made), so no row writes 160 MB for it.
+bool LinkPage(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+           QFile::copy(from, to);
+}
+
+bool SameBytes(const QString& a, const QString& b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd()) {
+        if (fa.read(1 << 20) != fb.read(1 << 20))
+            return false;
+    }
+    return true;
+}
+
+class PoolSiteLocalStep : public PoolSiteWindow, public ::testing::WithParamInterface<LocalStepCase> {
+protected:
+    static constexpr int kStalledBytes = 65536;
+    static constexpr const char* kOldPage = "the old local standings\r\n";
+
+    Direction direction() const { return std::get<0>(GetParam()); }
+    bool large() const { return std::get<1>(GetParam()) == PageSize::Large; }
+    Moment moment() const { return std::get<2>(GetParam()); }
+    Ending ending() const { return std::get<3>(GetParam()); }
+    QString page() const { return direction() == Direction::Upload ? "standings.htm" : "standings.pdf"; }
+
+    // The folders of the row: the parent's, also in the exit child.
+    QString serverFolder() const { return IsExitChild() ? qEnvironmentVariable("QB_EXIT_ROOT") : root.path(); }
+    QString webFolder() const { return IsExitChild() ? qEnvironmentVariable("QB_EXIT_WEB") : s.WebPagesPath; }
+    // The page as the server has it when whole.
+    QString serverPage() const { return QDir(serverFolder()).filePath(page()); }
+
+    QStringList serverOptions() const
+    {
+        if (moment() == Moment::LocalStep)
+            return {};   // the independent server: the transfer goes through
+        if (direction() == Direction::Upload)
+            return {"--stall-upload", QString::number(kStalledBytes)};
+        return {"--stall-data"};
+    }
+    // The page to upload (into the web folder) or to download (onto the
+    // server, the web folder holding an older copy).
+    void placePages()
+    {
+        const QString path = direction() == Direction::Upload ? s.WebPagesPath + page() : root.filePath(page());
+        if (direction() == Direction::Download)
+            web(page(), kOldPage);
+        if (large())
+            ASSERT_TRUE(LinkPage(LargePage(), path));
+        else
+            writeFile(path, PageLines(50));
+    }
+    QStringList workFiles() const
+    {
+        QStringList found;
+        for (const QString& name : QDir(webFolder()).entryList(QDir::Files | QDir::Hidden))
+            if (platform::IsWholeFileWorkName(name))
+                found.append(name);
+        return found;
+    }
+    // Opens the window (on host, when given, else on a server of its own),
+    // starts the transfer and brings it to the row's moment.
+    void reach(const QString& host = QString())
+    {
+        open(serverOptions(), false, nullptr, host);
+        connectToServer();
+        w->show();
+        if (direction() == Direction::Upload) {
+            select("lstHTM", {page()});
+            button("cmdUploadAscii")->click();
+            if (moment() == Moment::LocalStep)
+                return;   // the page is being read now
+            const qint64 stored = qMin<qint64>(kStalledBytes, QFileInfo(webFolder() + page()).size());
+            const QString part = QDir(serverFolder()).filePath(page() + ".part");
+            ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, 30000));
+            ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); }));
+            WaitFor([] { return false; }, 300);   // the client waits on the server now
+            return;
+        }
+        emit serverList()->itemDoubleClicked(serverItem(page()));
+        if (moment() == Moment::Transfer) {
+            ASSERT_TRUE(WaitFor([&] { return !debugLines("< 150").isEmpty(); }));
+            WaitFor([] { return false; }, 300);   // the client waits on the server now
+            return;
+        }
+        // The work file is there while the page is written; a small page is
+        // written too fast to be seen doing it.
+        bool writing = false;
+        ASSERT_TRUE(WaitFor([&] {
+            writing = !workFiles().isEmpty();
+            return writing || status() == "File received successfully!";
+        }, 60000)) << status().toStdString();
+        if (large())
+            ASSERT_TRUE(writing) << "the download ended before its local step was seen";
+    }
+    // A download leaves the local page whole or as it was, and no work file.
+    void expectWholeOrOld()
+    {
+        if (direction() != Direction::Download)
+            return;
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+        const QString local = webFolder() + page();
+        EXPECT_TRUE(readFile(local) == kOldPage || SameBytes(local, serverPage()))
+            << "a local page of " << QFileInfo(local).size() << " bytes";
+        EXPECT_EQ(workFiles(), QStringList());
+    }
+};
+
+TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
+{
+    if (IsExitChild()) {
+        s.WebPagesPath = webFolder();
+        ASSERT_NO_FATAL_FAILURE(reach(qEnvironmentVariable("QB_EXIT_HOST")));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w.release();
+        QuitAsTheProgramDoes();
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(placePages());
+    if (ending() == Ending::ProgramExit) {
+        QString host;
+        server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
+        ASSERT_TRUE(server->ready) << server->failure.toStdString();
+        const ExitTiming exit = TimeProgramExit(
+            {{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}, {"QB_EXIT_WEB", s.WebPagesPath}});
+        ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
+        ASSERT_TRUE(exit.ended) << exit.output.toStdString();
+        EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
+        expectWholeOrOld();
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(reach());
+    TransferWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    if (ending() == Ending::Close) {
+        w->close();
+        w.reset();
+    } else {
+        button("cmdStop")->click();
+        ASSERT_TRUE(WaitFor([&] {
+            return statuses.contains("File transfer cancelled.") || statuses.contains("File received successfully!");
+        }, 60000)) << statuses.join('\n').toStdString();
+    }
+    const qint64 took = clock.elapsed();
+    WaitFor([] { return false; }, 200);   // the loop runs on a moment, as it would
+    watch.finish();
+    EXPECT_LT(took, kFrozenLoopMs);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    if (ending() == Ending::Stop) {
+        EXPECT_FALSE(button("cmdStop")->isEnabled());
+        // Only a download that had come whole may have been kept.
+        if (direction() == Direction::Upload || moment() == Moment::Transfer)
+            EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
+        // The server that stopped in the middle answers no listing.
+        if (moment() == Moment::LocalStep)
+            EXPECT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+    }
+    expectWholeOrOld();
+}
+
+std::string LocalStepRowName(const ::testing::TestParamInfo<LocalStepCase>& i)
+{
+    const auto& [direction, size, moment, ending] = i.param;
+    std::string name = direction == Direction::Upload ? "Upload" : "Download";
+    name += size == PageSize::Small ? "_SmallPage" : "_160MB";
+    name += moment == Moment::LocalStep ? "_LocalStep" : "_Transfer";
+    name += ending == Ending::Close ? "_Close" : ending == Ending::Stop ? "_Stop" : "_ProgramExit";
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PoolSiteLocalStep,
+                         ::testing::Combine(::testing::Values(Direction::Upload, Direction::Download),
+                                            ::testing::Values(PageSize::Small, PageSize::Large),
+                                            ::testing::Values(Moment::LocalStep, Moment::Transfer),
+                                            ::testing::Values(Ending::Close, Ending::Stop, Ending::ProgramExit)),
+                         LocalStepRowName);
+
+// ---- A page whose read stalls, as on a disk that stops answering (here a
+// pipe the test feeds, put in the page's place once the window has listed
+// it): Close returns at once and leaves the read to end on its own once the
+// disk answers again, twice the bound later; nothing reaches the server.
+TEST_F(PoolSiteWindow, CloseDuringAStalledPageReadReturnsAtOnce)
+{
+    const QString path = s.WebPagesPath + "standings.htm";
+    web("standings.htm", PageLines(50));
+    open();
+    connectToServer();
+    w->show();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    // Open both ways, so that neither end waits for the other to open.
+    const int disk = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(disk, 0);
+    const QByteArray start = PageLines(50);
+    ASSERT_EQ(::write(disk, start.constData(), size_t(start.size())), ssize_t(start.size()));
+    select("lstHTM", {"standings.htm"});
+    button("cmdUploadAscii")->click();
+    WaitFor([] { return false; }, 300);   // the page is being read; the rest does not come
+    std::thread answer([disk] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs));
+        ::close(disk);   // the end of the page
+    });
+    TransferWatch watch;
+    QElapsedTimer clock;
+    clock.start();
+    w->close();
+    w.reset();
+    const qint64 took = clock.elapsed();
+    WaitFor([] { return false; }, 200);
+    watch.finish();
+    answer.join();
+    EXPECT_LT(took, kFrozenLoopMs);
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
+}
 
 // The log-off that is never answered holds Disconnect itself a second at
 // most (libcurl's shortest answer time); the window answers meanwhile.
