@@ -162,6 +162,7 @@ bool WholeFileWriter::open()
     m_fd = fd;
     m_workPath = work;
     m_buffer.clear();
+    m_synced = false;
     return true;
 }
 
@@ -179,6 +180,7 @@ bool WholeFileWriter::write(const QByteArray& bytes)
 {
     if (m_failed || m_fd < 0)
         return false;
+    m_synced = false;
     if (m_buffer.size() + bytes.size() <= kBufferBytes) {
         m_buffer.append(bytes);
         return true;
@@ -193,6 +195,18 @@ bool WholeFileWriter::write(const QByteArray& bytes)
     return writeAll(m_fd, bytes.constData(), bytes.size(), err) || fail(err);
 }
 
+bool WholeFileWriter::sync()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (!flushBuffer())
+        return false;
+    if (m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno);
+    m_synced = true;
+    return true;
+}
+
 FileResult WholeFileWriter::commit()
 {
     if (m_fd < 0) {
@@ -202,7 +216,8 @@ FileResult WholeFileWriter::commit()
     }
     if (!m_failed)
         flushBuffer();
-    if (!m_failed && m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+    if (!m_failed && !m_synced && m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL
+        && errno != EROFS)
         fail(errno);
     if (!m_failed) {
         const int fd = m_fd;

@@ -56,6 +56,12 @@ public:
     bool open();
     // False once any write has failed; later writes are ignored.
     bool write(const QByteArray& bytes);
+    // Puts every byte written so far on the disk (with FileSync::Wait), so
+    // that commit() has only the replacement of the target left: a caller
+    // that decides at the last moment whether the target is replaced holds
+    // its lock for that alone. False once anything has failed (commit()
+    // then says what).
+    bool sync();
     // Puts every byte on disk and replaces the target. On any failure the
     // work file is dropped and the target stays as it was.
     FileResult commit();
@@ -83,6 +89,7 @@ private:
     QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;
+    bool m_synced = false;   // nothing written since sync()
 };
 
 // Writes bytes as the whole of a file, through WholeFileWriter.
