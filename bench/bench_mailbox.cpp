@@ -3,14 +3,18 @@
 // attachment, a 30 MB plain-text message and a 5 MB HTML mail full of "cid:"
 // references to its one picture. Prints the list refill (from the list
 // index, and once with the index gone), the show of a normal message and of
-// the large ones, each beside a plain read of the same bytes from disk, and
-// the size of the text shown. Goals: refill under 50 ms, show of a normal
-// message under 20 ms, show of any message within twice its plain read.
-// Then the show of each hostile message of tests/mail/HostileMail.h beside
-// that of a plain-text mail of the same size, and the longest event-loop
-// gap of a mail check that retrieves a 30 MB message beside that of one
-// that retrieves a 64 KB one (from the loopback POP3 test server; goal:
-// within the tests' frozen-loop bound, and near the 64 KB one's).
+// the large ones (from the click until the message shows: it is read away
+// from the window), each beside a plain read of the same bytes from disk,
+// and the size of the text shown. Goals: refill under 50 ms, show of a
+// normal message under 20 ms, show of any message within twice its plain
+// read. Then the show of a 20,000-part message, with the window's longest
+// event-loop gap meanwhile (goal: near that of a plain read's show, far
+// within the tests' frozen-loop bound), and the show of each hostile message
+// of tests/mail/HostileMail.h beside that of a plain-text mail of the same
+// size, and the longest event-loop gap of a mail check that retrieves a
+// 30 MB message beside that of one that retrieves a 64 KB one (from the
+// loopback POP3 test server; goal: within the tests' frozen-loop bound, and
+// near the 64 KB one's).
 #include "core/AppState.h"
 #include "mail/MessageStore.h"
 #include "mail/frmImportPOP.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +95,28 @@ QByteArray CidMessage(qsizetype bytes)
 double Ms(qint64 ns)
 {
     return double(ns) / 1e6;
+}
+
+// A show, from the click until the message shows, and the window's longest
+// event-loop gap meanwhile.
+struct ShowTimes {
+    double ms = 0;
+    qint64 gapMs = 0;
+};
+ShowTimes Show(frmImportPOP& window, QTreeWidgetItem* row)
+{
+    TransferWatch watch;
+    QElapsedTimer t;
+    t.start();
+    window.ShowMessage(row);
+    QEventLoop loop;
+    while (!window.lsvMails->isEnabled())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    ShowTimes times;
+    times.ms = Ms(t.nsecsElapsed());
+    watch.finish();
+    times.gapMs = watch.maxGapMs;
+    return times;
 }
 
 double Median(std::vector<double> v)
@@ -177,11 +204,7 @@ int main(int argc, char** argv)
     std::vector<double> shows, plains;
     for (int row = 1; row <= 21; row += 2) {
         const QString file = files[row];
-        QTreeWidgetItem* item = window.lsvMails->topLevelItem(row);
-        QElapsedTimer t;
-        t.start();
-        window.ShowMessage(item);
-        shows.push_back(Ms(t.nsecsElapsed()));
+        shows.push_back(Show(window, window.lsvMails->topLevelItem(row)).ms);
         plains.push_back(Ms(PlainRead({file}, nullptr)));
     }
     std::printf("show of a normal message (~20 KB, first show marks it read), median of 11: %8.2f ms   "
@@ -189,11 +212,8 @@ int main(int argc, char** argv)
                 Median(shows), Median(plains));
 
     for (int pass = 0; pass < 2; ++pass) {
-        window.ShowMessage(window.lsvMails->topLevelItem(0));
-        QElapsedTimer t;
-        t.start();
-        window.ShowMessage(window.lsvMails->topLevelItem(1000));
-        const double show = Ms(t.nsecsElapsed());
+        Show(window, window.lsvMails->topLevelItem(0));
+        const double show = Show(window, window.lsvMails->topLevelItem(1000)).ms;
         std::printf("show of the large message (%s): %8.2f ms   (plain read: %.2f ms)\n",
                     pass == 0 ? "first, marks it read" : "again", show, Ms(PlainRead({files[1000]}, nullptr)));
     }
@@ -209,22 +229,41 @@ int main(int argc, char** argv)
                  {"5 MB mail of cid: references", rows - 1, files[files.size() - 1]}};
     for (const auto& l : large) {
         for (int pass = 0; pass < 2; ++pass) {
-            window.ShowMessage(window.lsvMails->topLevelItem(0));
+            Show(window, window.lsvMails->topLevelItem(0));
             const double plain = Ms(PlainRead({l.file}, nullptr));
-            QElapsedTimer t;
-            t.start();
-            window.ShowMessage(window.lsvMails->topLevelItem(l.row));
-            const double show = Ms(t.nsecsElapsed());
+            const double show = Show(window, window.lsvMails->topLevelItem(l.row)).ms;
             std::printf("show of the %s (%s): %8.2f ms   (plain read: %.2f ms, %.1fx); text shown: %lld characters\n",
                         l.what, pass == 0 ? "first, marks it read" : "again", show, plain, plain > 0 ? show / plain : 0.0,
                         (long long)window.txtPicks[0]->toPlainText().size());
         }
     }
 
-    // Hostile messages, each shown beside a plain-text mail of its size.
     const QStringList sheet = {"Please send your picks by Sunday.", "", "Week=3", "Name=Alice",
                                "--------------------------------", "Game01= Chicago", "Game02= Oakland",
                                "--------------------------------", "Tiebreaker= 41"};
+
+    // A 20,000-part message, shown after a small one and left for it again.
+    {
+        MessageStore& store = window.Store();
+        store.DeleteAll();
+        store.Add(QStringLiteral("parts"), ManyPartsMail(sheet, 20000, false));
+        store.Add(QStringLiteral("small"), PlainTextMessage(1024));
+        window.loadMails();
+        const QString file = store.MessageFile(QStringLiteral("parts"));
+        for (int pass = 0; pass < 2; ++pass) {
+            Show(window, window.lsvMails->topLevelItem(1));
+            const double plain = Ms(PlainRead({file}, nullptr));
+            const ShowTimes show = Show(window, window.lsvMails->topLevelItem(0));
+            const ShowTimes leave = Show(window, window.lsvMails->topLevelItem(1));
+            std::printf("show of a 20,000-part message (%.2f MB, %s): %8.2f ms until shown, longest event-loop gap "
+                        "%lld ms; leaving it for a small one: longest gap %lld ms   (plain read: %.2f ms)\n",
+                        QFileInfo(file).size() / 1048576.0, pass == 0 ? "first, marks it read" : "again", show.ms,
+                        (long long)show.gapMs, (long long)leave.gapMs, plain);
+        }
+        store.FinishWrites();
+    }
+
+    // Hostile messages, each shown beside a plain-text mail of its size.
     const QList<HostileMail> hostile = HostileMails(sheet);
     {
         MessageStore& store = window.Store();
@@ -237,11 +276,8 @@ int main(int argc, char** argv)
         for (qsizetype i = 0; i < hostile.size(); ++i) {
             double shows[2];
             for (int k = 0; k < 2; ++k) {
-                window.ShowMessage(window.lsvMails->topLevelItem(int(2 * i + 1 - k)));
-                QElapsedTimer t;
-                t.start();
-                window.ShowMessage(window.lsvMails->topLevelItem(int(2 * i + k)));
-                shows[k] = Ms(t.nsecsElapsed());
+                Show(window, window.lsvMails->topLevelItem(int(2 * i + 1 - k)));
+                shows[k] = Show(window, window.lsvMails->topLevelItem(int(2 * i + k))).ms;
             }
             std::printf("show of %-28s (%6.2f MB): %8.2f ms   (plain-text mail of the same size: %8.2f ms)\n",
                         hostile[i].name, hostile[i].data.size() / 1048576.0, shows[0], shows[1]);

@@ -288,12 +288,16 @@ struct MailParsedParts {
     QByteArray data;   // the bytes the message reads its parts from
     GObjectPtr<GMimeMessage> message;
     QList<GMimePart*> parts;   // the attachments', owned by the message
+    // Every part reads from one stream over the bytes: one reading at a
+    // time, whichever thread asks.
+    mutable std::mutex reading;
 };
 
 QByteArray MailAttachment::Bytes() const
 {
     if (!parsed || part < 0 || part >= parsed->parts.size())
         return {};
+    std::lock_guard hold(parsed->reading);
     return partBytes(parsed->parts[part]);
 }
 

@@ -52,7 +52,8 @@ struct MailAttachment {
     QString name;        // as the sender named it (may be empty or hostile)
     QString contentId;   // without the angle brackets
     // The decoded bytes, read from the message when asked for: showing a
-    // message with a large attachment does not decode it.
+    // message with a large attachment does not decode it. Any thread may
+    // ask.
     QByteArray Bytes() const;
 
     std::shared_ptr<const MailParsedParts> parsed;

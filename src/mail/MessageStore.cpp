@@ -1,5 +1,7 @@
 #include "mail/MessageStore.h"
 
+#include "platform/ServerWork.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -7,6 +9,11 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -113,6 +120,112 @@ bool plainMailboxName(const QString& name)
 }
 } // namespace
 
+struct MarkWrite {
+    QString path;
+    // Held while the file is replaced, and by a delete while it drops the
+    // write: after the drop, the file is never replaced.
+    std::mutex replacing;
+    bool dropped = false;            // under replacing
+    std::atomic<bool> ended{false};
+    platform::FileResult result;     // once ended
+    bool written = false;            // once ended: the file carries the mark
+};
+
+namespace {
+
+// The read marks on their way, of every store of the program: a store that
+// deletes or adds a message drops those of its file, whichever store began
+// them, and a store that lists counts them.
+struct MarkRegister {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<std::shared_ptr<MarkWrite>> running;
+};
+
+MarkRegister& markRegister()
+{
+    // Never destroyed: a write still running at the exit's end uses it.
+    static auto* r = new MarkRegister;
+    return *r;
+}
+
+// The marks on their way to the file of path, or to any file of the folder
+// when path ends in "/".
+std::vector<std::shared_ptr<MarkWrite>> marksOnTheirWay(const QString& path)
+{
+    MarkRegister& r = markRegister();
+    std::vector<std::shared_ptr<MarkWrite>> found;
+    std::lock_guard hold(r.mutex);
+    for (const auto& w : r.running)
+        if (path.endsWith(QLatin1Char('/')) ? w->path.startsWith(path) : w->path == path)
+            found.push_back(w);
+    return found;
+}
+
+// Drops the marks on their way to path (as marksOnTheirWay): none of them
+// replaces its file from now on. Waits at most for a replacement under way,
+// one rename.
+void dropMarks(const QString& path)
+{
+    for (const auto& w : marksOnTheirWay(path)) {
+        std::lock_guard hold(w->replacing);
+        w->dropped = true;
+    }
+}
+
+bool markOnItsWay(const QString& path)
+{
+    for (const auto& w : marksOnTheirWay(path)) {
+        std::lock_guard hold(w->replacing);
+        if (!w->dropped)
+            return true;
+    }
+    return false;
+}
+
+// The write of a mark, on its own thread: the file is replaced only when no
+// delete or add dropped the write before the replacement.
+void writeMark(const std::shared_ptr<MarkWrite>& w, MailMessage message,
+               const std::function<void(const QString&)>& hook)
+{
+    auto droppedNow = [&] {
+        std::lock_guard hold(w->replacing);
+        return w->dropped;
+    };
+    platform::FileResult result;
+    bool written = false;
+    if (droppedNow()) {
+        // Nothing to do: the message is gone or replaced.
+    } else if (!message.SetHeader(kReadMark, QStringLiteral("Read"))) {
+        result = {false, QStringLiteral("The message cannot be marked.")};
+    } else {
+        // The bytes reach the disk before the lock is taken: a delete that
+        // meets the write waits at most for the rename.
+        platform::WholeFileWriter file(w->path, kMailAccess);
+        if (!file.open() || !file.write(message.Data()) || !file.sync()) {
+            result = {false, file.errorString(), 0, w->path};
+        } else {
+            if (hook)
+                hook(w->path);
+            std::lock_guard hold(w->replacing);
+            if (!w->dropped) {
+                result = file.commit();
+                written = result.ok;
+            }
+        }
+        // A dropped write's work file goes with the writer.
+    }
+    MarkRegister& r = markRegister();
+    std::lock_guard hold(r.mutex);
+    w->result = result;
+    w->written = written;
+    w->ended = true;
+    std::erase(r.running, w);
+    r.ended.notify_all();
+}
+
+} // namespace
+
 int MessageStore::SetRootPath(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
@@ -188,12 +301,12 @@ QString MessageStore::MessageFile(const QString& id) const
     return m_folder + QLatin1Char('/') + fileNameOf(id);
 }
 
-platform::FileResult MessageStore::saveIndex(const QStringList& ids) const
+platform::FileResult MessageStore::saveIndex(const QStringList& ids, platform::FileSync sync) const
 {
     QByteArray text;
     for (const QString& id : ids)
         text += QUrl::toPercentEncoding(id) + "\n";
-    return platform::WriteWholeFile(m_folder + QLatin1Char('/') + kIndexName, text, kMailAccess);
+    return platform::WriteWholeFile(m_folder + QLatin1Char('/') + kIndexName, text, kMailAccess, sync);
 }
 
 platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data)
@@ -202,7 +315,9 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
         return {false, QStringLiteral("No mailbox is open.")};
     if (id.isEmpty())
         return {false, QStringLiteral("The message has no id.")};
-    FinishWrites();
+    takeInAdds();
+    // The new copy replaces a mark on its way to an earlier one.
+    dropMarks(MessageFile(id));
     return takeIn(writeMessage(MessageFile(id), id, data, {}));
 }
 
@@ -224,12 +339,13 @@ MessageStore::StagedMessage MessageStore::writeMessage(const QString& path, cons
 quint64 MessageStore::BeginAdd(const QString& id, const QByteArray& data, std::function<void(quint64)> finished)
 {
     const quint64 ticket = ++m_lastTicket;
-    FinishWrites();
+    takeInAdds();
     if (m_folder.isEmpty() || id.isEmpty()) {
         m_addResults.insert(ticket, Add(id, data));   // refused, with its reason
         finished(ticket);
         return ticket;
     }
+    dropMarks(MessageFile(id));
     m_adds.push_back({ticket, std::async(std::launch::async, [path = MessageFile(id), id, data, hook = m_writeHook,
                                                               finished = std::move(finished), ticket] {
                           StagedMessage staged = writeMessage(path, id, data, hook);
@@ -284,14 +400,19 @@ platform::FileResult MessageStore::takeIn(const StagedMessage& staged)
 
 int MessageStore::Delete(const QString& id)
 {
-    FinishWrites();
+    CollectFinishedWrites();
+    takeInAdds();
     if (!m_ids.contains(id))
         return 1;
+    // A mark on its way to the message never brings it back.
+    dropMarks(MessageFile(id));
     if (!removeMessageFile(id))
         return 1;
     m_ids.removeAll(id);
     m_list.remove(id);
-    const bool saved = saveIndex(m_ids).ok;
+    // The removed file is what deletes the message (a line without its file
+    // is dropped at the next opening): the index needs no wait for the disk.
+    const bool saved = saveIndex(m_ids, platform::FileSync::NoWait).ok;
     saveListIndex();
     return saved ? 0 : 1;
 }
@@ -300,7 +421,9 @@ int MessageStore::DeleteAll()
 {
     if (m_folder.isEmpty())
         return 1;
-    FinishWrites();
+    CollectFinishedWrites();
+    takeInAdds();
+    dropMarks(m_folder + QLatin1Char('/'));
     QStringList kept;
     for (const QString& id : std::as_const(m_ids)) {
         if (removeMessageFile(id))
@@ -309,7 +432,7 @@ int MessageStore::DeleteAll()
             kept << id;
     }
     m_ids = kept;
-    const bool saved = saveIndex(m_ids).ok;
+    const bool saved = saveIndex(m_ids, platform::FileSync::NoWait).ok;
     saveListIndex();
     return saved && kept.isEmpty() ? 0 : 1;
 }
@@ -378,15 +501,19 @@ void MessageStore::saveListIndex()
                                 + '\t' + field(e.dateText);
         text += line + '\t' + lineCheck(line) + '\n';
     }
-    // The index only saves reading: when it cannot be written, the list is
-    // read from the messages next time.
-    (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text, kMailAccess);
+    // The index only saves reading: when it cannot be written (or a stop
+    // loses it), the list is read from the messages next time. So it is
+    // written without waiting for the disk.
+    (void)platform::WriteWholeFile(m_folder + QLatin1Char('/') + kListName, text, kMailAccess,
+                                   platform::FileSync::NoWait);
     m_listDirty = false;
 }
 
 QList<MailListEntry> MessageStore::ListEntries()
 {
-    FinishWrites();
+    CollectFinishedWrites();
+    takeInAdds();
+    const bool marksRunning = !marksOnTheirWay(m_folder + QLatin1Char('/')).empty();
     QList<MailListEntry> out;
     out.reserve(m_ids.size());
     bool changed = false;
@@ -405,6 +532,8 @@ QList<MailListEntry> MessageStore::ListEntries()
             changed = true;
         }
         out << it->entry;
+        if (marksRunning && !it->entry.read && markOnItsWay(path))
+            out.last().read = true;
     }
     if (changed || m_listDirty)
         saveListIndex();
@@ -415,35 +544,40 @@ bool MessageStore::SaveRead(const QString& id, const MailMessage& message)
 {
     if (m_folder.isEmpty() || message.Data().isEmpty())
         return false;
-    const QString path = MessageFile(id);
+    auto w = std::make_shared<MarkWrite>();
+    w->path = MessageFile(id);
+    {
+        MarkRegister& r = markRegister();
+        std::lock_guard hold(r.mutex);
+        r.running.push_back(w);
+    }
+    m_writes.push_back({id, w});
     // The copy that takes the mark (the whole message) is made on the
-    // writing thread too.
-    m_writes.push_back({id, std::async(std::launch::async, [path, message = MailMessage(message),
-                                                            hook = m_writeHook]() mutable {
-                            if (hook)
-                                hook(path);
-                            if (!message.SetHeader(kReadMark, QStringLiteral("Read")))
-                                return platform::FileResult{false, QStringLiteral("The message cannot be marked.")};
-                            return platform::WriteWholeFile(path, message.Data(), kMailAccess);
-                        })});
+    // writing thread; the exit lets the write end.
+    platform::ServerWork::Run([w, message, hook = m_writeHook] { writeMark(w, message, hook); });
     return true;
 }
 
-void MessageStore::endWrite(PendingWrite& w)
+void MessageStore::endWrite(const PendingWrite& w)
 {
-    const platform::FileResult r = w.done.get();
-    if (r)
+    if (w.write->written)
         noteRead(w.id);
-    else
-        m_writeFailures << MessageFile(w.id) + QStringLiteral(": ") + r.error;
+    else if (!w.write->result)
+        m_writeFailures << MessageFile(w.id) + QStringLiteral(": ") + w.write->result.error;
+    // (A write dropped by a delete or an add leaves nothing to note.)
 }
 
 void MessageStore::FinishWrites()
 {
-    std::vector<PendingWrite> writes;
-    writes.swap(m_writes);
-    for (PendingWrite& w : writes)
-        endWrite(w);
+    {
+        MarkRegister& r = markRegister();
+        std::unique_lock hold(r.mutex);
+        r.ended.wait(hold, [this] {
+            return std::all_of(m_writes.begin(), m_writes.end(),
+                               [](const PendingWrite& w) { return w.write->ended.load(); });
+        });
+    }
+    CollectFinishedWrites();
     takeInAdds();
 }
 
@@ -451,7 +585,7 @@ void MessageStore::CollectFinishedWrites()
 {
     std::vector<PendingWrite> running;
     for (PendingWrite& w : m_writes) {
-        if (w.done.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        if (w.write->ended)
             endWrite(w);
         else
             running.push_back(std::move(w));
@@ -478,12 +612,14 @@ void MessageStore::noteRead(const QString& id)
 
 void MessageStore::FlushListIndex()
 {
-    FinishWrites();
+    CollectFinishedWrites();
+    takeInAdds();
     if (m_listDirty)
         saveListIndex();
 }
 
 MessageStore::~MessageStore()
 {
+    // The marks still on their way go on without the store.
     FlushListIndex();
 }

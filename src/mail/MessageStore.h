@@ -25,7 +25,11 @@
 
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
+
+// A read mark on its way to a message file (MessageStore.cpp).
+struct MarkWrite;
 
 class MessageStore {
 public:
@@ -63,13 +67,20 @@ public:
     int Delete(const QString& id);
     int DeleteAll();
 
-    // What the list shows of every message, in store order.
+    // What the list shows of every message, in store order. A message whose
+    // read mark is on its way to its file counts as read.
     QList<MailListEntry> ListEntries();
     // Sets the read mark of the message of the id and writes its file again,
     // on a thread of its own, so a large message does not hold the window;
     // the list knows it as read once the file is whole. False when the
-    // message cannot take the mark. Every other operation of the store
-    // first waits for these writes.
+    // message cannot take the mark.
+    //
+    // No other operation waits for these writes. A delete of the message
+    // (through any store of the program) drops a mark on its way to it: once
+    // the delete has begun, the write never replaces the file, so a deleted
+    // message never comes back. An add of the message drops it the same way
+    // (the new copy is unread). A write goes on when the store is gone; the
+    // program's exit waits for it (platform::ServerWork).
     bool SaveRead(const QString& id, const MailMessage& message);
     // Waits for the writes SaveRead began.
     void FinishWrites();
@@ -80,18 +91,21 @@ public:
     QStringList TakeWriteFailures();
     // Writes the list index when entries changed since it was last written
     // (adding and marking defer it; the list refill and the end write it). An
-    // index that missed a change is put right from the message's file time.
+    // index that missed a change (a mark still on its way) is put right from
+    // the message's file time.
     void FlushListIndex();
 
     QString MailBoxFolder() const { return m_folder; }
 
     // Tests: called on the writing thread with the file's path before every
-    // message file written away from the window (a read mark, an added
-    // message), so a test can hold a write open.
+    // message file written away from the window (an added message before its
+    // bytes are written, a read mark once they are on the disk and the file
+    // is about to be replaced), so a test can hold a write open.
     void SetWriteHookForTests(std::function<void(const QString& path)> hook) { m_writeHook = std::move(hook); }
 
 private:
-    platform::FileResult saveIndex(const QStringList& ids) const;
+    platform::FileResult saveIndex(const QStringList& ids,
+                                   platform::FileSync sync = platform::FileSync::Wait) const;
     bool removeMessageFile(const QString& id) const;
     struct Cached {
         MailListEntry entry;
@@ -104,7 +118,7 @@ private:
 
     struct PendingWrite {
         QString id;
-        std::future<platform::FileResult> done;
+        std::shared_ptr<MarkWrite> write;
     };
     std::vector<PendingWrite> m_writes;
     // A message written away from the window, to be taken into the index.
@@ -127,7 +141,7 @@ private:
     void takeInAdds();
     std::function<void(const QString&)> m_writeHook;
     QStringList m_writeFailures;
-    void endWrite(PendingWrite& w);
+    void endWrite(const PendingWrite& w);
 
     QString m_root;
     QString m_folder;   // of the open mailbox, ends without a separator

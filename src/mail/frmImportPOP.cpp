@@ -10,9 +10,11 @@
 #include "mail/frmMime.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/MailConnection.h"
 #include "platform/Pop3Client.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
+#include "platform/ServerWork.h"
 #include "platform/UserSettings.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QThread>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -86,7 +89,28 @@ QPushButton* button(const QString& caption, const char* name)
     return b;
 }
 
+bool onWindowThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+// Lets go of a message on a thread of its own: the parts of a large message
+// (thousands of them) take a while to free.
+void releaseAway(MailMessage&& message, const std::function<void(const QString&)>& hook)
+{
+    if (message.Data().isEmpty())
+        return;
+    platform::ServerWork::Run([message = std::move(message), hook]() mutable {
+        if (hook)
+            hook(QStringLiteral("release"));
+        message = MailMessage{};
+    });
+}
+
 } // namespace
+
+struct ImportPopLink : platform::WorkerLink<frmImportPOP> {};
 
 // ---- Model pieces -----------------------------------------------------------
 
@@ -188,16 +212,12 @@ PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, 
     return placed;
 }
 
-void WritePictures(const QByteArray& message, const PlacedPictures& placed, const std::atomic<bool>& cancel)
+void WritePictures(const MailMessage& message, const PlacedPictures& placed, const std::atomic<bool>& cancel)
 {
-    if (placed.attachments.isEmpty() || cancel)
-        return;
-    MailMessage m;
-    if (!m.LoadFromData(message))
-        return;
+    const QList<MailAttachment>& attachments = message.Attachments();
     for (qsizetype k = 0; k < placed.attachments.size() && k < placed.paths.size() && !cancel; ++k) {
         const int index = placed.attachments[k];
-        if (index < 0 || index >= m.Attachments().size())
+        if (index < 0 || index >= attachments.size())
             continue;
         const QString& path = placed.paths[k];
         const QString folder = QFileInfo(path).path();
@@ -205,10 +225,21 @@ void WritePictures(const QByteArray& message, const PlacedPictures& placed, cons
             continue;
         // Whole under its name (a reader never meets half a picture), but
         // with no wait for the disk: the message keeps the picture.
-        const QByteArray bytes = m.Attachments()[index].Bytes();
+        const QByteArray bytes = attachments[index].Bytes();
         if (!cancel)
             (void)platform::WriteWholeFile(path, bytes, platform::FileAccess::Keep, platform::FileSync::NoWait);
     }
+}
+
+ShownMessage ReadShownMessage(const QString& file, const QString& pictureFolder)
+{
+    ShownMessage shown;
+    shown.message.LoadFromFile(file);
+    shown.pictures = PlacePictures(shown.message, pictureFolder, ShownMessageText(shown.message));
+    shown.text = shown.pictures.text;
+    if (shown.message.Charset().compare(QLatin1String("iso-8859-1"), Qt::CaseInsensitive) == 0)
+        shown.text = ReplaceWindowsCodes(shown.text);
+    return shown;
 }
 
 platform::FileResult SaveAttachments(const MailMessage& message, const QString& folder)
@@ -274,6 +305,8 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
 {
     setObjectName(QStringLiteral("frmImportPOP"));
     setWindowTitle(QStringLiteral("Import Pool Picks"));
+    m_link = std::make_shared<ImportPopLink>();
+    m_link->client = this;
     setWindowFlag(Qt::WindowMinimizeButtonHint);
 
     ChooseSaveFile = [](QWidget* p, const QString& start) {
@@ -644,9 +677,16 @@ frmImportPOP::~frmImportPOP()
 {
     if (!m_unloaded)
         m_state.ImportPicksOpen = false;
+    // Nothing waits for the work handed away: a show under way is dropped,
+    // the pictures stop, read marks go on to their files, and the message
+    // shown is let go away from the window.
+    m_link->letGo();
+    if (m_showCancel)
+        *m_showCancel = true;
+    stopPictureWrites();
+    releaseAway(std::move(g_oMsg), m_awayHook);
     // A message still being written is taken in while the window is whole.
-    g_oStore.FinishWrites();
-    stopPictureWrites(true);
+    g_oStore.FlushListIndex();
 }
 
 void frmImportPOP::messageStored(qint32 n, quint64 check, quint64 ticket)
@@ -668,17 +708,20 @@ void frmImportPOP::messageStored(qint32 n, quint64 check, quint64 ticket)
     nextMessage(n);
 }
 
-void frmImportPOP::stopPictureWrites(bool wait)
+void frmImportPOP::stopPictureWrites()
 {
-    std::vector<PictureWrite> running;
-    for (PictureWrite& w : m_pictureWrites) {
-        *w.cancel = true;
-        if (wait)
-            w.done.wait();
-        else if (w.done.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-            running.push_back(std::move(w));
-    }
-    m_pictureWrites.swap(running);
+    for (const auto& cancel : m_pictureWrites)
+        *cancel = true;
+    m_pictureWrites.clear();
+}
+
+void frmImportPOP::dropShow()
+{
+    ++m_show;
+    if (m_showCancel)
+        *m_showCancel = true;
+    m_showCancel.reset();
+    lsvMails->setEnabled(true);
 }
 
 QString frmImportPOP::StatusText() const
@@ -769,6 +812,7 @@ void frmImportPOP::CheckForMessages()
 
 void frmImportPOP::loadMails()
 {
+    dropShow();
     setStatus(QStringLiteral("Loading emails...."));
     const QList<MailListEntry> entries = g_oStore.ListEntries();
     reportWriteFailures();
@@ -818,41 +862,74 @@ void frmImportPOP::ShowMessage(QTreeWidgetItem* row)
         return;
     g_oStore.CollectFinishedWrites();
     reportWriteFailures();
+    dropShow();   // one show at a time
     lsvMails->setEnabled(false);
     cmdSaveAs->hide();
     cmdAttachment->hide();
     cmdDelete->hide();
     SelectedRow = index;
     SelectedMessageId = row->data(0, Qt::UserRole).toString().mid(3);
-    const QString file = g_oStore.MessageFile(SelectedMessageId);
-    g_oMsg.LoadFromFile(file);
-    if (row->data(0, Qt::UserRole + 1).toInt() == 1) {
-        // The mark is set and the file written again away from the window,
-        // so a large message shows at once.
+    // The message is read, and its text built, away from the window: a large
+    // message, or one of many parts, takes a while. The list stays disabled
+    // until it shows; a show begun later, a refill or the window's end drops
+    // this one.
+    const quint64 show = m_show;
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    m_showCancel = cancel;
+    auto post = ImportPopLink::Poster(m_link, [show](frmImportPOP& w) { return w.m_show == show; });
+    platform::ServerWork::Run(
+        [file = g_oStore.MessageFile(SelectedMessageId), folder = platform::ProgramFolder() + QStringLiteral("/temp"),
+         cancel, post, hook = m_awayHook] {
+            if (hook)
+                hook(QStringLiteral("load"));
+            if (*cancel)
+                return;
+            // A message read and then dropped on the window's thread is let
+            // go away from it too.
+            std::shared_ptr<ShownMessage> shown(new ShownMessage(ReadShownMessage(file, folder)),
+                                                [hook](ShownMessage* s) {
+                                                    if (onWindowThread())
+                                                        releaseAway(std::move(s->message), hook);
+                                                    delete s;
+                                                });
+            if (!*cancel)
+                post([shown](frmImportPOP& w) { w.messageRead(*shown); });
+        },
+        [cancel] { *cancel = true; });
+}
+
+void frmImportPOP::messageRead(ShownMessage& shown)
+{
+    m_showCancel.reset();
+    releaseAway(std::move(g_oMsg), m_awayHook);
+    g_oMsg = std::move(shown.message);
+    QTreeWidgetItem* row = lsvMails->topLevelItem(SelectedRow);
+    if (row && row->data(0, Qt::UserRole + 1).toInt() == 1) {
+        // The mark is set and the file written again away from the window.
         if (g_oStore.SaveRead(SelectedMessageId, g_oMsg)) {
             row->setData(0, Qt::UserRole + 1, 0);
             row->setIcon(0, m_readIcon);
         }
     }
-    QString text = ShownMessageText(g_oMsg);
     if (!g_oMsg.Attachments().isEmpty())
         cmdAttachment->show();
     cmdSaveAs->show();
     cmdDelete->show();
     // The pictures are written away from the window; those of a message
     // shown before are no longer needed.
-    stopPictureWrites(false);
-    const PlacedPictures placed = PlacePictures(g_oMsg, platform::ProgramFolder() + QStringLiteral("/temp"), text);
-    text = placed.text;
-    if (!placed.attachments.isEmpty()) {
+    stopPictureWrites();
+    if (!shown.pictures.attachments.isEmpty()) {
         auto cancel = std::make_shared<std::atomic<bool>>(false);
-        m_pictureWrites.push_back({cancel, std::async(std::launch::async, [data = g_oMsg.Data(), placed, cancel] {
-                                       WritePictures(data, placed, *cancel);
-                                   })});
+        m_pictureWrites.push_back(cancel);
+        platform::ServerWork::Run(
+            [message = g_oMsg, pictures = shown.pictures, cancel, hook = m_awayHook] {
+                if (hook)
+                    hook(QStringLiteral("pictures"));
+                WritePictures(message, pictures, *cancel);
+            },
+            [cancel] { *cancel = true; });
     }
-    if (g_oMsg.Charset().compare(QLatin1String("iso-8859-1"), Qt::CaseInsensitive) == 0)
-        text = ReplaceWindowsCodes(text);
-    txtPicks[0]->setPlainText(text);
+    txtPicks[0]->setPlainText(shown.text);
     lsvMails->setEnabled(true);
 }
 
@@ -883,6 +960,7 @@ void frmImportPOP::DeleteMessage()
                          platform::OKOnly, QString(), this);
         return;
     }
+    dropShow();
     delete lsvMails->takeTopLevelItem(SelectedRow);
     hideMessageButtons();
     SelectedRow = -1;
@@ -902,6 +980,7 @@ void frmImportPOP::DeleteAll()
                          platform::OKOnly, QString(), this);
         return;
     }
+    dropShow();
     lsvMails->clear();
     hideMessageButtons();
     SelectedRow = -1;

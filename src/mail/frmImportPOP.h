@@ -16,7 +16,6 @@
 
 #include <array>
 #include <atomic>
-#include <future>
 #include <memory>
 #include <vector>
 #include <functional>
@@ -35,6 +34,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct AppState;
 class frmMime;
+struct ImportPopLink;
 namespace platform {
 class Pop3Client;
 }
@@ -81,12 +81,24 @@ struct PlacedPictures {
 // line saying how many more it holds. Writes nothing.
 PlacedPictures PlacePictures(const MailMessage& message, const QString& folder, QString text);
 
-// Writes the placed pictures, decoded from a reading of their own of the
-// message's bytes (so any thread may call it), each whole under its name but
-// without waiting for the disk: they are a view of a message that keeps
-// them. Stops before the next picture once cancel is set. A picture that
-// cannot be written is left out.
-void WritePictures(const QByteArray& message, const PlacedPictures& placed, const std::atomic<bool>& cancel);
+// Writes the placed pictures of the message (any thread may, while the
+// window goes on with the message), each whole under its name but without
+// waiting for the disk: they are a view of a message that keeps them. Stops
+// before the next picture once cancel is set. A picture that cannot be
+// written is left out.
+void WritePictures(const MailMessage& message, const PlacedPictures& placed, const std::atomic<bool>& cancel);
+
+// A message file read for the mailbox to show.
+struct ShownMessage {
+    MailMessage message;   // empty when the file is no message
+    QString text;          // what the box shows
+    PlacedPictures pictures;
+};
+// Reads the message file and builds what the window shows of it: the text
+// of ShownMessageText with the pictures placed for pictureFolder and, in an
+// iso-8859-1 message, the Windows-1252 characters put back. Writes nothing;
+// any thread may call it.
+ShownMessage ReadShownMessage(const QString& file, const QString& pictureFolder);
 
 // Saves every attachment into folder under its cleaned name; the first
 // failure is returned.
@@ -142,6 +154,12 @@ public:
     std::function<QString(QWidget* parent, const QString& startFolder)> ChooseSaveFile;
     std::function<void(frmAttachments& dialog)> RunAttachments;
     std::function<void(QWidget* parent)> RunAccountSettings;
+
+    // Tests: called on the thread of each piece of work the window hands
+    // away, before it starts ("load": a message read to be shown; "release":
+    // the message shown before let go; "pictures": the pictures of the
+    // message shown written), so a test can hold it.
+    void SetAwayHookForTests(std::function<void(const QString& work)> hook) { m_awayHook = std::move(hook); }
 
     platform::Pop3Client& Pop3() { return *m_oPop3; }
     MessageStore& Store() { return g_oStore; }
@@ -201,15 +219,20 @@ private:
     // A retrieved message is in the store (or failed to be): the check goes
     // on, unless it ended meanwhile.
     void messageStored(qint32 n, quint64 check, quint64 ticket);
-    // Stops the writes of pictures still running and, when wait, waits for them.
-    void stopPictureWrites(bool wait);
+    // Stops the writes of pictures still running (they end by themselves).
+    void stopPictureWrites();
+    // The message read for the show under way: the window shows it.
+    void messageRead(ShownMessage& shown);
+    // Leaves the show under way, if any (the list is refilled or emptied):
+    // what it read is dropped, and the list is enabled again.
+    void dropShow();
 
-    struct PictureWrite {
-        std::shared_ptr<std::atomic<bool>> cancel;
-        std::future<void> done;
-    };
-    std::vector<PictureWrite> m_pictureWrites;
+    std::vector<std::shared_ptr<std::atomic<bool>>> m_pictureWrites;   // their cancels
     quint64 m_check = 0;   // counts the mail checks begun and cancelled
+    quint64 m_show = 0;    // counts the shows begun and dropped
+    std::shared_ptr<std::atomic<bool>> m_showCancel;   // of the show under way
+    std::shared_ptr<ImportPopLink> m_link;   // how the window's workers reach it
+    std::function<void(const QString&)> m_awayHook;
 
     AppState& m_state;
     platform::Pop3Client* m_oPop3 = nullptr;

@@ -218,6 +218,7 @@ bool WholeFileWriter::open()
     m_written = 0;
     m_started = 0;
     m_synced = 0;
+    m_allSynced = false;
     return true;
 }
 
@@ -242,6 +243,7 @@ bool WholeFileWriter::write(const char* data, qsizetype size)
 {
     if (m_failed || m_fd < 0)
         return false;
+    m_allSynced = false;
     if (m_buffer.size() + size <= kBufferBytes) {
         m_buffer.append(data, size);
         return true;
@@ -295,6 +297,18 @@ bool WholeFileWriter::syncWritten()
     return true;
 }
 
+bool WholeFileWriter::sync()
+{
+    if (m_failed || m_fd < 0)
+        return false;
+    if (!flushBuffer())
+        return false;
+    if (m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno);
+    m_allSynced = true;
+    return true;
+}
+
 FileResult WholeFileWriter::commit()
 {
     if (m_fd < 0) {
@@ -304,7 +318,8 @@ FileResult WholeFileWriter::commit()
     }
     if (!m_failed)
         flushBuffer();
-    if (!m_failed && m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+    if (!m_failed && !m_allSynced && m_sync == FileSync::Wait && ::fsync(m_fd) != 0 && errno != EINVAL
+        && errno != EROFS)
         fail(errno);
     if (!m_failed) {
         const int fd = m_fd;

@@ -80,6 +80,12 @@ public:
     // waits for those handed to it the time before, so that commit() waits
     // only for the last ones. False once any write has failed.
     bool syncWritten();
+    // Puts every byte written so far on the disk (with FileSync::Wait), so
+    // that commit() has only the replacement of the target left: a caller
+    // that decides at the last moment whether the target is replaced holds
+    // its lock for that alone. False once anything has failed (commit()
+    // then says what).
+    bool sync();
     // Puts every byte on disk and replaces the target (or, with
     // FileReplace::NewName, takes a free name). On any failure the work file
     // is dropped and the target stays as it was.
@@ -115,6 +121,7 @@ private:
     qint64 m_written = 0; // bytes handed to the work file
     qint64 m_started = 0; // of those, bytes the disk was asked to take
     qint64 m_synced = 0;  // of those, bytes on the disk
+    bool m_allSynced = false;   // nothing written since sync()
 };
 
 // Writes bytes as the whole of a file, through WholeFileWriter.

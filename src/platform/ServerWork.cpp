@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <map>
+#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -132,6 +133,17 @@ ServerWork::Ticket ServerWork::Enter(std::function<void()> stop)
         r.running.erase(id);
         r.ended.notify_all();
     });
+}
+
+void ServerWork::Run(std::function<void()> work, std::function<void()> stop)
+{
+    Ticket ticket = Enter(std::move(stop));
+    std::thread([work = std::move(work), ticket = std::move(ticket)]() mutable {
+        work();
+        // What the work holds goes before the ticket: its end counts too.
+        work = nullptr;
+        ticket.reset();
+    }).detach();
 }
 
 void ServerWork::EndAll()

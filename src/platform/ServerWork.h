@@ -52,6 +52,11 @@ public:
     using Ticket = std::shared_ptr<void>;
     // A new ticket; the work counts as running until the ticket is gone.
     static Ticket Enter(std::function<void()> stop);
+    // Runs work on a thread of its own that holds a ticket until the work
+    // and everything it holds are gone; stop stops it. Nothing waits for it
+    // but the exit. Also for work that talks to no server (a file written, a
+    // message read or let go), which the exit waits for the same way.
+    static void Run(std::function<void()> work, std::function<void()> stop = [] {});
     // Stops every running work and waits until each has ended (at most
     // kLocalWorkMs: a stopped worker waits on no server, only on what it
     // still does here, such as the end of a file it writes).

@@ -7,6 +7,7 @@
 #include "platform/PrivateProfile.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
+#include "MailboxShow.h"
 #include "HostileMail.h"
 #include "platform/TransferWatch.h"
 #include "platform/ProgramFolder.h"
@@ -411,7 +412,7 @@ TEST_F(EmailImport, PicksMailedInEveryFormAreImportedFromTheShownMessage)
     for (int i = 0; i < n; ++i) {
         const char* name = messages[i].first;
         Alice().Picks[w][1] = 0;
-        window.ShowMessage(window.lsvMails->topLevelItem(i));
+        ShowAndWait(window, window.lsvMails->topLevelItem(i));
         EXPECT_EQ(window.lsvMails->topLevelItem(i)->data(0, Qt::UserRole + 1).toInt(), 0) << name;
         EXPECT_TRUE(window.txtPicks[0]->toPlainText().startsWith("From: <alice@example.com>")) << name;
         window.cmdImport[0]->click();
@@ -610,7 +611,7 @@ TEST_F(EmailImport, HostileMessagesNeitherFreezeNorBlowUpNorImportInPart)
         const qint64 plainMs =
             std::max(PlainMailShowMs(c.data.size()), i > 0 ? PlainMailShowMs(cases[i - 1].data.size()) : 0);
         TransferWatch watch;
-        window.ShowMessage(window.lsvMails->topLevelItem(i));
+        ShowAndWait(window, window.lsvMails->topLevelItem(i));
         WaitFor([] { return false; }, 50);
         window.cmdImport[0]->click();
         watch.finish();

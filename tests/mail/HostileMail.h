@@ -2,7 +2,8 @@
 // Hostile messages around a picks text, made here: a flood of tiny pictures,
 // HTML nested 300 and 1,000,000 deep, as many MIME parts as the reader reads
 // and one more, a flood of empty parts, an inline "data:" picture and a text
-// without a final line end. Shared by the mailbox tests and bench_mailbox.
+// without a final line end; and messages of many small attached parts.
+// Shared by the mailbox tests and bench_mailbox.
 #include "mail/MailMessage.h"
 
 #include <QByteArray>
@@ -16,10 +17,27 @@ struct HostileMail {
     bool imports;   // the picks import stores the picks (else refuses the text)
 };
 
+inline const QByteArray kHostileHead = "From: Alice <alice@example.com>\r\nTo: pool@example.com\r\nSubject: picks\r\n"
+                                       "MIME-Version: 1.0\r\n";
+
+// A message of the sheet and count small attached parts after it: pictures
+// ("pN.gif", a 1x1 GIF each) or other files ("pN.dat").
+inline QByteArray ManyPartsMail(const QStringList& sheetLines, int count, bool pictures)
+{
+    QByteArray m = kHostileHead
+                   + "Content-Type: multipart/mixed; boundary=p\r\n\r\n--p\r\nContent-Type: text/plain\r\n\r\n"
+                   + sheetLines.join("\r\n").toUtf8() + "\r\n";
+    const QByteArray type = pictures ? "image/gif" : "application/octet-stream";
+    const QByteArray extension = pictures ? ".gif" : ".dat";
+    for (int i = 0; i < count; ++i)
+        m += "--p\r\nContent-Type: " + type + "; name=\"p" + QByteArray::number(i) + extension
+             + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\nR0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\r\n";
+    return m + "--p--\r\n";
+}
+
 inline QList<HostileMail> HostileMails(const QStringList& sheetLines)
 {
-    const QByteArray head = "From: Alice <alice@example.com>\r\nTo: pool@example.com\r\nSubject: picks\r\n"
-                            "MIME-Version: 1.0\r\n";
+    const QByteArray head = kHostileHead;
     const QByteArray sheet = sheetLines.join("\r\n").toUtf8();
     QByteArray html;   // the sheet's lines in divs, 300 spans deep from "Week=" on
     for (const QString& line : sheetLines) {
@@ -36,16 +54,10 @@ inline QList<HostileMail> HostileMails(const QStringList& sheetLines)
         return head + "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\nContent-Type: text/plain\r\n\r\n" + sheet
                + "\r\n" + QByteArray("--b\r\n\r\n").repeated(delimiters - 2 - sheetDelimiters) + "--b--\r\n";
     };
-    QByteArray pictures = head + "Content-Type: multipart/mixed; boundary=p\r\n\r\n--p\r\nContent-Type: text/plain\r\n\r\n"
-                          + sheet + "\r\n";
-    for (int i = 0; i < 20000; ++i)
-        pictures += "--p\r\nContent-Type: image/gif; name=\"p" + QByteArray::number(i)
-                    + ".gif\"\r\nContent-Transfer-Encoding: base64\r\n\r\nR0lGODlhAQABAIAAAP///wAAACwAAAAAAQABAAACAkQBADs=\r\n";
-    pictures += "--p--\r\n";
     const QByteArray dataPicture =
         "<div><img src=\"data:image/png;base64," + QByteArray(600 * 1024, 'x').toBase64() + "\"></div>";
     return {
-        {"TwentyThousandTinyPictures", pictures, true},
+        {"TwentyThousandTinyPictures", ManyPartsMail(sheetLines, 20000, true), true},
         {"Nested300Deep", htmlHead + html, true},
         {"Nested1000000Deep",
          htmlHead + "<div>" + sheetLines.filter(QRegularExpression("^Week=")).value(0).toUtf8() + "</div>"

@@ -8,8 +8,11 @@
 #include "platform/SmtpClient.h"
 #include "platform/UserSettings.h"
 #include "platform/PrivateProfile.h"
+#include "platform/ServerWork.h"
 #include "support/FileBytes.h"
 #include "support/LocalPop3Server.h"
+#include "HostileMail.h"
+#include "MailboxShow.h"
 #include "MailFixture.h"
 #include "MailServers.h"
 #include "support/WaitFor.h"
@@ -27,7 +30,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStatusBar>
+#include <QThread>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -35,6 +40,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace import_pop_test_unit {
@@ -228,7 +234,7 @@ TEST_F(ImportPopTest, ShowingAMessageMarksItReadForGoodAndBuildsItsText)
     ASSERT_EQ(w.lsvMails->topLevelItemCount(), 4);
     EXPECT_TRUE(w.cmdDelete->isHidden());
 
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
     const QString text = w.txtPicks[0]->toPlainText();
     EXPECT_TRUE(text.startsWith("From: <one@example.com>\nTo: <pool@example.com> <two@example.com> \nSubject: ")) << text.toStdString();
@@ -237,18 +243,18 @@ TEST_F(ImportPopTest, ShowingAMessageMarksItReadForGoodAndBuildsItsText)
     EXPECT_FALSE(w.cmdDelete->isHidden());
     // The same row again does not reload.
     w.txtPicks[0]->setPlainText("kept");
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(w.txtPicks[0]->toPlainText(), "kept");
 
     // Pictures go to "temp" (written away from the window): the cid picture
     // replaces its reference, the other one is appended.
-    w.ShowMessage(w.lsvMails->topLevelItem(1));
+    ShowAndWait(w, w.lsvMails->topLevelItem(1));
     const QString temp = platform::ProgramFolder() + "/temp";
     EXPECT_TRUE(WaitFor([&] { return QFile::exists(temp + "/logo.png") && QFile::exists(temp + "/plain.GIF"); }));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains(temp + "/logo.png"));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().endsWith("<BR><BR><img src='" + temp + "/plain.GIF'>"));
 
-    w.ShowMessage(w.lsvMails->topLevelItem(2));
+    ShowAndWait(w, w.lsvMails->topLevelItem(2));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains(QString::fromUtf8("A\u0080B\u201aC\u008eD\u201cE\u201dF\u009eG\u0178H\u00e9")));
 
     // The read marks are in the files.
@@ -267,7 +273,7 @@ TEST_F(ImportPopTest, SaveAsAttachmentsDeleteAndDeleteAll)
     ASSERT_TRUE(w.Store().Add("m2", Fixture("nodate.eml")));
     w.loadMails();
     EXPECT_TRUE(w.lsvMails->topLevelItem(1)->text(2).isEmpty());
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
 
     QString startedIn;
     const QString saved = folder.path("copy.eml");
@@ -304,7 +310,7 @@ TEST_F(ImportPopTest, SaveAsAttachmentsDeleteAndDeleteAll)
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().isEmpty());
     EXPECT_TRUE(w.cmdDelete->isHidden());
 
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     platform::QueueMsgBoxAnswer(platform::No);
     w.cmdDeleteAll->click();
     EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
@@ -326,7 +332,7 @@ TEST_F(ImportPopTest, ReplyFillsTheComposerAndWithoutAMessageWarns)
     EXPECT_EQ(platform::ShownDialogs()[0].title, "No Message Selected");
     ASSERT_TRUE(w.Store().Add("m1", SimpleMail("Week 3")));
     w.loadMails();
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_TRUE(w.cmdAttachment->isHidden());
     w.cmdReply->click();
     frmMime* composer = nullptr;
@@ -435,7 +441,7 @@ TEST_P(HostilePop3, EndsTheCheckWithTheStoreAsItWas)
     if (!c.listSent)
         EXPECT_TRUE(commands.filter(QRegularExpression("^LIST")).isEmpty());
     // Still usable: a message shows, and another check starts.
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Subject: kept"));
     w.cmdCheck->click();
     EXPECT_EQ(w.cmdCheck->text(), "Cancel");
@@ -533,7 +539,7 @@ TEST_F(ImportPopTest, TheListIndexIsRebuiltWhenDamagedOrStale)
         (void)again;
     }
     // Showing marks the row read in the index too.
-    window->ShowMessage(window->lsvMails->topLevelItem(0));
+    ShowAndWait(*window, window->lsvMails->topLevelItem(0));
     window.reset();
     Open();
     EXPECT_EQ(Icon(window->lsvMails->topLevelItem(0)), 0);
@@ -566,9 +572,9 @@ TEST_F(ImportPopTest, ReplyAndComposeReuseTheOpenComposer)
     ASSERT_EQ(composers().size(), 1);
     frmMime* composer = composers()[0];
     composer->findChild<QLineEdit*>("textCc")->setText("cc@example.com");
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     w.cmdReply->click();
-    w.ShowMessage(w.lsvMails->topLevelItem(1));
+    ShowAndWait(w, w.lsvMails->topLevelItem(1));
     w.cmdReply->click();
     ASSERT_EQ(composers().size(), 1);
     EXPECT_EQ(composers()[0], composer);
@@ -635,8 +641,9 @@ TEST_F(ImportPopTest, AReadMarkStaysInTheHeaderWhateverEndsIt)
     w.loadMails();
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(Icon(w.lsvMails->topLevelItem(i)), 1) << i;
-        w.ShowMessage(w.lsvMails->topLevelItem(i));
+        ShowAndWait(w, w.lsvMails->topLevelItem(i));
     }
+    w.Store().FinishWrites();
     window.reset();
     frmImportPOP& again = Open();
     for (int i = 0; i < n; ++i) {
@@ -687,7 +694,7 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     const QString path = folder + "/logo.png";
     const PlacedPictures pictures = PlacePictures(m, folder, text);
     const QString placed = pictures.text;
-    WritePictures(m.Data(), pictures, std::atomic<bool>(false));
+    WritePictures(m, pictures, std::atomic<bool>(false));
     EXPECT_EQ(placed.count(path), 1);
     EXPECT_EQ(placed.count("cid:logo@x"), 4999);
     EXPECT_EQ(placed.size(), text.size() - QString("cid:logo@x").size() + path.size());
@@ -695,8 +702,9 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
     EXPECT_EQ(FileBytes(path), QByteArray::fromBase64("iVBORw0KGgo="));
 }
 
-// A delete that meets the write of a read mark waits for it: the message
-// never comes back.
+// A delete that meets the write of a read mark (its bytes on the disk, its
+// file about to be replaced) drops the write instead of waiting for it: the
+// message never comes back, and the write leaves no work file.
 TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessageBack)
 {
     frmImportPOP& w = Open();
@@ -715,7 +723,7 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
     ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
     std::thread releaser([&] {
@@ -723,10 +731,11 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
         release = true;
     });
     w.cmdDelete->click();
+    EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
     releaser.join();
-    w.Store().SetWriteHookForTests({});
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
+    w.Store().SetWriteHookForTests({});
     EXPECT_FALSE(QFile::exists(file));
     QStringList left = QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden);
     QStringList expected{"index.txt", "list.txt", QFileInfo(w.Store().MessageFile("small")).fileName()};
@@ -734,15 +743,18 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     expected.sort();
     EXPECT_EQ(left, expected);
 
-    // A mark written as the window closes is in the file and the list.
-    w.ShowMessage(w.lsvMails->topLevelItem(0));
+    // A mark still on its way as the window closes reaches the file; the
+    // list knows the message as read meanwhile.
+    ShowAndWait(w, w.lsvMails->topLevelItem(0));
     window.reset();
     frmImportPOP& again = Open();
     ASSERT_EQ(again.lsvMails->topLevelItemCount(), 1);
     EXPECT_EQ(Icon(again.lsvMails->topLevelItem(0)), 0);
-    MailMessage stored;
-    ASSERT_TRUE(stored.LoadFromFile(again.Store().MessageFile("small")));
-    EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
+    EXPECT_TRUE(WaitFor([&] {
+        MailMessage stored;
+        return stored.LoadFromFile(again.Store().MessageFile("small")) && stored.Header("X-Mail-Status") == "Read";
+    }));
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // A retrieved message is written away from the window: while its write is
@@ -803,12 +815,13 @@ TEST_F(ImportPopTest, AReadMarkThatCannotBeWrittenIsReportedAndTheMessageStaysUn
     EXPECT_TRUE(failures[0].startsWith(file + ": ")) << failures[0].toStdString();
     EXPECT_TRUE(w.Store().TakeWriteFailures().isEmpty());
 
-    // The window says so at its next step.
+    // The window says so at its next step once the write has ended.
     ASSERT_TRUE(QDir(file).removeRecursively());
     ASSERT_TRUE(w.Store().Add("m1", Fixture("multipart.eml")));
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QDir().mkpath(file));
     ASSERT_TRUE(w.Store().SaveRead("m1", m));
+    w.Store().FinishWrites();
     Boxes();
     w.loadMails();
     // (Then the list's own warning that the message cannot be loaded.)
@@ -864,7 +877,7 @@ TEST_F(ImportPopTest, TheShownTextIsBoundedAndTheMessageKeptWhole)
     }
     w.loadMails();
     for (int i = 0; i < n; ++i) {
-        w.ShowMessage(w.lsvMails->topLevelItem(i));
+        ShowAndWait(w, w.lsvMails->topLevelItem(i));
         const QString shown = w.txtPicks[0]->toPlainText();
         EXPECT_LE(shown.size(), kShownTextLimit) << cases[i].name;
         EXPECT_TRUE(shown.contains("the rest is in the saved message")) << cases[i].name;
@@ -894,11 +907,203 @@ TEST_F(ImportPopTest, PicturesNeverGrowTheTextPastTheBound)
         ASSERT_EQ(full.size(), kShownTextLimit - 2);
         const PlacedPictures pictures = PlacePictures(m, folder, full);
         EXPECT_EQ(pictures.text, full) << contentId.constData();
-        WritePictures(m.Data(), pictures, std::atomic<bool>(false));
+        WritePictures(m, pictures, std::atomic<bool>(false));
         EXPECT_TRUE(QFile::exists(folder + "/logo.png"));
         // With room, it is placed.
         EXPECT_TRUE(PlacePictures(m, folder, "Logo cid:logo@x").text.contains(folder + "/logo.png"));
     }
 }
+
+} // namespace import_pop_test_unit
+
+namespace import_pop_test_unit {
+
+namespace {
+
+// The large messages the mailbox must go on from at once.
+QByteArray LargeMail(const QString& kind)
+{
+    const QStringList sheet = {"Week=3", "Name=Alice", "Game01= Dallas", "Game02= Chicago"};
+    if (kind == "ThirtyMegabytes") {
+        QByteArray body = sheet.join("\r\n").toUtf8() + "\r\n";
+        body.reserve(30 * 1024 * 1024 + 100);
+        while (body.size() < 30 * 1024 * 1024)
+            body += "Game01= Dallas, a line that fills the message up\r\n";
+        return PlainMail(body);
+    }
+    return ManyPartsMail(sheet, 20000, kind == "TwentyThousandPictures");
+}
+
+struct AfterLargeCase {
+    const char* name;
+    const char* message;   // the kind of LargeMail
+    const char* action;    // "Delete", "Close" or "Next"
+};
+
+// How long each piece of work handed away is held: longer than the
+// frozen-loop bound, so a window that waited for it would fail the bound.
+constexpr int kHoldMs = int(kFrozenLoopMs) + 500;
+
+// Holds the work handed away until its gate opens, and notes what was held
+// and whether any of it ran on the window's thread.
+class AwayWork {
+public:
+    std::atomic<bool> loadsGo{false}, restGoes{false};
+
+    void hold(const QString& work)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_held << work;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                m_onWindowThread << work;
+        }
+        std::atomic<bool>& gate = work == "load" ? loadsGo : restGoes;
+        while (!gate)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QSet<QString> held()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+    QStringList onWindowThread()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_onWindowThread;
+    }
+
+private:
+    std::mutex m_mutex;
+    QSet<QString> m_held;
+    QStringList m_onWindowThread;
+};
+
+// Opens the gate kHoldMs from now.
+std::thread OpenLater(std::atomic<bool>& gate)
+{
+    return std::thread([&gate] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+        gate = true;
+    });
+}
+
+QStringList WorkFilesIn(const QString& folder)
+{
+    QStringList found;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (platform::IsWholeFileWorkName(name))
+            found << name;
+    return found;
+}
+
+} // namespace
+
+class ImportPopAfterLarge : public ImportPopTest, public ::testing::WithParamInterface<AfterLargeCase> {};
+
+// A large message is read away from the window, and the window goes on from
+// it at once: Delete, Close and the next message wait neither for its read
+// mark, nor for its pictures, nor for letting it go (each held here for
+// longer than the frozen-loop bound). A deleted message never comes back.
+TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBack)
+{
+    const AfterLargeCase& c = GetParam();
+    const QString action = QString::fromLatin1(c.action);
+    frmImportPOP& w = Open();
+    ASSERT_TRUE(w.Store().Add("large", LargeMail(QString::fromLatin1(c.message))));
+    ASSERT_TRUE(w.Store().Add("small", Fixture("multipart.eml")));
+    w.loadMails();
+    ASSERT_EQ(w.lsvMails->topLevelItemCount(), 2);
+    const QString largeFile = w.Store().MessageFile("large");
+    const QString mailbox = w.Store().MailBoxFolder();
+    const QString temp = platform::ProgramFolder() + "/temp";
+
+    AwayWork away;
+    w.SetAwayHookForTests([&](const QString& work) { away.hold(work); });
+    std::atomic<bool> markHeld{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        markHeld = true;
+        away.hold("mark");
+    });
+
+    // The show: the list stays disabled while the message is read.
+    {
+        std::thread opener = OpenLater(away.loadsGo);
+        TransferWatch watch;
+        w.ShowMessage(w.lsvMails->topLevelItem(0));
+        EXPECT_FALSE(w.lsvMails->isEnabled());
+        EXPECT_TRUE(WaitFor([&] { return w.lsvMails->isEnabled(); }, 60000));
+        watch.finish();
+        opener.join();
+        EXPECT_LT(watch.maxGapMs, kFrozenLoopMs) << "the show";
+        EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Game02= Chicago"));
+        EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
+        ASSERT_TRUE(WaitFor([&] { return markHeld.load(); }, 60000));
+    }
+
+    // The action, while the mark, the pictures and the letting go are held.
+    {
+        std::thread opener = OpenLater(away.restGoes);
+        TransferWatch watch;
+        if (action == "Delete") {
+            w.cmdDelete->click();
+            EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
+            EXPECT_FALSE(QFile::exists(largeFile));
+        } else if (action == "Close") {
+            w.close();
+            window.reset();
+        } else {
+            EXPECT_TRUE(ShowAndWait(w, w.lsvMails->topLevelItem(1)));
+            EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Game01= Dallas -3.5"));
+        }
+        WaitFor([&] { return away.restGoes.load(); }, 60000);
+        watch.finish();
+        opener.join();
+        EXPECT_LT(watch.maxGapMs, kFrozenLoopMs) << c.action;
+    }
+    ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, 60000));
+    if (window) {
+        window->SetAwayHookForTests({});
+        window->Store().SetWriteHookForTests({});
+    }
+
+    EXPECT_TRUE(away.onWindowThread().isEmpty()) << away.onWindowThread().join(", ").toStdString();
+    EXPECT_TRUE(away.held().contains("load"));
+    if (action != "Delete")
+        EXPECT_TRUE(away.held().contains("release"));
+    if (QString(c.message) == "TwentyThousandPictures")
+        EXPECT_TRUE(away.held().contains("pictures"));
+    EXPECT_TRUE(WorkFilesIn(mailbox).isEmpty()) << WorkFilesIn(mailbox).join(", ").toStdString();
+    EXPECT_TRUE(WorkFilesIn(temp).isEmpty()) << WorkFilesIn(temp).join(", ").toStdString();
+
+    // Opened again: a deleted message stays deleted, any other carries its mark.
+    window.reset();
+    frmImportPOP& again = Open();
+    if (action == "Delete") {
+        EXPECT_FALSE(QFile::exists(largeFile));
+        EXPECT_FALSE(again.Store().Contains("large"));
+        ASSERT_EQ(again.lsvMails->topLevelItemCount(), 1);
+        EXPECT_EQ(again.lsvMails->topLevelItem(0)->text(1), "Week 3 picks \u2013 final");
+    } else {
+        ASSERT_EQ(again.lsvMails->topLevelItemCount(), 2);
+        EXPECT_EQ(Icon(again.lsvMails->topLevelItem(0)), 0);
+        MailMessage stored;
+        ASSERT_TRUE(stored.LoadFromFile(largeFile));
+        EXPECT_EQ(stored.Header("X-Mail-Status"), "Read");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mail, ImportPopAfterLarge,
+    ::testing::Values(AfterLargeCase{"DeleteAfterThirtyMegabytes", "ThirtyMegabytes", "Delete"},
+                      AfterLargeCase{"CloseAfterThirtyMegabytes", "ThirtyMegabytes", "Close"},
+                      AfterLargeCase{"NextAfterThirtyMegabytes", "ThirtyMegabytes", "Next"},
+                      AfterLargeCase{"DeleteAfterTwentyThousandParts", "TwentyThousandParts", "Delete"},
+                      AfterLargeCase{"CloseAfterTwentyThousandParts", "TwentyThousandParts", "Close"},
+                      AfterLargeCase{"NextAfterTwentyThousandParts", "TwentyThousandParts", "Next"},
+                      AfterLargeCase{"DeleteAfterTwentyThousandPictures", "TwentyThousandPictures", "Delete"},
+                      AfterLargeCase{"CloseAfterTwentyThousandPictures", "TwentyThousandPictures", "Close"},
+                      AfterLargeCase{"NextAfterTwentyThousandPictures", "TwentyThousandPictures", "Next"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace import_pop_test_unit
