@@ -136,6 +136,35 @@ TEST(WholeFileWriter, DroppedWithoutCommitLeavesTheOldFile)
     EXPECT_FALSE(r.error.isEmpty());
 }
 
+// A write in pieces that a stop ends: stopped at any of its checks (before
+// the first piece, between pieces, before the target is replaced), the old
+// file stays byte for byte and no work file is left; not stopped, the new
+// bytes are the file.
+TEST(WholeFileWriter, AStoppedWriteInPiecesLeavesTheOldFileAndNoWorkFile)
+{
+    const QByteArray bytes = QByteArray(2 * kWholeFilePieceBytes + 123, 'n');
+    const int checks = 2 + int((bytes.size() + kWholeFilePieceBytes - 1) / kWholeFilePieceBytes);
+    for (int stopAt = 1; stopAt <= checks + 1; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("standings.htm");
+        ASSERT_TRUE(PutFileBytes(path, "old page"));
+        int asked = 0;
+        const FileResult r = WriteWholeFile(path, bytes, [&] { return ++asked >= stopAt; });
+        if (stopAt <= checks) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.stopped);
+            EXPECT_EQ(asked, stopAt);
+            EXPECT_EQ(FileBytes(path), "old page");
+        } else {
+            EXPECT_TRUE(r.ok) << r.error.toStdString();
+            EXPECT_FALSE(r.stopped);
+            EXPECT_EQ(FileBytes(path), bytes);
+        }
+        EXPECT_EQ(filesIn(dir), QStringList{"standings.htm"});
+    }
+}
+
 TEST(WholeFileWriter, MissingFolderGivesTheReason)
 {
     QTemporaryDir dir;
