@@ -1111,8 +1111,8 @@ struct CloseDuringCheckCase {
     // While the write left by the Close is still held: "Nothing", "Reopen"
     // (the window opened and closed again), "CheckAgain" (opened again, a
     // check with "Removed from the server" retrieves and stores the message
-    // anew, and it is shown, which marks it read) or "DeleteAll" (opened
-    // again and everything deleted).
+    // anew, and it is shown, which marks it read), "DeleteAll" (opened
+    // again and everything deleted) or "Exit" (the program's exit).
     const char* meanwhile;
 };
 
@@ -1123,7 +1123,8 @@ class ImportPopCloseDuringCheck : public ImportPopTest, public ::testing::WithPa
 // returns at once and leaves the write to end alone. The message is never
 // deleted on the server for that check; once the write has ended, the
 // mailbox lists it exactly once and whole, unless it was deleted or stored
-// anew meanwhile.
+// anew meanwhile. The program's exit waits for the write and stops it: no
+// message, no work file, and the next check retrieves it again.
 TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWhole)
 {
     const QString meanwhile = QString::fromLatin1(GetParam().meanwhile);
@@ -1166,7 +1167,19 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
 
     // The message whole as the mailbox should keep it.
     QByteArray kept = large;
-    if (meanwhile != "Nothing") {
+    if (meanwhile == "Exit") {
+        std::atomic<bool> exitBegun{false}, exitEnded{false};
+        std::thread exit([&] {
+            exitBegun = true;
+            platform::ServerWork::EndAll();
+            exitEnded = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return exitBegun.load(); }, 60000));
+        WaitFor([] { return false; }, 200);
+        EXPECT_FALSE(exitEnded.load()) << "the exit did not wait for the write";
+        away.restGoes = true;
+        exit.join();
+    } else if (meanwhile != "Nothing") {
         frmImportPOP& again = Open();
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_EQ(again.lsvMails->topLevelItemCount(), 0);
@@ -1203,10 +1216,17 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
     // Opened again.
     const int retrieved = int(server.commands().filter("RETR").size());
     frmImportPOP& after = Open();
-    if (meanwhile == "DeleteAll") {
+    if (meanwhile == "DeleteAll" || meanwhile == "Exit") {
         EXPECT_EQ(after.lsvMails->topLevelItemCount(), 0);
         EXPECT_FALSE(QFile::exists(file));
         EXPECT_FALSE(after.Store().Contains("big"));
+        if (meanwhile == "Exit") {
+            // Still on the server: the next check retrieves it.
+            EXPECT_EQ(Check(after), "Completed");
+            EXPECT_EQ(server.commands().filter("RETR").size(), retrieved + 1);
+            ASSERT_EQ(after.lsvMails->topLevelItemCount(), 1);
+            EXPECT_TRUE(FileBytes(file) == large);
+        }
         return;
     }
     ASSERT_EQ(after.lsvMails->topLevelItemCount(), 1);
@@ -1229,7 +1249,8 @@ INSTANTIATE_TEST_SUITE_P(Mail, ImportPopCloseDuringCheck,
                          ::testing::Values(CloseDuringCheckCase{"ReopenedAfterTheWrite", "Nothing"},
                                            CloseDuringCheckCase{"ReopenedDuringTheWrite", "Reopen"},
                                            CloseDuringCheckCase{"CheckedAgainDuringTheWrite", "CheckAgain"},
-                                           CloseDuringCheckCase{"DeleteAllDuringTheWrite", "DeleteAll"}),
+                                           CloseDuringCheckCase{"DeleteAllDuringTheWrite", "DeleteAll"},
+                                           CloseDuringCheckCase{"ProgramExitDuringTheWrite", "Exit"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace import_pop_test_unit
