@@ -120,41 +120,75 @@ bool plainMailboxName(const QString& name)
 }
 } // namespace
 
-struct MarkWrite {
+struct MessageWrite {
     QString path;
-    // Held while the file is replaced, and by a delete while it drops the
-    // write: after the drop, the file is never replaced.
+    bool mark = false;                 // a read mark; else a message added
+    // Held while the file is replaced, and by a delete or an add while it
+    // drops the write: after the drop, the file is never replaced.
     std::mutex replacing;
-    bool dropped = false;            // under replacing
+    std::atomic<bool> dropped{false};  // set under replacing
+    std::atomic<bool> stop{false};     // the program's exit ends an add
     std::atomic<bool> ended{false};
-    platform::FileResult result;     // once ended
-    bool written = false;            // once ended: the file carries the mark
+    platform::FileResult result;       // once ended
+    bool written = false;              // once ended: the file carries the mark
 };
 
 namespace {
 
-// The read marks on their way, of every store of the program: a store that
-// deletes or adds a message drops those of its file, whichever store began
-// them, and a store that lists counts them.
-struct MarkRegister {
+// The message files on their way, of every store of the program (read marks,
+// and added messages, which go on alone when their store is gone): a store
+// that deletes or adds a message drops those of its file, whichever store
+// began them, and a store that lists counts the marks.
+struct WriteRegister {
     std::mutex mutex;
     std::condition_variable ended;
-    std::vector<std::shared_ptr<MarkWrite>> running;
+    std::vector<std::shared_ptr<MessageWrite>> running;
 };
 
-MarkRegister& markRegister()
+WriteRegister& writeRegister()
 {
     // Never destroyed: a write still running at the exit's end uses it.
-    static auto* r = new MarkRegister;
+    static auto* r = new WriteRegister;
     return *r;
 }
 
-// The marks on their way to the file of path, or to any file of the folder
-// when path ends in "/".
-std::vector<std::shared_ptr<MarkWrite>> marksOnTheirWay(const QString& path)
+std::shared_ptr<MessageWrite> enrollWrite(const QString& path, bool mark)
 {
-    MarkRegister& r = markRegister();
-    std::vector<std::shared_ptr<MarkWrite>> found;
+    auto w = std::make_shared<MessageWrite>();
+    w->path = path;
+    w->mark = mark;
+    WriteRegister& r = writeRegister();
+    std::lock_guard hold(r.mutex);
+    r.running.push_back(w);
+    return w;
+}
+
+// Called by the writing thread when its write has ended.
+void leaveRegister(const std::shared_ptr<MessageWrite>& w, const platform::FileResult& result, bool written)
+{
+    WriteRegister& r = writeRegister();
+    std::lock_guard hold(r.mutex);
+    w->result = result;
+    w->written = written;
+    w->ended = true;
+    std::erase(r.running, w);
+    r.ended.notify_all();
+}
+
+// Waits until allEnded holds, asked each time a write ends.
+void waitForWrites(const std::function<bool()>& allEnded)
+{
+    WriteRegister& r = writeRegister();
+    std::unique_lock hold(r.mutex);
+    r.ended.wait(hold, allEnded);
+}
+
+// The writes on their way to the file of path, or to any file of the folder
+// when path ends in "/".
+std::vector<std::shared_ptr<MessageWrite>> writesOnTheirWay(const QString& path)
+{
+    WriteRegister& r = writeRegister();
+    std::vector<std::shared_ptr<MessageWrite>> found;
     std::lock_guard hold(r.mutex);
     for (const auto& w : r.running)
         if (path.endsWith(QLatin1Char('/')) ? w->path.startsWith(path) : w->path == path)
@@ -162,12 +196,12 @@ std::vector<std::shared_ptr<MarkWrite>> marksOnTheirWay(const QString& path)
     return found;
 }
 
-// Drops the marks on their way to path (as marksOnTheirWay): none of them
+// Drops the writes on their way to path (as writesOnTheirWay): none of them
 // replaces its file from now on. Waits at most for a replacement under way,
 // one rename.
-void dropMarks(const QString& path)
+void dropWrites(const QString& path)
 {
-    for (const auto& w : marksOnTheirWay(path)) {
+    for (const auto& w : writesOnTheirWay(path)) {
         std::lock_guard hold(w->replacing);
         w->dropped = true;
     }
@@ -175,26 +209,20 @@ void dropMarks(const QString& path)
 
 bool markOnItsWay(const QString& path)
 {
-    for (const auto& w : marksOnTheirWay(path)) {
-        std::lock_guard hold(w->replacing);
-        if (!w->dropped)
+    for (const auto& w : writesOnTheirWay(path))
+        if (w->mark && !w->dropped)
             return true;
-    }
     return false;
 }
 
 // The write of a mark, on its own thread: the file is replaced only when no
 // delete or add dropped the write before the replacement.
-void writeMark(const std::shared_ptr<MarkWrite>& w, MailMessage message,
+void writeMark(const std::shared_ptr<MessageWrite>& w, MailMessage message,
                const std::function<void(const QString&)>& hook)
 {
-    auto droppedNow = [&] {
-        std::lock_guard hold(w->replacing);
-        return w->dropped;
-    };
     platform::FileResult result;
     bool written = false;
-    if (droppedNow()) {
+    if (w->dropped) {
         // Nothing to do: the message is gone or replaced.
     } else if (!message.SetHeader(kReadMark, QStringLiteral("Read"))) {
         result = {false, QStringLiteral("The message cannot be marked.")};
@@ -215,13 +243,7 @@ void writeMark(const std::shared_ptr<MarkWrite>& w, MailMessage message,
         }
         // A dropped write's work file goes with the writer.
     }
-    MarkRegister& r = markRegister();
-    std::lock_guard hold(r.mutex);
-    w->result = result;
-    w->written = written;
-    w->ended = true;
-    std::erase(r.running, w);
-    r.ended.notify_all();
+    leaveRegister(w, result, written);
 }
 
 } // namespace
@@ -316,19 +338,34 @@ platform::FileResult MessageStore::Add(const QString& id, const QByteArray& data
     if (id.isEmpty())
         return {false, QStringLiteral("The message has no id.")};
     takeInAdds();
-    // The new copy replaces a mark on its way to an earlier one.
-    dropMarks(MessageFile(id));
+    // The new copy replaces what was on its way to an earlier one: a mark,
+    // or an add that a store gone left to end alone.
+    dropWrites(MessageFile(id));
     return takeIn(writeMessage(MessageFile(id), id, data, {}));
 }
 
 MessageStore::StagedMessage MessageStore::writeMessage(const QString& path, const QString& id, const QByteArray& data,
-                                                       const std::function<void(const QString&)>& hook)
+                                                       const std::function<void(const QString&)>& hook,
+                                                       MessageWrite* write)
 {
     StagedMessage staged;
     staged.id = id;
     if (hook)
         hook(path);
-    staged.result = platform::WriteWholeFile(path, data, kMailAccess);
+    if (!write) {
+        staged.result = platform::WriteWholeFile(path, data, kMailAccess);
+    } else {
+        // Written in pieces: the exit, a delete of the message or a new copy
+        // of it stops the write, and the file is replaced only when none came
+        // before the rename.
+        staged.result = platform::WriteWholeFile(
+            path, data, [write] { return write->stop || write->dropped; }, kMailAccess, platform::FileSync::Wait,
+            &write->replacing);
+        if (staged.result.stopped)
+            staged.result.error = write->dropped
+                                      ? QStringLiteral("The message was deleted or stored anew while it was written.")
+                                      : QStringLiteral("The program is ending.");
+    }
     if (staged.result) {
         staged.entry = ReadMailListEntry(data);
         staged.stamp = fileStamp(path);
@@ -345,22 +382,38 @@ quint64 MessageStore::BeginAdd(const QString& id, const QByteArray& data, std::f
         finished(ticket);
         return ticket;
     }
-    dropMarks(MessageFile(id));
-    m_adds.push_back({ticket, std::async(std::launch::async, [path = MessageFile(id), id, data, hook = m_writeHook,
-                                                              finished = std::move(finished), ticket] {
-                          StagedMessage staged = writeMessage(path, id, data, hook);
-                          finished(ticket);
-                          return staged;
-                      })});
+    dropWrites(MessageFile(id));
+    const std::shared_ptr<MessageWrite> write = enrollWrite(MessageFile(id), false);
+    auto staged = std::make_shared<StagedMessage>();
+    m_adds.push_back({ticket, write, staged});
+    // The write holds a ticket of the exit's wait, which stops it; nothing
+    // else waits for it once the store is gone.
+    platform::ServerWork::Run(
+        [write, staged, id, data, hook = m_writeHook, finished = std::move(finished), ticket] {
+            *staged = writeMessage(write->path, id, data, hook, write.get());
+            leaveRegister(write, staged->result, staged->result.ok);
+            finished(ticket);
+        },
+        [write] { write->stop = true; });
     return ticket;
 }
 
-void MessageStore::takeInAdds()
+void MessageStore::takeInAdds(bool waitForRunning)
 {
+    if (m_adds.empty())
+        return;
+    if (waitForRunning)
+        waitForWrites([this] {
+            return std::all_of(m_adds.begin(), m_adds.end(), [](const PendingAdd& a) { return a.write->ended.load(); });
+        });
     std::vector<PendingAdd> adds;
     adds.swap(m_adds);
-    for (PendingAdd& a : adds)
-        m_addResults.insert(a.ticket, takeIn(a.done.get()));
+    for (PendingAdd& a : adds) {
+        if (a.write->ended)
+            m_addResults.insert(a.ticket, takeIn(*a.staged));
+        else
+            m_adds.push_back(std::move(a));
+    }
 }
 
 platform::FileResult MessageStore::FinishAdd(quint64 ticket)
@@ -404,8 +457,9 @@ int MessageStore::Delete(const QString& id)
     takeInAdds();
     if (!m_ids.contains(id))
         return 1;
-    // A mark on its way to the message never brings it back.
-    dropMarks(MessageFile(id));
+    // A mark, or an add left to end alone, on its way to the message never
+    // brings it back.
+    dropWrites(MessageFile(id));
     if (!removeMessageFile(id))
         return 1;
     m_ids.removeAll(id);
@@ -423,7 +477,7 @@ int MessageStore::DeleteAll()
         return 1;
     CollectFinishedWrites();
     takeInAdds();
-    dropMarks(m_folder + QLatin1Char('/'));
+    dropWrites(m_folder + QLatin1Char('/'));
     QStringList kept;
     for (const QString& id : std::as_const(m_ids)) {
         if (removeMessageFile(id))
@@ -513,7 +567,7 @@ QList<MailListEntry> MessageStore::ListEntries()
 {
     CollectFinishedWrites();
     takeInAdds();
-    const bool marksRunning = !marksOnTheirWay(m_folder + QLatin1Char('/')).empty();
+    const bool writesRunning = !writesOnTheirWay(m_folder + QLatin1Char('/')).empty();
     QList<MailListEntry> out;
     out.reserve(m_ids.size());
     bool changed = false;
@@ -532,7 +586,7 @@ QList<MailListEntry> MessageStore::ListEntries()
             changed = true;
         }
         out << it->entry;
-        if (marksRunning && !it->entry.read && markOnItsWay(path))
+        if (writesRunning && !it->entry.read && markOnItsWay(path))
             out.last().read = true;
     }
     if (changed || m_listDirty)
@@ -544,13 +598,7 @@ bool MessageStore::SaveRead(const QString& id, const MailMessage& message)
 {
     if (m_folder.isEmpty() || message.Data().isEmpty())
         return false;
-    auto w = std::make_shared<MarkWrite>();
-    w->path = MessageFile(id);
-    {
-        MarkRegister& r = markRegister();
-        std::lock_guard hold(r.mutex);
-        r.running.push_back(w);
-    }
+    const std::shared_ptr<MessageWrite> w = enrollWrite(MessageFile(id), true);
     m_writes.push_back({id, w});
     // The copy that takes the mark (the whole message) is made on the
     // writing thread; the exit lets the write end.
@@ -569,14 +617,9 @@ void MessageStore::endWrite(const PendingWrite& w)
 
 void MessageStore::FinishWrites()
 {
-    {
-        MarkRegister& r = markRegister();
-        std::unique_lock hold(r.mutex);
-        r.ended.wait(hold, [this] {
-            return std::all_of(m_writes.begin(), m_writes.end(),
-                               [](const PendingWrite& w) { return w.write->ended.load(); });
-        });
-    }
+    waitForWrites([this] {
+        return std::all_of(m_writes.begin(), m_writes.end(), [](const PendingWrite& w) { return w.write->ended.load(); });
+    });
     CollectFinishedWrites();
     takeInAdds();
 }
@@ -613,13 +656,15 @@ void MessageStore::noteRead(const QString& id)
 void MessageStore::FlushListIndex()
 {
     CollectFinishedWrites();
-    takeInAdds();
+    takeInAdds(false);
     if (m_listDirty)
         saveListIndex();
 }
 
 MessageStore::~MessageStore()
 {
-    // The marks still on their way go on without the store.
+    // The marks and adds still on their way go on without the store. An
+    // added message whose file is put in place later has no index line: the
+    // next opening lists it under the name of its file.
     FlushListIndex();
 }

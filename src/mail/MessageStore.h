@@ -24,12 +24,11 @@
 #include <QStringList>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <vector>
 
-// A read mark on its way to a message file (MessageStore.cpp).
-struct MarkWrite;
+// A message file on its way (a read mark, an added message; MessageStore.cpp).
+struct MessageWrite;
 
 class MessageStore {
 public:
@@ -59,7 +58,16 @@ public:
     // the window. finished(ticket) is called on that thread once the file is
     // written; FinishAdd(ticket) then takes the message into the index and
     // tells how the add went. Every other operation of the store first
-    // takes in an add that was begun.
+    // takes in an add that was begun, except FlushListIndex and the store's
+    // end, which wait for none.
+    //
+    // An add still running when the store goes goes on alone: its file is
+    // put in place whole (or not at all) and the next opening of the mailbox
+    // lists it under the name of its file; the message takes its id back
+    // when it is added again. A delete of the message, or a new copy of it,
+    // through any store drops such an add as it drops a read mark. The
+    // program's exit stops the write (platform::ServerWork), which then
+    // leaves no file.
     quint64 BeginAdd(const QString& id, const QByteArray& data, std::function<void(quint64 ticket)> finished);
     // Waits for the add of the ticket (when it is still running), takes it
     // in and returns its result; an unknown ticket gives success.
@@ -92,7 +100,8 @@ public:
     // Writes the list index when entries changed since it was last written
     // (adding and marking defer it; the list refill and the end write it). An
     // index that missed a change (a mark still on its way) is put right from
-    // the message's file time.
+    // the message's file time. Takes in the adds that have ended, without
+    // waiting for one still running.
     void FlushListIndex();
 
     QString MailBoxFolder() const { return m_folder; }
@@ -118,7 +127,7 @@ private:
 
     struct PendingWrite {
         QString id;
-        std::shared_ptr<MarkWrite> write;
+        std::shared_ptr<MessageWrite> write;
     };
     std::vector<PendingWrite> m_writes;
     // A message written away from the window, to be taken into the index.
@@ -128,17 +137,22 @@ private:
         MailListEntry entry;
         qint64 stamp = -1;
     };
+    // With write, written in pieces that its stop or drop ends.
     static StagedMessage writeMessage(const QString& path, const QString& id, const QByteArray& data,
-                                      const std::function<void(const QString&)>& hook);
+                                      const std::function<void(const QString&)>& hook,
+                                      MessageWrite* write = nullptr);
     platform::FileResult takeIn(const StagedMessage& staged);
     struct PendingAdd {
         quint64 ticket = 0;
-        std::future<StagedMessage> done;
+        std::shared_ptr<MessageWrite> write;
+        std::shared_ptr<StagedMessage> staged;   // filled before the write ends
     };
     std::vector<PendingAdd> m_adds;
     QHash<quint64, platform::FileResult> m_addResults;   // taken in, not yet asked for
     quint64 m_lastTicket = 0;
-    void takeInAdds();
+    // Takes the adds that have ended into the index, in the order they
+    // were begun; with waitForRunning, after waiting for the others to end.
+    void takeInAdds(bool waitForRunning = true);
     std::function<void(const QString&)> m_writeHook;
     QStringList m_writeFailures;
     void endWrite(const PendingWrite& w);

@@ -592,12 +592,12 @@ frmImportPOP::frmImportPOP(AppState& state, QWidget* parent) : CentredDialog(par
     });
     connect(m_oPop3, &platform::Pop3Client::OnRetrieved, this, [this](const QByteArray& data, qint32 n) {
         // The message is written away from the window; the check goes on
-        // once it is whole in the store (the window's destruction waits for
-        // the write, before the window is gone).
+        // once it is whole in the store. A window closed meanwhile leaves the
+        // write to end alone, and the message on the server.
         const quint64 check = m_check;
-        g_oStore.BeginAdd(MessageIds.value(n), data, [this, n, check](quint64 ticket) {
-            QMetaObject::invokeMethod(
-                this, [this, n, check, ticket] { messageStored(n, check, ticket); }, Qt::QueuedConnection);
+        auto post = ImportPopLink::Poster(m_link, [](frmImportPOP&) { return true; });
+        g_oStore.BeginAdd(MessageIds.value(n), data, [post, n, check](quint64 ticket) {
+            post([n, check, ticket](frmImportPOP& w) { w.messageStored(n, check, ticket); });
         });
     });
     connect(m_oPop3, &platform::Pop3Client::OnDeleted, this, [this](qint32 n) { nextMessage(n); });
@@ -678,14 +678,14 @@ frmImportPOP::~frmImportPOP()
     if (!m_unloaded)
         m_state.ImportPicksOpen = false;
     // Nothing waits for the work handed away: a show under way is dropped,
-    // the pictures stop, read marks go on to their files, and the message
-    // shown is let go away from the window.
+    // the pictures stop, read marks and a retrieved message still being
+    // written go on to their files (the store lists such a message at its
+    // next opening), and the message shown is let go away from the window.
     m_link->letGo();
     if (m_showCancel)
         *m_showCancel = true;
     stopPictureWrites();
     releaseAway(std::move(g_oMsg), m_awayHook);
-    // A message still being written is taken in while the window is whole.
     g_oStore.FlushListIndex();
 }
 

@@ -378,7 +378,7 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAcce
 }
 
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& stopped,
-                          FileAccess access, FileSync sync)
+                          FileAccess access, FileSync sync, std::mutex* replacing)
 {
     const FileResult stop{false, QString(), 0, path, true};
     if (stopped())
@@ -392,6 +392,12 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, const st
         if (!w.write(bytes.constData() + at, qMin(kWholeFilePieceBytes, bytes.size() - at)) || !w.syncWritten())
             return {false, w.errorString(), 0, path};
     }
+    // Only the rename is left for the lock.
+    if (!w.sync())
+        return w.commit();   // which drops the work file and says why
+    std::unique_lock<std::mutex> hold;
+    if (replacing)
+        hold = std::unique_lock(*replacing);
     if (stopped())
         return stop;
     return w.commit();

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 
 namespace platform {
 
@@ -134,8 +135,14 @@ FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAcce
 // before the target is replaced. Once it holds, the work file is dropped, the
 // target stays as it was and the result says stopped; so a stop waits for one
 // piece at most, and the last wait for the disk is one piece long.
+//
+// With replacing, the last ask of stopped() and the replacement are made
+// under that lock, once every byte is on the disk: a caller that makes
+// stopped() hold under the same lock knows that the target is never replaced
+// after it, and waits for one rename at most.
 constexpr qsizetype kWholeFilePieceBytes = 4 * 1024 * 1024;
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, const std::function<bool()>& stopped,
-                          FileAccess access = FileAccess::Keep, FileSync sync = FileSync::Wait);
+                          FileAccess access = FileAccess::Keep, FileSync sync = FileSync::Wait,
+                          std::mutex* replacing = nullptr);
 
 } // namespace platform

@@ -1106,4 +1106,151 @@ INSTANTIATE_TEST_SUITE_P(
                       AfterLargeCase{"NextAfterTwentyThousandPictures", "TwentyThousandPictures", "Next"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct CloseDuringCheckCase {
+    const char* name;
+    // While the write left by the Close is still held: "Nothing", "Reopen"
+    // (the window opened and closed again), "CheckAgain" (opened again, a
+    // check with "Removed from the server" retrieves and stores the message
+    // anew, and it is shown, which marks it read), "DeleteAll" (opened
+    // again and everything deleted) or "Exit" (the program's exit).
+    const char* meanwhile;
+};
+
+class ImportPopCloseDuringCheck : public ImportPopTest, public ::testing::WithParamInterface<CloseDuringCheckCase> {};
+
+// Close during a mail check while a 30 MB retrieved message is being written
+// (the write held for as long as the case needs, at least kHoldMs): Close
+// returns at once and leaves the write to end alone. The message is never
+// deleted on the server for that check; once the write has ended, the
+// mailbox lists it exactly once and whole, unless it was deleted or stored
+// anew meanwhile. The program's exit waits for the write and stops it: no
+// message, no work file, and the next check retrieves it again.
+TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWhole)
+{
+    const QString meanwhile = QString::fromLatin1(GetParam().meanwhile);
+    const QByteArray large = LargeMail("ThirtyMegabytes");
+    LocalPop3Server server;
+    ASSERT_TRUE(server.ready);
+    server.put("big", large);
+    UseServer(server);
+    frmImportPOP& w = Open();
+    w.opDelete[0]->click();   // a message stored whole is then deleted on the server
+    const QString file = w.Store().MessageFile("big");
+    const QString mailbox = w.Store().MailBoxFolder();
+    AwayWork away;
+    std::atomic<bool> writeHeld{false};
+    w.Store().SetWriteHookForTests([&](const QString&) {
+        writeHeld = true;
+        away.hold("store");
+    });
+    w.cmdCheck->click();
+    ASSERT_TRUE(WaitFor([&] { return writeHeld.load(); }, 60000));
+
+    // The Close. A window that waited for the write would wait until the
+    // gate opens, kHoldMs after the Close began.
+    std::atomic<bool> closed{false};
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+        if (!closed)
+            away.restGoes = true;
+    });
+    TransferWatch watch;
+    w.close();
+    window.reset();
+    closed = true;
+    watch.finish();
+    const bool heldThroughClose = !away.restGoes;
+    opener.join();
+    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    EXPECT_TRUE(heldThroughClose);
+    EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
+
+    // The message whole as the mailbox should keep it.
+    QByteArray kept = large;
+    if (meanwhile == "Exit") {
+        std::atomic<bool> exitBegun{false}, exitEnded{false};
+        std::thread exit([&] {
+            exitBegun = true;
+            platform::ServerWork::EndAll();
+            exitEnded = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return exitBegun.load(); }, 60000));
+        WaitFor([] { return false; }, 200);
+        EXPECT_FALSE(exitEnded.load()) << "the exit did not wait for the write";
+        away.restGoes = true;
+        exit.join();
+    } else if (meanwhile != "Nothing") {
+        frmImportPOP& again = Open();
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(again.lsvMails->topLevelItemCount(), 0);
+        if (meanwhile == "CheckAgain") {
+            again.opDelete[0]->click();
+            EXPECT_EQ(Check(again), "Completed");
+            EXPECT_EQ(again.lsvMails->topLevelItemCount(), 1);
+            EXPECT_EQ(server.commands().filter("DELE").size(), 1);
+            ShowAndWait(again, again.lsvMails->topLevelItem(0));
+            again.Store().FinishWrites();
+            EXPECT_EQ(Icon(again.lsvMails->topLevelItem(0)), 0);
+            kept = FileBytes(file);
+            EXPECT_NE(kept, large);   // it carries the read mark
+        } else if (meanwhile == "DeleteAll") {
+            platform::QueueMsgBoxAnswer(platform::Yes);
+            again.cmdDeleteAll->click();
+        }
+        window.reset();
+    }
+
+    // The write ends.
+    away.restGoes = true;
+    ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, 60000));
+    EXPECT_TRUE(away.onWindowThread().isEmpty()) << away.onWindowThread().join(", ").toStdString();
+    EXPECT_TRUE(WorkFilesIn(mailbox).isEmpty()) << WorkFilesIn(mailbox).join(", ").toStdString();
+    if (meanwhile == "CheckAgain") {
+        // Deleted on the server only once stored whole by the second check.
+        EXPECT_EQ(server.deleted(), QStringList{"big"});
+    } else {
+        EXPECT_TRUE(server.deleted().isEmpty());
+        EXPECT_EQ(server.ids(), QStringList{"big"});
+    }
+
+    // Opened again.
+    const int retrieved = int(server.commands().filter("RETR").size());
+    frmImportPOP& after = Open();
+    if (meanwhile == "DeleteAll" || meanwhile == "Exit") {
+        EXPECT_EQ(after.lsvMails->topLevelItemCount(), 0);
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_FALSE(after.Store().Contains("big"));
+        if (meanwhile == "Exit") {
+            // Still on the server: the next check retrieves it.
+            EXPECT_EQ(Check(after), "Completed");
+            EXPECT_EQ(server.commands().filter("RETR").size(), retrieved + 1);
+            ASSERT_EQ(after.lsvMails->topLevelItemCount(), 1);
+            EXPECT_TRUE(FileBytes(file) == large);
+        }
+        return;
+    }
+    ASSERT_EQ(after.lsvMails->topLevelItemCount(), 1);
+    EXPECT_TRUE(after.Store().Contains("big"));
+    EXPECT_EQ(after.lsvMails->topLevelItem(0)->text(1), "long");
+    EXPECT_EQ(Icon(after.lsvMails->topLevelItem(0)), meanwhile == "CheckAgain" ? 0 : 1);
+    // (The write left by the Close never replaces the copy stored anew.)
+    EXPECT_TRUE(FileBytes(file) == kept) << "the stored message is not the message whole";
+    // A check finds it in the store: it is neither retrieved again nor,
+    // with "Removed from the server", deleted there.
+    after.opDelete[0]->click();
+    EXPECT_EQ(Check(after), "Completed");
+    EXPECT_EQ(server.commands().filter("RETR").size(), retrieved);
+    EXPECT_EQ(after.lsvMails->topLevelItemCount(), 1);
+    if (meanwhile != "CheckAgain")
+        EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mail, ImportPopCloseDuringCheck,
+                         ::testing::Values(CloseDuringCheckCase{"ReopenedAfterTheWrite", "Nothing"},
+                                           CloseDuringCheckCase{"ReopenedDuringTheWrite", "Reopen"},
+                                           CloseDuringCheckCase{"CheckedAgainDuringTheWrite", "CheckAgain"},
+                                           CloseDuringCheckCase{"DeleteAllDuringTheWrite", "DeleteAll"},
+                                           CloseDuringCheckCase{"ProgramExitDuringTheWrite", "Exit"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace import_pop_test_unit

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+
 namespace file_writer_test_unit {
 
 using namespace platform;
@@ -163,6 +166,49 @@ TEST(WholeFileWriter, AStoppedWriteInPiecesLeavesTheOldFileAndNoWorkFile)
         }
         EXPECT_EQ(filesIn(dir), QStringList{"standings.htm"});
     }
+}
+
+// With a lock for the replacement, the last check is asked under it (every
+// byte on the disk by then) and the checks before it without it: a caller
+// that stops the write under the lock knows the target is not replaced after.
+TEST(WholeFileWriter, AWriteInPiecesAsksItsLastCheckUnderTheReplacementLock)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("message.eml");
+    ASSERT_TRUE(PutFileBytes(path, "old message"));
+    const QByteArray bytes = QByteArray(2 * kWholeFilePieceBytes + 5, 'n');
+    std::mutex replacing;
+    QList<bool> heldAtCheck;
+    auto held = [&] {
+        // Asked from another thread: the writing one may hold the lock.
+        return std::async(std::launch::async, [&] {
+                   if (!replacing.try_lock())
+                       return true;
+                   replacing.unlock();
+                   return false;
+               })
+            .get();
+    };
+    const FileResult r = WriteWholeFile(
+        path, bytes,
+        [&] {
+            heldAtCheck << held();
+            return false;
+        },
+        FileAccess::Keep, FileSync::Wait, &replacing);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(heldAtCheck, (QList<bool>{false, false, false, false, true}));
+    EXPECT_FALSE(held());
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_EQ(filesIn(dir), QStringList{"message.eml"});
+
+    // Stopped at the last check: the old file stays.
+    int asked = 0;
+    const FileResult stopped = WriteWholeFile(
+        path, QByteArray("new message"), [&] { return ++asked == 3; }, FileAccess::Keep, FileSync::Wait, &replacing);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_EQ(filesIn(dir), QStringList{"message.eml"});
 }
 
 TEST(WholeFileWriter, MissingFolderGivesTheReason)
