@@ -259,6 +259,8 @@ QString FileTextToBoxText(const QString& fileText)
     QString text = fileText;
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
+    else if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 

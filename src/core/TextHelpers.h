@@ -72,10 +72,11 @@ QString HtmlEscape(const QString& text);
 // the box holds it, CR LF, or a lone CR) as CR LF, and one CR LF after the
 // text.
 QString BoxTextToFileText(const QString& boxText);
-// The box's text back from such a file: the CR LF after the text is dropped
-// (a file that lacks it, being cut, is taken whole) and every CR LF becomes
-// the box's line break. A text read back and written unchanged gives the same
-// file.
+// The box's text back from such a file: the line end after the text is
+// dropped (CR LF, or LF as a file written by hand may end; a file that lacks
+// one, being cut, is taken whole) and every CR LF becomes the box's line
+// break. A text read back and written unchanged gives the same file, and a
+// file with LF ends gets CR LF ends and no added line.
 QString FileTextToBoxText(const QString& fileText);
 
 // Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QScreen>
 #include <QStringView>
 #include <QTimer>
@@ -75,6 +76,24 @@ void SelectAllText(QLineEdit* box)
 
 // ---------------------------------------------------------------------------
 // Characters the single-byte character set cannot hold
+
+QString BoxText(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xfdd0:   // the start and end marks of a frame
+        case 0xfdd1:
+            c = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
 
 QString CodePageRefusalText(const QString& characters)
 {

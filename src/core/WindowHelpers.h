@@ -35,6 +35,11 @@ void RefuseCharactersOutsideCodePage(QLineEdit* box);
 // The message of that refusal, naming the refused characters.
 QString CodePageRefusalText(const QString& characters);
 
+// The text of a multi-line box as it stands, its lines ended by '\n', for a
+// file or a mail. Unlike toPlainText(), which turns a no-break space into a
+// plain one, every character of the box is kept.
+QString BoxText(const QPlainTextEdit* box);
+
 // A control that an option hides keeps its place in the layout, so the
 // controls around it stay where the user last saw them.
 void KeepPlaceWhenHidden(QWidget* control);

@@ -167,7 +167,7 @@ void frmMime::Send()
     texts.cc = textCc->text();
     texts.bcc = textBcc->text();
     texts.subject = textSubject->text();
-    texts.body = textBody->toPlainText();
+    texts.body = BoxText(textBody);
     texts.attachments = Attachments();
     MailSender::Controls controls = StatusControls(textStatus, btnSend, btnCancel);
     // The window may be gone when this returns.

@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/Backgrounds.h"
+#include "core/WindowHelpers.h"
 #include "core/WindowGeometry.h"
 #include "mail/Reminders.h"
 #include "platform/Dialogs.h"
@@ -269,7 +270,7 @@ void frmReminder::SetSenderName()
 void frmReminder::WriteReminderTextFile()
 {
     const ReminderFileResult r = ::WriteReminderTextFile(
-        {txtTo->text(), txtBCC->toPlainText(), txtSubject->text(), txtFrom->text(), txtBody->toPlainText()});
+        {txtTo->text(), BoxText(txtBCC), txtSubject->text(), txtFrom->text(), BoxText(txtBody)});
     if (!r.ok) {
         platform::MsgBox(r.error, platform::OKOnly, QString(), this);
         return;
@@ -295,9 +296,9 @@ void frmReminder::SendMessage()
     MailBoxTexts texts;
     texts.from = txtFrom->text();
     texts.to = txtTo->text();
-    (CopyMode == 1 ? texts.bcc : texts.cc) = txtBCC->toPlainText();
+    (CopyMode == 1 ? texts.bcc : texts.cc) = BoxText(txtBCC);
     texts.subject = txtSubject->text();
-    texts.body = txtBody->toPlainText();
+    texts.body = BoxText(txtBody);
     texts.attachments = AttachmentPaths.mid(0, AttachmentPaths.size() - 1);
     MailSender::Controls controls = StatusControls(textStatus, cmdSend, cmdCancelMsg);
     QPointer<QStatusBar> status = textStatus;

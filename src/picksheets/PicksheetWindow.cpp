@@ -238,7 +238,7 @@ int PicksheetWindow::Copies() const { return hsbNumCopies->value(); }
 
 QString PicksheetWindow::Comment() const
 {
-    QString text = txtComment->toPlainText();
+    QString text = BoxText(txtComment);
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (m_kind.commentLimit > 0)
         text.truncate(m_kind.commentLimit);

@@ -163,7 +163,7 @@ void frmEMail::cmdOK_Click()
     SettingsWrites(m_s.IniPath)
         .write(kPicksheets, QStringLiteral("UsePasswords"), oneOrZero(ckPassword->isChecked()))
         .write(kPicksheets, QStringLiteral("Clipboard"), oneOrZero(ckClipboard->isChecked()))
-        .write(kPicksheets, QStringLiteral("EMail"), txtHeader->toPlainText())
+        .write(kPicksheets, QStringLiteral("EMail"), BoxText(txtHeader))
         .write(kPicksheets, QStringLiteral("AlwaysUseLines"), oneOrZero(m_s.PicksheetShowSpreads != 0))
         .report();
     if (m_s.UsingConfidencePoints)
@@ -188,7 +188,7 @@ void frmEMail::writeSheet(bool confidencePoints)
     EmailSheetOptions o;
     TakePoolSwitches(m_s, o);
     o.confidencePoints = confidencePoints;
-    o.introduction = txtHeader->toPlainText();
+    o.introduction = BoxText(txtHeader);
     o.week = week();
     o.includePassword = ckPassword->isChecked();
     o.includeSpreads = ckSpread->isChecked();

@@ -70,7 +70,7 @@ void frmPoolTicker::LoadHomeMessage()
 bool frmPoolTicker::SaveHomeMessage()
 {
     const QString folder = platform::ProgramFolder();
-    const HomeMessageSave r = ::SaveHomeMessage(folder, m_state.IniPath, m_txtmsg->toPlainText(), m_txtmail->text());
+    const HomeMessageSave r = ::SaveHomeMessage(folder, m_state.IniPath, BoxText(m_txtmsg), m_txtmail->text());
     if (!r.file.ok)
         platform::MsgBox(CannotWriteText(QDir(folder).filePath(QString::fromLatin1(kHomeMessageFile)), r.file.error),
                          platform::OKOnly | platform::Exclamation, windowTitle(), this);

@@ -2,6 +2,8 @@
 // "Pool Home Message" window.
 #include "platform/PrivateProfile.h"
 #include "support/GoldenFile.h"
+#include "support/FileBytes.h"
+#include "support/HandWrittenTexts.h"
 #include "support/TestProgramFolder.h"
 #include "website/HomeMessage.h"
 #include "website/frmPoolTicker.h"
@@ -128,6 +130,23 @@ TEST_F(PoolTickerWindow, OpenAndSaveUnchangedKeepsTheFileByteForByte)
         EXPECT_EQ(file(), expected) << "after open and save " << round + 1;
     }
 }
+
+// A message written by hand (LF ends, no final line end, no-break spaces)
+// opened and saved unchanged gets the program's line ends, gains no line and
+// keeps every character.
+class HandWrittenHomeMessage : public PoolTickerWindow, public ::testing::WithParamInterface<HandWrittenText> {};
+TEST_P(HandWrittenHomeMessage, OpenedAndSavedUnchanged)
+{
+    ASSERT_TRUE(PutFileBytes(pf.path("homemsg.txt"), GetParam().file));
+    for (int round = 1; round <= 2; ++round) {
+        frmPoolTicker w(s);
+        w.findChild<QPushButton*>("cmdSave")->click();
+        EXPECT_EQ(file(), GetParam().saved) << "after open and save " << round;
+    }
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+INSTANTIATE_TEST_SUITE_P(Site, HandWrittenHomeMessage, ::testing::ValuesIn(kHandWrittenTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PoolTickerWindow, EmptyMessageAndAddress)
 {

@@ -311,10 +311,10 @@ bool ReadBracketRules(const QString& folder, int players, QString& rules)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = f.readAll();
-    // The text is written with a CR LF after it: a file without one at its
-    // end was cut. What is left is still the text as typed, so all of it is
-    // read.
-    NoteDataFileRead(path, bytes.isEmpty() || bytes.endsWith("\r\n") ? QString() : CutTextDamage());
+    // The text is written with a CR LF after it (a file written by hand may
+    // end in LF alone): a file without a line end at its end was cut. What is
+    // left is still the text as typed, so all of it is read.
+    NoteDataFileRead(path, bytes.isEmpty() || bytes.endsWith('\n') ? QString() : CutTextDamage());
     // The CR LF after the text is the file's, not the box's: taking it into
     // the box would add a line at every Reload and Create / Update.
     rules = FileTextToBoxText(platform::FromWindows1252(bytes));

@@ -357,7 +357,7 @@ void newbracket::cmdcreatebracket_Click()
     BracketPageInput in;
     in.Players = n;
     in.Title = Title->text();
-    in.Rules = Textrules->toPlainText();
+    in.Rules = BoxText(Textrules);
     in.StartWeekText = cbstart->currentText();
     in.CurrentWeek = current;
     in.WeeklySortInUse = m_s.WeeklySortInUse;
@@ -372,7 +372,7 @@ void newbracket::cmdcreatebracket_Click()
     const platform::FileResult settings = WriteBracketSettings(m_s.IniPath, n, cbstart->currentText(), Title->text());
     if (!settings)
         say(CannotWriteText(m_s.IniPath, settings.error), this);
-    const platform::FileResult rules = WriteBracketRules(folder, n, Textrules->toPlainText());
+    const platform::FileResult rules = WriteBracketRules(folder, n, BoxText(Textrules));
     if (!rules)
         say(CannotWriteText(QDir(folder).filePath(BracketRulesFileName(n)), rules.error), this);
     if (!moveplayers(n, weeks))

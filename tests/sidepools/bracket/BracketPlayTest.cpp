@@ -10,6 +10,7 @@
 #include "support/DamagedRecordFile.h"
 #include "support/FileBytes.h"
 #include "support/GoldenFile.h"
+#include "support/HandWrittenTexts.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 #include "support/Typing.h"
@@ -309,6 +310,37 @@ TEST_F(BracketPlay, TypedRulesComeBackAsTypedAndAreWrittenAgainUnchanged)
     EXPECT_EQ(page(4), firstPage);
     EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
 }
+
+// A rules file written by hand (LF ends, no final line end, no-break spaces)
+// reloaded and written again unchanged gets the program's line ends, gains no
+// line and keeps every character; only a file with no line end at all after
+// its last line is told as cut.
+class HandWrittenRules : public BracketPlay, public ::testing::WithParamInterface<HandWrittenText> {};
+TEST_P(HandWrittenRules, ReloadedAndWrittenUnchanged)
+{
+    {
+        auto w = open();
+        choose(*w, 4);
+        fill(*w, {"Ann", "Bob", "Cal", "Dee"}, 3);
+        w->cmdcreatebracket_Click();
+    }
+    ASSERT_TRUE(PutFileBytes(folder.path("4rules.txt"), GetParam().file));
+    for (int round = 1; round <= 2; ++round) {
+        auto w = open();
+        choose(*w, 4);
+        w->Command3_Click();
+        w->cmdcreatebracket_Click();
+        EXPECT_EQ(readFile(folder.path("4rules.txt")), GetParam().saved) << "after reload and update " << round;
+        if (GetParam().cut && round == 1) {
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].startsWith("\"4rules.txt\": its text is cut off")) << messages()[0].toStdString();
+        } else {
+            EXPECT_TRUE(messages().isEmpty()) << round << ": " << messages().join('|').toStdString();
+        }
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Bracket, HandWrittenRules, ::testing::ValuesIn(kHandWrittenTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BracketPlay, ACutBracketFileIsToldOnReloadAndKeptAsideBeforeTheNextUpdate)
 {
