@@ -11,15 +11,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/UserSettings.h"
 #include "support/FileBytes.h"
+#include "support/TestChild.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -80,54 +79,13 @@ QString oneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStr
 }
 
 // A start of the program as a process of its own.
-struct Start {
-    QProcess process;
-    QByteArray output;
-
+struct Start : TestChild {
     Start(const QString& mode, const QString& folder, const QString& userSettings)
+        : TestChild({{QStringLiteral("QB_START_CHILD"), mode},
+                     {QStringLiteral("QB_START_FOLDER"), folder},
+                     {QStringLiteral("QB_START_USER"), userSettings}})
     {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QB_START_CHILD"), mode);
-        env.insert(QStringLiteral("QB_START_FOLDER"), folder);
-        env.insert(QStringLiteral("QB_START_USER"), userSettings);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=%1.%2")
-                           .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
     }
-    ~Start() { kill(); }
-
-    // Waits (a bound for a start that hangs, far above any start) until its
-    // output holds text; false when it ended or hung first.
-    bool waitFor(const QByteArray& text)
-    {
-        QDeadlineTimer deadline(120000);
-        while (!output.contains(text) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            process.waitForReadyRead(20);
-            output += process.readAll();
-        }
-        output += process.readAll();
-        return output.contains(text);
-    }
-    // Waits for its end; false when it hung.
-    bool waitForEnd()
-    {
-        const bool ended = process.waitForFinished(120000);
-        output += process.readAll();
-        return ended;
-    }
-    // Killed as a program is killed: nothing of its own runs any more.
-    void kill()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(30000);
-        output += process.readAll();
-    }
-    std::string shown() const { return output.toStdString(); }
 };
 
 // Every file and folder below folder, with the bytes of each file.
