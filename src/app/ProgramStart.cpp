@@ -13,12 +13,21 @@ int RunProgram()
 {
     // Before anything reads, removes or writes a file of the folder.
     ProgramFolderLock lock(platform::ProgramFolder());
-    if (lock.take() == ProgramFolderLock::Outcome::HeldByAnother) {
+    switch (lock.take()) {
+    case ProgramFolderLock::Outcome::HeldByAnother:
         platform::MsgBox(AlreadyRunningText(platform::ProgramFolder()), platform::OKOnly | platform::Exclamation);
         return kAlreadyRunningExitCode;
+    case ProgramFolderLock::Outcome::Unusable:
+        // Without the lock a second program could start on the folder too.
+        platform::MsgBox(UnusableLockFileText(lock), platform::OKOnly | platform::Critical);
+        return kLockFileUnusableExitCode;
+    case ProgramFolderLock::Outcome::NotPossible:
+        // A folder that takes no lock file takes none of the program's files
+        // either: the program starts there without the lock, to show the pool.
+    case ProgramFolderLock::Outcome::Taken:
+    case ProgramFolderLock::Outcome::NoLockFile:
+        break;
     }
-    // A folder that takes no lock file takes none of the program's files
-    // either: the program starts there without the lock, to show the pool.
     RegisterAllWindows();
     auto* splash = new frmSplash(App());
     splash->Start();

@@ -1,5 +1,6 @@
 #include "core/WorkFiles.h"
 
+#include "core/ProgramLock.h"
 #include "platform/FileWriter.h"
 #include "platform/ProgramFolder.h"
 
@@ -11,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,8 +90,23 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
         });
     }
     // There only the work files of the files linked to go: the folder may be
-    // another program folder, or a user's own.
+    // another program folder, or a user's own. Another program folder is left
+    // alone while a program runs there (its work files are its saves under
+    // way): its lock is held for the time of the clean-up there, so that no
+    // program starts there meanwhile. A folder without a lock file has no
+    // program running; none is made there.
+    struct stat own {};
+    const bool ownKnown = ::stat(QFile::encodeName(programFolder).constData(), &own) == 0;
     for (auto it = linkedTo.cbegin(); it != linkedTo.cend(); ++it) {
+        struct stat folder {};
+        const bool isOwn = ownKnown && ::stat(QFile::encodeName(it.key()).constData(), &folder) == 0 &&
+                           folder.st_dev == own.st_dev && folder.st_ino == own.st_ino;
+        ProgramFolderLock lock(it.key());   // the program's own is held already
+        if (!isOwn) {
+            const ProgramFolderLock::Outcome o = lock.take(ProgramFolderLock::Missing::Leave);
+            if (o != ProgramFolderLock::Outcome::Taken && o != ProgramFolderLock::Outcome::NoLockFile)
+                continue;
+        }
         const QSet<QString>& names = it.value();
         forEachFile(it.key(), [&](const QFileInfo& f) {
             if (IsWriterTempFileName(f.fileName()) &&

@@ -26,6 +26,8 @@ QStringList ProgramWriteFolders(const QString& programFolder);
 // writes: its saves' work files from the program folder, the writer's work
 // files from each of ProgramWriteFolders, and, for each file there that is a
 // link, the writer's work files of the file it leads to from that file's
-// folder (a save through a link writes beside the file linked to). Only
-// regular files go. Returns the paths removed, relative to programFolder.
+// folder (a save through a link writes beside the file linked to), unless a
+// program running there holds that folder's lock (or its lock file cannot be
+// used to tell). Only regular files go. Returns the paths removed, relative
+// to programFolder.
 QStringList RemoveUnfinishedSaveFiles(const QString& programFolder);

@@ -2,7 +2,8 @@
 // (RunProgram, as main() calls it) in a process of its own: this test program
 // run again with only this test and QB_START_CHILD set. A second start while
 // the first runs says so and ends before it touches any file; once the first
-// is killed, its lock file no longer stops the next start.
+// is killed, its lock file no longer stops the next start. Nor does a lock
+// file of any bytes; something else of its name stops a start, which names it.
 #include "app/ProgramStart.h"
 #include "core/PlayerStore.h"
 #include "core/ProgramLock.h"
@@ -11,15 +12,14 @@
 #include "platform/ProgramFolder.h"
 #include "platform/UserSettings.h"
 #include "support/FileBytes.h"
+#include "support/TestChild.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -80,54 +80,13 @@ QString oneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStr
 }
 
 // A start of the program as a process of its own.
-struct Start {
-    QProcess process;
-    QByteArray output;
-
+struct Start : TestChild {
     Start(const QString& mode, const QString& folder, const QString& userSettings)
+        : TestChild({{QStringLiteral("QB_START_CHILD"), mode},
+                     {QStringLiteral("QB_START_FOLDER"), folder},
+                     {QStringLiteral("QB_START_USER"), userSettings}})
     {
-        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QB_START_CHILD"), mode);
-        env.insert(QStringLiteral("QB_START_FOLDER"), folder);
-        env.insert(QStringLiteral("QB_START_USER"), userSettings);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=%1.%2")
-                           .arg(QString::fromLatin1(test->test_suite_name()), QString::fromLatin1(test->name()))});
     }
-    ~Start() { kill(); }
-
-    // Waits (a bound for a start that hangs, far above any start) until its
-    // output holds text; false when it ended or hung first.
-    bool waitFor(const QByteArray& text)
-    {
-        QDeadlineTimer deadline(120000);
-        while (!output.contains(text) && process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-            process.waitForReadyRead(20);
-            output += process.readAll();
-        }
-        output += process.readAll();
-        return output.contains(text);
-    }
-    // Waits for its end; false when it hung.
-    bool waitForEnd()
-    {
-        const bool ended = process.waitForFinished(120000);
-        output += process.readAll();
-        return ended;
-    }
-    // Killed as a program is killed: nothing of its own runs any more.
-    void kill()
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(30000);
-        output += process.readAll();
-    }
-    std::string shown() const { return output.toStdString(); }
 };
 
 // Every file and folder below folder, with the bytes of each file.
@@ -144,6 +103,32 @@ QMap<QString, QByteArray> Snapshot(const QString& folder)
     return files;
 }
 
+// A program folder with a roster of two and a settings file; returns the
+// roster's bytes.
+QByteArray MakePool(const QTemporaryDir& folder)
+{
+    QByteArray roster;
+    for (const char* name : {"Al", "Bea"}) {
+        PlayerRecord p;
+        p.PlayingName = FixedText(QString::fromLatin1(name), kPlayingNameWidth);
+        p.PlayerId = static_cast<qint16>(roster.size() / kPlayerRecordSize + 1);
+        roster += PackPlayerRecord(p);
+    }
+    if (!PutFileBytes(folder.filePath("Pool.dat"), roster) ||
+        !PutFileBytes(folder.filePath("Quillbrook2017.ini"), "[Quillbrook2017]\r\nCurrentWeek=5\r\n"))
+        return {};
+    return roster;
+}
+
+// Expects every file and folder of before, with the same bytes, and no other.
+void ExpectUntouched(const QMap<QString, QByteArray>& before, const QString& folder)
+{
+    const QMap<QString, QByteArray> after = Snapshot(folder);
+    EXPECT_EQ(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
 } // namespace
 
 TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnesLockDoesNotStopTheNext)
@@ -154,15 +139,8 @@ TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnes
     QTemporaryDir folder, user;
     const QString pf = folder.path();
     const QString userSettings = user.filePath(QStringLiteral("user-settings.ini"));
-    QByteArray roster;
-    for (const char* name : {"Al", "Bea"}) {
-        PlayerRecord p;
-        p.PlayingName = FixedText(QString::fromLatin1(name), kPlayingNameWidth);
-        p.PlayerId = static_cast<qint16>(roster.size() / kPlayerRecordSize + 1);
-        roster += PackPlayerRecord(p);
-    }
-    ASSERT_TRUE(PutFileBytes(folder.filePath("Pool.dat"), roster));
-    ASSERT_TRUE(PutFileBytes(folder.filePath("Quillbrook2017.ini"), "[Quillbrook2017]\r\nCurrentWeek=5\r\n"));
+    const QByteArray roster = MakePool(folder);
+    ASSERT_FALSE(roster.isEmpty());
     const QString lockFile = folder.filePath(QString::fromLatin1(kProgramLockFileName));
 
     Start first(QStringLiteral("stay"), pf, userSettings);
@@ -188,10 +166,7 @@ TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnes
         EXPECT_TRUE(QString::fromLocal8Bit(second.output).endsWith(box)) << second.shown();
         EXPECT_FALSE(second.output.contains("running\n")) << second.shown();
     }
-    const QMap<QString, QByteArray> after = Snapshot(pf);
-    EXPECT_EQ(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+    ExpectUntouched(before, pf);
     EXPECT_EQ(first.process.state(), QProcess::Running) << first.shown();
 
     // Killed, the first one leaves its lock file behind; the next start
@@ -208,8 +183,84 @@ TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnes
     EXPECT_FALSE(QFileInfo::exists(writerWork));
     EXPECT_FALSE(QFileInfo::exists(rosterWork));
     EXPECT_EQ(FileBytes(folder.filePath("Pool.dat")), roster);
-    // Its lock ends with it.
-    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    // Its lock ends with it; the file stays, for the next start to lock.
+    EXPECT_TRUE(QFileInfo(lockFile).isFile());
+    ProgramFolderLock after(pf);
+    EXPECT_EQ(after.take(), ProgramFolderLock::Outcome::Taken);
 }
+
+// A start that finds something left under the lock file's name. A file,
+// whatever it holds, is no sign of a program running: the program starts.
+// Something that can serve no lock (a folder, a link) makes the start name it
+// and end before it touches a file: without a lock, a second program could
+// start on the folder as well.
+struct OddLockCase {
+    const char* name;
+    const char* bytes;   // a file of these bytes, or nullptr
+    enum { File, Folder, DanglingLink } kind;
+    bool runs;
+};
+void PrintTo(const OddLockCase& c, std::ostream* os) { *os << c.name; }
+
+const OddLockCase kOddLocks[] = {
+    {"EmptyFile", "", OddLockCase::File, true},
+    {"Garbage", "\x7f" "ELF\x02\x01\x01 not a lock", OddLockCase::File, true},
+    {"Folder", nullptr, OddLockCase::Folder, false},
+    {"DanglingLink", nullptr, OddLockCase::DanglingLink, false},
+};
+
+class StartWithOddLockFile : public ::testing::TestWithParam<OddLockCase> {};
+
+TEST_P(StartWithOddLockFile, AFileOfAnyBytesIsTakenSomethingElseIsNamedAndTheStartEnds)
+{
+    if (IsStartChild())
+        RunStartChild();
+    const OddLockCase& c = GetParam();
+
+    QTemporaryDir folder, user, elsewhere;
+    const QString pf = folder.path();
+    const QString userSettings = user.filePath(QStringLiteral("user-settings.ini"));
+    const QByteArray roster = MakePool(folder);
+    ASSERT_FALSE(roster.isEmpty());
+    const QString lockFile = folder.filePath(QString::fromLatin1(kProgramLockFileName));
+    const QString nowhere = elsewhere.filePath(QStringLiteral("nothing-here"));
+    switch (c.kind) {
+    case OddLockCase::File:
+        ASSERT_TRUE(PutFileBytes(lockFile, QByteArray(c.bytes)));
+        break;
+    case OddLockCase::Folder:
+        ASSERT_TRUE(QDir().mkdir(lockFile));
+        break;
+    case OddLockCase::DanglingLink:
+        ASSERT_TRUE(QFile::link(nowhere, lockFile));
+        break;
+    }
+    const QMap<QString, QByteArray> before = Snapshot(pf);
+
+    Start start(QStringLiteral("quit"), pf, userSettings);
+    ASSERT_TRUE(start.waitForEnd()) << start.shown();
+    EXPECT_EQ(start.process.exitStatus(), QProcess::NormalExit);
+    if (c.runs) {
+        EXPECT_EQ(start.process.exitCode(), 0) << start.shown();
+        EXPECT_TRUE(start.output.contains("running\n")) << start.shown();
+        EXPECT_FALSE(start.output.contains("box: ")) << start.shown();
+        EXPECT_EQ(FileBytes(folder.filePath("Pool.dat")), roster);
+        return;
+    }
+    ProgramFolderLock lock(pf);
+    ASSERT_EQ(lock.take(), ProgramFolderLock::Outcome::Unusable);
+    const QString text = UnusableLockFileText(lock);
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(lockFile))) << text.toStdString();
+    EXPECT_EQ(start.process.exitCode(), kLockFileUnusableExitCode) << start.shown();
+    const QString box = QStringLiteral("box: Quillbrook2017 / ") + oneLine(text) +
+                        QStringLiteral("\nexit %1\n").arg(kLockFileUnusableExitCode);
+    EXPECT_TRUE(QString::fromLocal8Bit(start.output).endsWith(box)) << start.shown();
+    EXPECT_FALSE(start.output.contains("running\n")) << start.shown();
+    ExpectUntouched(before, pf);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StartWithOddLockFile, ::testing::ValuesIn(kOddLocks),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace two_starts_test_unit

@@ -2,10 +2,12 @@
 // the middle of one) are removed at start-up, in every folder the program
 // writes in; a file a user made is left alone, whatever its name.
 #include "core/AppState.h"
+#include "core/ProgramLock.h"
 #include "core/Startup.h"
 #include "core/WorkFiles.h"
 #include "platform/FileWriter.h"
 #include "support/FileBytes.h"
+#include "support/FolderLockHolder.h"
 #include "support/LimitedChild.h"
 #include "support/TestProgramFolder.h"
 
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 
 namespace work_files_test_unit {
 
@@ -202,27 +205,34 @@ TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
 // and a program stopped in the middle of it leaves its work file there. The
 // start-up removes that save's work file from there, and nothing else of that
 // folder: not a user's file, nor another file's work file (the folder may be
-// a user's own, or another program folder).
+// a user's own, or another program folder). A folder that a program running
+// there holds is left alone: the work file is that program's save under way.
 struct LinkCase {
     const char* name;
     const char* link;     // in the program folder
     const char* via;      // a link in between, in the other folder, or nullptr
     const char* target;   // the file linked to, in the other folder
     bool targetThere;     // false: a link to a file not made yet
+    enum { NoProgram, Running, Killed } program;   // of the target's folder
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 const LinkCase kLinks[] = {
-    {"Roster", "Pool.dat", nullptr, "Pool.dat", true},
-    {"SeasonThroughTwoLinks", "2017.NFL", "season-link", "seasons/Season2017.nfl", true},
-    {"PageInTheWebFolder", "Webpages/index.htm", nullptr, "site/index.htm", true},
-    {"FileNotMadeYet", "SBPlayer.dat", nullptr, "later/SBPlayer.dat", false},
+    {"Roster", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::NoProgram},
+    {"SeasonThroughTwoLinks", "2017.NFL", "season-link", "seasons/Season2017.nfl", true, LinkCase::NoProgram},
+    {"PageInTheWebFolder", "Webpages/index.htm", nullptr, "site/index.htm", true, LinkCase::NoProgram},
+    {"FileNotMadeYet", "SBPlayer.dat", nullptr, "later/SBPlayer.dat", false, LinkCase::NoProgram},
+    {"RosterOfAFolderAProgramRuns", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Running},
+    {"SeasonOfAFolderAProgramRuns", "2017.NFL", "season-link", "seasons/2017.NFL", true, LinkCase::Running},
+    {"RosterOfAFolderWhoseProgramWasKilled", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed},
 };
 
 class LinkedDataFile : public ::testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesStay)
 {
+    if (IsFolderLockChild())
+        HoldFolderLockChild();
     const LinkCase& c = GetParam();
     TestProgramFolder pf;
     QTemporaryDir other;
@@ -247,11 +257,31 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
                                "Other.dat.~quillbrook-work-AbCdEf", targetName + ".~quillbrook-work-AbCdEf.txt"};
     for (const QString& name : users)
         ASSERT_TRUE(PutFileBytes(QDir(targetFolder).filePath(name), "kept: " + name.toUtf8()));
+    const QString lockFile = QDir(targetFolder).filePath(QString::fromLatin1(kProgramLockFileName));
+    std::unique_ptr<FolderLockHolder> program;
+    if (c.program != LinkCase::NoProgram) {
+        program = std::make_unique<FolderLockHolder>(targetFolder);
+        ASSERT_EQ(program->outcome, 'T') << program->shown();
+        if (c.program == LinkCase::Killed)
+            program->kill();
+    }
+    const QByteArray lockBytes = FileBytes(lockFile);
 
     AppState s;
     SplashLoadState(s);
 
-    EXPECT_FALSE(QFileInfo::exists(work)) << work.toStdString();
+    EXPECT_EQ(QFileInfo::exists(work), c.program == LinkCase::Running) << work.toStdString();
+    // A lock file of the folder is left as it is, and none is made there.
+    EXPECT_EQ(QFileInfo::exists(lockFile), c.program != LinkCase::NoProgram);
+    EXPECT_EQ(FileBytes(lockFile), lockBytes);
+    // The clean-up has let go of the folder: only a program running there
+    // holds it.
+    if (c.program != LinkCase::NoProgram) {
+        ProgramFolderLock start(targetFolder);
+        EXPECT_EQ(start.take(ProgramFolderLock::Missing::Leave), c.program == LinkCase::Running
+                                                                     ? ProgramFolderLock::Outcome::HeldByAnother
+                                                                     : ProgramFolderLock::Outcome::Taken);
+    }
     for (const QString& name : users)
         EXPECT_EQ(FileBytes(QDir(targetFolder).filePath(name)), "kept: " + name.toUtf8()) << name.toStdString();
     if (c.targetThere)
