@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -90,23 +92,39 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
         });
     }
     // There only the work files of the files linked to go: the folder may be
-    // another program folder, or a user's own. Another program folder is left
-    // alone while a program runs there (its work files are its saves under
-    // way): its lock is held for the time of the clean-up there, so that no
-    // program starts there meanwhile. A folder without a lock file has no
-    // program running; none is made there.
+    // another program folder or one of its folders, or a user's own. A
+    // folder of another program folder is left alone while a program runs
+    // there (its work files are its saves under way): that program folder's
+    // lock is held for the time of the clean-up there, so that no program
+    // starts there meanwhile. A folder without a lock file has no program
+    // running; none is made there.
     struct stat own {};
     const bool ownKnown = ::stat(QFile::encodeName(programFolder).constData(), &own) == 0;
+    auto isOwn = [&](const QString& folder) {
+        struct stat st {};
+        return ownKnown && ::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_dev == own.st_dev &&
+               st.st_ino == own.st_ino;
+    };
     for (auto it = linkedTo.cbegin(); it != linkedTo.cend(); ++it) {
-        struct stat folder {};
-        const bool isOwn = ownKnown && ::stat(QFile::encodeName(it.key()).constData(), &folder) == 0 &&
-                           folder.st_dev == own.st_dev && folder.st_ino == own.st_ino;
-        ProgramFolderLock lock(it.key());   // the program's own is held already
-        if (!isOwn) {
-            const ProgramFolderLock::Outcome o = lock.take(ProgramFolderLock::Missing::Leave);
-            if (o != ProgramFolderLock::Outcome::Taken && o != ProgramFolderLock::Outcome::NoLockFile)
-                continue;
+        // The program folder the target's folder may belong to: the folder
+        // itself, the one above it ("Data", "Webpages", ...) or the one above
+        // that (a mailbox of "MailFolders"). The program's own is held already.
+        std::vector<std::unique_ptr<ProgramFolderLock>> locks;
+        bool free = true;
+        QString folder = QDir::cleanPath(it.key());
+        for (int up = 0; up < 3 && free; ++up) {
+            if (isOwn(folder))
+                break;
+            locks.push_back(std::make_unique<ProgramFolderLock>(folder));
+            const ProgramFolderLock::Outcome o = locks.back()->take(ProgramFolderLock::Missing::Leave);
+            free = o == ProgramFolderLock::Outcome::Taken || o == ProgramFolderLock::Outcome::NoLockFile;
+            const QString above = QFileInfo(folder).path();
+            if (above == folder)
+                break;
+            folder = above;
         }
+        if (!free)
+            continue;
         const QSet<QString>& names = it.value();
         forEachFile(it.key(), [&](const QFileInfo& f) {
             if (IsWriterTempFileName(f.fileName()) &&

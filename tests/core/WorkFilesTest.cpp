@@ -214,6 +214,9 @@ struct LinkCase {
     const char* target;   // the file linked to, in the other folder
     bool targetThere;     // false: a link to a file not made yet
     enum { NoProgram, Running, Killed } program;   // of the target's folder
+    // The program folder a program runs in, in the other folder: nullptr for
+    // the target's folder itself ("" for the other folder's top).
+    const char* programAt = nullptr;
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
@@ -225,6 +228,13 @@ const LinkCase kLinks[] = {
     {"RosterOfAFolderAProgramRuns", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Running},
     {"SeasonOfAFolderAProgramRuns", "2017.NFL", "season-link", "seasons/2017.NFL", true, LinkCase::Running},
     {"RosterOfAFolderWhoseProgramWasKilled", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed},
+    // The target lies in a folder of a program folder where a program runs.
+    {"PageOfAProgramFolderWhereAProgramRuns", "Webpages/index.htm", nullptr, "Webpages/index.htm", true,
+     LinkCase::Running, ""},
+    {"MailOfAProgramFolderWhereAProgramRuns", "Data/box.idx", nullptr, "MailFolders/Inbox/box.idx", true,
+     LinkCase::Running, ""},
+    {"PageOfAProgramFolderWhoseProgramWasKilled", "Webpages/index.htm", nullptr, "Webpages/index.htm", true,
+     LinkCase::Killed, ""},
 };
 
 class LinkedDataFile : public ::testing::TestWithParam<LinkCase> {};
@@ -257,10 +267,11 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
                                "Other.dat.~quillbrook-work-AbCdEf", targetName + ".~quillbrook-work-AbCdEf.txt"};
     for (const QString& name : users)
         ASSERT_TRUE(PutFileBytes(QDir(targetFolder).filePath(name), "kept: " + name.toUtf8()));
-    const QString lockFile = QDir(targetFolder).filePath(QString::fromLatin1(kProgramLockFileName));
+    const QString programFolder = c.programAt ? QDir::cleanPath(other.filePath(c.programAt)) : targetFolder;
+    const QString lockFile = QDir(programFolder).filePath(QString::fromLatin1(kProgramLockFileName));
     std::unique_ptr<FolderLockHolder> program;
     if (c.program != LinkCase::NoProgram) {
-        program = std::make_unique<FolderLockHolder>(targetFolder);
+        program = std::make_unique<FolderLockHolder>(programFolder);
         ASSERT_EQ(program->outcome, 'T') << program->shown();
         if (c.program == LinkCase::Killed)
             program->kill();
@@ -277,7 +288,7 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
     // The clean-up has let go of the folder: only a program running there
     // holds it.
     if (c.program != LinkCase::NoProgram) {
-        ProgramFolderLock start(targetFolder);
+        ProgramFolderLock start(programFolder);
         EXPECT_EQ(start.take(ProgramFolderLock::Missing::Leave), c.program == LinkCase::Running
                                                                      ? ProgramFolderLock::Outcome::HeldByAnother
                                                                      : ProgramFolderLock::Outcome::Taken);
