@@ -34,6 +34,9 @@ struct TestChild {
             env.insert(it.key(), it.value());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
+        // Started in a folder that exists: the test program's current folder
+        // may be a test's temporary folder, gone by now.
+        process.setWorkingDirectory(QCoreApplication::applicationDirPath());
         if (beforeStart)
             process.setChildProcessModifier(beforeStart);
         process.start(QCoreApplication::applicationFilePath(),
