@@ -177,6 +177,8 @@ class Handler(socketserver.BaseRequestHandler):
                     self.send("-ERR [AUTH] Logon refused by the test server")
                 else:
                     authed = True
+                    for m in box:
+                        m.file.close()
                     box[:] = mailbox()
                     self.send("+OK logged on")
             elif verb == "QUIT":
