@@ -103,6 +103,13 @@ export async function servedFileExists(folder, server, href) {
   }
 }
 
+// How long any wait on the browser or the server may take (a load, a
+// screenshot, a request after a click, a condition of until()). On a busy
+// machine each can take far longer than the driver's 30 s default; a wait ends
+// as soon as what it waits for comes, and the ctest limit of each test is what
+// ends a hang. A wait of a test uses this, never a few seconds of its own.
+export const waitLimitMs = 120000;
+
 // Headless Chromium with a fresh profile folder. close() removes the folder.
 export async function launchBrowser() {
   const profile = await mkdtemp(path.join(tmpdir(), 'qb-chromium-'));
@@ -114,10 +121,8 @@ export async function launchBrowser() {
     viewport: { width: 1280, height: 900 },
     locale: 'en-US',
   });
-  // On a busy machine a screenshot or a load can take far longer than the
-  // driver's 30 s default; the ctest limit of each test is what ends a hang.
-  context.setDefaultTimeout(120000);
-  context.setDefaultNavigationTimeout(120000);
+  context.setDefaultTimeout(waitLimitMs);
+  context.setDefaultNavigationTimeout(waitLimitMs);
   return {
     context,
     close: async () => {
@@ -161,9 +166,8 @@ export async function visit(context, server, file, { screenshot, viewport } = {}
 }
 
 // Waits until condition() (which may be async) holds, checking every 20 ms;
-// fails naming `what` after `limit` ms. The limit is generous: a busy
-// machine may be slow, and the wait ends as soon as the condition holds.
-export async function until(condition, what, limit = 20000) {
+// fails naming `what` after `limit` ms (waitLimitMs).
+export async function until(condition, what, limit = waitLimitMs) {
   const end = Date.now() + limit;
   while (!(await condition())) {
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);

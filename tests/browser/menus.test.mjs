@@ -81,7 +81,7 @@ test('the framed home page draws its tree in the left frame beside the main page
   const v = await visit(browser.context, server, 'home-framed.htm',
     { screenshot: shots() && path.join(shots(), 'home-framed-tree.png'), viewport: { width: 1000, height: 700 } });
   const tree = v.page.frame({ name: 'treeframe' });
-  await tree.waitForSelector('#qb-tree', { timeout: 5000 });
+  await tree.waitForSelector('#qb-tree');
   assert.ok(v.page.frame({ name: 'basefrm' }).url().endsWith('/wp-main.htm'));
   assert.deepEqual([...v.pageErrors, ...v.consoleErrors, ...v.failedLoads], []);
   await v.page.close();

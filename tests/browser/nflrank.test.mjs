@@ -29,7 +29,7 @@ test('every criterion of the jump list lands on its section', async () => {
     assert.equal(o.value, `#${i + 1}`);
     await v.page.selectOption('select[name=Pelko]', o.value);
     await v.page.click('input[value="View Ranking"]');
-    await v.page.waitForFunction((h) => location.hash === h, o.value, { timeout: 2000, polling: 50 }).catch(() => {});
+    await v.page.waitForFunction((h) => location.hash === h, o.value, { polling: 50 }).catch(() => {});
     assert.equal(await v.page.evaluate(() => location.hash), o.value);
     // The section reached is headed by the criterion chosen.
     const heading = await v.page.evaluate((n) => {

@@ -293,7 +293,7 @@ test('the jump lists take the reader to the section chosen', async () => {
     for (const value of new Set([values[0], values.at(-1)])) {
       await v.page.selectOption(row.jump.list, value);
       await v.page.click(row.jump.button);
-      await v.page.waitForFunction((h) => location.hash === h, value, { timeout: 20000, polling: 50 }).catch(() => {});
+      await v.page.waitForFunction((h) => location.hash === h, value, { polling: 50 }).catch(() => {});
       const hash = await v.page.evaluate(() => location.hash);
       if (hash !== value) problems.push(`choosing ${value} went to ${JSON.stringify(hash)}`);
     }
@@ -304,7 +304,7 @@ test('the jump lists take the reader to the section chosen', async () => {
 test('small screens are sent to the mobile home page', async () => {
   await eachPage((row) => row.mobile, async (row) => {
     const small = await visit(browser.context, server, row.file, { viewport: { width: 800, height: 600 } });
-    await small.page.waitForURL(/\/mobindex\.htm$/, { timeout: 20000 }).catch(() => {});
+    await small.page.waitForURL(/\/mobindex\.htm$/).catch(() => {});
     const problems = small.page.url().endsWith('/mobindex.htm') ? [] : [`an 800 pixel screen stayed on ${small.page.url()}`];
     const wide = await visits.get(row.file).page.evaluate(() => location.pathname);
     if (!wide.endsWith(`/${row.file}`)) problems.push(`a wide screen was sent to ${wide}`);

@@ -81,7 +81,7 @@ test('the side page has no pick button, no partial box, and posts once the entra
   assert.deepEqual(await submit(), ['\nPlease enter a valid email address containing the @ symbol.']);
   assert.equal(server.posts.length, 0);
   await v.page.fill('input[name=from]', 'me@example.invalid');
-  const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 }).catch(() => null);
+  const posted = v.page.waitForRequest((r) => r.method() === 'POST').catch(() => null);
   assert.deepEqual(await submit(), []);
   await posted;
   const body = new URLSearchParams(server.posts.at(-1)?.body ?? '');
@@ -97,7 +97,7 @@ test('the cookie page remembers the name and address of a passing check', async 
   await v.page.fill('input[name=Name]', '<b>x</b>');
   await v.page.fill('input[name=Password]', 'pw');
   await v.page.fill('input[name=from]', 'x@example.invalid');
-  const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 }).catch(() => null);
+  const posted = v.page.waitForRequest((r) => r.method() === 'POST').catch(() => null);
   await v.page.click('input[value="Submit Picks"]');
   await posted;
   const again = await visit(browser.context, server, 'straight-piksheet.htm');

@@ -241,7 +241,7 @@ describe('submit checks and quick picks in every form of the pick page', { concu
       // The good sheet really posted: the form's field set.
       await fill(v, cfg, good);
       await v.page.evaluate(() => { delete document.PickForm.submit; });
-      const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 15000 });
+      const posted = v.page.waitForRequest((r) => r.method() === 'POST');
       await v.page.click('input[value="Submit Picks"]');
       const request = await posted;
       await v.page.waitForLoadState('load');

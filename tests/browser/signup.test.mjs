@@ -40,7 +40,7 @@ async function alertOnSubmit(v) {
 
 // Presses "Submit Signup" and returns the request it posted.
 async function postOnSubmit(v) {
-  const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 });
+  const posted = v.page.waitForRequest((r) => r.method() === 'POST');
   await v.page.click('input[value="Submit Signup"]');
   const request = await posted;
   await until(() => server.posts.length > 0, 'the stand-in to receive the post');

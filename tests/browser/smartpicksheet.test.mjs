@@ -30,7 +30,7 @@ test('the smart page asks for a name and a password, then posts the week to the 
   assert.deepEqual(await press(v, load), ['\nYou need to enter your password!']);
   assert.equal(server.posts.length, 0);
   await v.page.fill('input[name=Password]', 'a&b#c');
-  const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 });
+  const posted = v.page.waitForRequest((r) => r.method() === 'POST');
   assert.deepEqual(await press(v, load), []);
   await posted;
   const post = server.posts.at(-1);
@@ -47,7 +47,7 @@ test('the cookie smart page posts a typed name', async () => {
   noErrors(v);
   await v.page.fill('input[name=Name]', '<b>x</b>');
   await v.page.fill('input[name=Password]', 'pw');
-  const posted = v.page.waitForRequest((r) => r.method() === 'POST', { timeout: 5000 });
+  const posted = v.page.waitForRequest((r) => r.method() === 'POST');
   assert.deepEqual(await press(v, 'input[value="Load My Picksheet"]'), []);
   await posted;
   assert.equal(new URLSearchParams(server.posts.at(-1).body).get('Name'), '<b>x</b>');

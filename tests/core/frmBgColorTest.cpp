@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PrivateProfile.h"
 #include "platform/ProgramFolder.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -261,9 +261,7 @@ TEST_F(BackgroundsChooser, AdjustScreenDisplayStartsTheNamedToolOrSaysWhereToNam
     platform::ClearShownDialogs();
     button(dlg.get(), "&Adjust Screen Display")->click();
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
-    for (int i = 0; i < 500 && !QFile::exists(log); ++i)
-        QThread::msleep(20);
-    EXPECT_TRUE(QFile::exists(log));
+    EXPECT_TRUE(WaitFor([&] { return QFile::exists(log); }));
 
     qputenv("PATH", oldPath);
     if (!oldDesktop.isEmpty())

@@ -9,6 +9,7 @@
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
 #include "support/Typing.h"
+#include "support/WaitFor.h"
 #include "HostStandInTest.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace host_password_window_test_unit {
@@ -159,17 +158,6 @@ TEST_F(PasswordWindowTest, OpensOverTheMainWindowAndEscapeClosesIt)
 
 // ---- The viewer panel --------------------------------------------------------
 
-// Lets queued events run until done() holds or 15 s pass.
-bool waitFor(const std::function<bool()>& done)
-{
-    QDeadlineTimer deadline(15000);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(10);
-    }
-    return done();
-}
-
 struct Errors {
     QList<QPair<QString, int>> seen;
     explicit Errors(ctlHollis& c)
@@ -210,13 +198,13 @@ TEST(ViewerPanel, FetchesShowsAndReportsFailures)
     auto* text = c.findChild<QPlainTextEdit*>("Text1");
     c.setCompanyURL(host.base() + "/sel");
     c.GetFile("week.txt");
-    ASSERT_TRUE(waitFor([&] { return !c.DisplayText().isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !c.DisplayText().isEmpty(); }));
     EXPECT_EQ(c.DisplayText(), "one\r\ntwo\r\nthree\r\n");
     EXPECT_EQ(text->toPlainText(), "one\ntwo\nthree\n");
     EXPECT_TRUE(errors.seen.isEmpty());
 
     c.GetFile("missing.txt");   // 404
-    ASSERT_TRUE(waitFor([&] { return !errors.seen.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !errors.seen.isEmpty(); }));
     EXPECT_EQ(errors.seen[0], qMakePair(QStringLiteral("Error in Downloading File."), 1028));
     EXPECT_EQ(text->toPlainText(), "one\ntwo\nthree\n");
 

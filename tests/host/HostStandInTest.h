@@ -1,11 +1,13 @@
 #pragma once
 // Tests over a fresh program folder whose maker's host is a loopback host:
-// HostStandInTest has the host stand-in and short fetch timeouts.
+// HostStandInTest has the host stand-in, and fetch timeouts with room for a
+// loaded machine (a case that tests a timeout shortens them itself).
 #include "core/AppState.h"
 #include "host/HostFetch.h"
 #include "platform/PrivateProfile.h"
 #include "support/HostStandIn.h"
 #include "support/TestProgramFolder.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QStringList>
@@ -57,5 +59,5 @@ private:
 
 class HostStandInTest : public LoopbackHostTest<HostStandIn> {
 protected:
-    HostStandInTest() : LoopbackHostTest({2, 3}) {}
+    HostStandInTest() : LoopbackHostTest({kServerRoomSeconds, kServerRoomSeconds}) {}
 };

@@ -13,6 +13,7 @@
 #include "platform/Transfer.h"
 #include "support/FileBytes.h"
 #include "support/TestProgramFolder.h"
+#include "support/WaitFor.h"
 #include "HostStandInTest.h"   // LoopbackHostTest
 
 #include <QWidget>
@@ -27,7 +28,7 @@ constexpr qint64 kTestLimit = 4096;
 
 class HostileHostImport : public LoopbackHostTest<HostileHttpServer> {
 protected:
-    HostileHostImport() : LoopbackHostTest({2, 2}, kTestLimit * 2) {}
+    HostileHostImport() : LoopbackHostTest({kServerRoomSeconds, kServerRoomSeconds}, kTestLimit * 2) {}
 
     QWidget window;
     platform::TransferSettings savedTransfers = platform::Transfers();
@@ -84,6 +85,8 @@ class HostilePicksHost : public HostileHostImport, public ::testing::WithParamIn
 TEST_P(HostilePicksHost, ThePicksImportSaysWhatFailedAndChangesNothing)
 {
     host.behave(GetParam().mode);
+    if (GetParam().timesOut)
+        HostTimeouts() = {2, 2};
     TransferWatch watch;
     putinpicksfromweb(s, 0, &window);
     watch.finish();
@@ -101,13 +104,13 @@ TEST_P(HostilePicksHost, CancelEndsThePicksImportAndChangesNothing)
 {
     host.behave(GetParam().mode);
     host.hold();
-    HostTimeouts() = {30, 60};
+    HostTimeouts() = {kBeyondRoomSeconds, kBeyondRoomSeconds};
     TransferWatch watch(true);
     putinpicksfromweb(s, 0, &window);
     watch.finish();
     host.release();
     ASSERT_GE(watch.cancelledAtMs, 0);
-    EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, 5000);
+    EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, kServerRoomMs);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
     expectOldFilesKept();

@@ -177,8 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "picks172.txt", "500"},
         FailureCase{"PicksMissing", [](HostStandIn& h) { QFile::remove(h.root.filePath(kFolder.mid(1) + "picks172.txt")); },
                     "picks172.txt", "404"},
-        FailureCase{"PicksStalled", [](HostStandIn& h) { h.stall(kFolder + "picks172.txt"); }, "picks172.txt",
-                    "timed out"},
+        FailureCase{"PicksStalled",
+                    [](HostStandIn& h) {
+                        h.stall(kFolder + "picks172.txt");
+                        HostTimeouts() = {2, 2};   // the case is the fetch's timeout
+                    },
+                    "picks172.txt", "timed out"},
         FailureCase{"EmailsCutShort", [](HostStandIn& h) { h.cutShort(kFolder + "emails172.txt"); },
                     "emails172.txt", "remaining"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

@@ -119,8 +119,11 @@ TEST(HtmlTextFiles, AFifoTheMarkupNamesIsNeverOpened)
     ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
     std::atomic<bool> done{false};
     std::atomic<bool> opened{false};
+    std::atomic<int> rounds{0};
     std::thread watchdog([&] {
-        while (!done) {
+        for (;; ++rounds) {
+            if (done)
+                return;
             // Opening for writing without blocking works only while a reader
             // has the FIFO open (or waits in its open).
             const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
@@ -138,8 +141,10 @@ TEST(HtmlTextFiles, AFifoTheMarkupNamesIsNeverOpened)
                          + "background=\"" + path + "\">Week=3<img src=\"" + path + "\"><iframe src=\"" + path
                          + "\"></iframe></body></html>";
     const QString text = HtmlToText(html);
-    // Long enough for the watchdog to see a reader that is still in the FIFO.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Two more whole rounds of the watchdog: it has looked for a reader that
+    // is still in the FIFO at least once since the conversion ended.
+    for (const int seen = rounds; rounds < seen + 2;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     done = true;
     watchdog.join();
     EXPECT_FALSE(opened);

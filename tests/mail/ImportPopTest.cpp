@@ -64,10 +64,12 @@ protected:
         MailTest::TearDown();
     }
 
+    // The window, its POP3 client given the room of a loaded machine (a
+    // test of a timeout sets its own short one).
     frmImportPOP& Open()
     {
         window = std::make_unique<frmImportPOP>(state);
-        window->Pop3().SetTimeouts(3, 3);
+        window->Pop3().SetTimeouts(kServerRoomSeconds, kServerRoomSeconds);
         window->show();
         return *window;
     }
@@ -84,12 +86,13 @@ protected:
         state.ActiveEmailAccount = 0;
         platform::RedirectMailPortForTests(ssl ? 995 : 110, server.port);
     }
-    // Runs one mail check to its end; the final status text.
+    // Runs one mail check to its end (several answers of the server, each
+    // with its room); the final status text.
     QString Check(frmImportPOP& w)
     {
         w.cmdCheck->click();
         EXPECT_EQ(w.cmdCheck->text(), "Cancel");
-        EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 30000));
+        EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 4 * kServerRoomMs));
         return w.StatusText();
     }
     static int Icon(QTreeWidgetItem* row) { return row->data(0, Qt::UserRole + 1).toInt(); }
@@ -177,6 +180,7 @@ struct FailedCheckCase {
     const char* mode;
     bool unwritableStore;
     const char* status;   // the start of the status text
+    bool timesOut;        // the case is the client's timeout (3 s)
 };
 class ImportPopFailures : public ImportPopTest, public ::testing::WithParamInterface<FailedCheckCase> {};
 
@@ -189,6 +193,8 @@ TEST_P(ImportPopFailures, StoreNothingHalfAndDeleteNothingOnTheServer)
     server.put("b2", SimpleMail("two"));
     UseServer(server);
     frmImportPOP& w = Open();
+    if (c.timesOut)
+        w.Pop3().SetTimeouts(3, 3);
     if (c.unwritableStore)
         QDir().mkpath(w.Store().MailBoxFolder() + "/index.txt");
     w.opDelete[0]->click();
@@ -197,17 +203,19 @@ TEST_P(ImportPopFailures, StoreNothingHalfAndDeleteNothingOnTheServer)
     EXPECT_NE(status, "Completed");
     EXPECT_EQ(w.Store().MessageCount(), 0);
     EXPECT_EQ(w.lsvMails->topLevelItemCount(), 0);
-    WaitFor([] { return false; }, 300);
+    // Once the server has seen the session end, it has done all it will.
+    EXPECT_TRUE(WaitFor([&] { return server.sessionsEnded() == 1; }));
     EXPECT_TRUE(server.deleted().isEmpty());
     EXPECT_EQ(server.ids(), (QStringList{"a1", "b2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mail, ImportPopFailures,
-    ::testing::Values(FailedCheckCase{"RefusedLogon", "refuse-logon", false, "-ERR [AUTH] Logon refused by the test server"},
-                      FailedCheckCase{"CutOffInRetr", "drop-in-retr", false, "The server closed the connection"},
-                      FailedCheckCase{"SilentServer", "silent-after-logon", false, "The server did not answer in time"},
-                      FailedCheckCase{"UnwritableInbox", "normal", true, "Message 1 could not be stored: "}),
+    ::testing::Values(
+        FailedCheckCase{"RefusedLogon", "refuse-logon", false, "-ERR [AUTH] Logon refused by the test server", false},
+        FailedCheckCase{"CutOffInRetr", "drop-in-retr", false, "The server closed the connection", false},
+        FailedCheckCase{"SilentServer", "silent-after-logon", false, "The server did not answer in time", true},
+        FailedCheckCase{"UnwritableInbox", "normal", true, "Message 1 could not be stored: ", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImportPopTest, CancelStopsTheCheck)
@@ -408,14 +416,15 @@ TEST(MailListDate, ReadsTheHeaderAsTheSenderWroteIt)
 struct HostileCase {
     const char* name;
     const char* mode;
-    const char* status;   // a part of the status text
-    bool listSent;        // a LIST may have gone out
+    const char* status;      // a part of the status text
+    bool listSent;           // a LIST may have gone out
+    bool timesOut = false;   // the case is the client's timeout
 };
 class HostilePop3 : public ImportPopTest, public ::testing::WithParamInterface<HostileCase> {};
 
-// Each ends the check in a few seconds with a status text naming the
-// failure; the store and the list stay as they were, and the window is
-// ready for the next check.
+// Each ends the check with a status text naming the failure (a trickle in
+// a few seconds); the store and the list stay as they were, and the window
+// is ready for the next check.
 TEST_P(HostilePop3, EndsTheCheckWithTheStoreAsItWas)
 {
     const HostileCase& c = GetParam();
@@ -423,8 +432,9 @@ TEST_P(HostilePop3, EndsTheCheckWithTheStoreAsItWas)
     ASSERT_TRUE(server.ready);
     UseServer(server);
     frmImportPOP& w = Open();
-    // One answer may take 2 s, a message 2 s and a second a megabyte.
-    w.Pop3().SetTimeouts(2, 2, 1 << 20);
+    // A trickle: one answer may take 2 s, a message 2 s and a second a megabyte.
+    if (c.timesOut)
+        w.Pop3().SetTimeouts(2, 2, 1 << 20);
     ASSERT_TRUE(w.Store().Add("kept", SimpleMail("kept")));
     w.loadMails();
     const QByteArray before = FileBytes(w.Store().MessageFile("kept"));
@@ -461,8 +471,8 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"SizeBeyond32Bits", "size:99999999999", "size of \"99999999999\"", true},
         HostileCase{"GarbageForTheCount", "garbage-stat", "", false},
         HostileCase{"CutAtTheCount", "cut-at-stat", "", false},
-        HostileCase{"TrickledCount", "trickle-stat", "did not answer in time", false},
-        HostileCase{"TrickledMessage", "trickle-retr", "did not answer in time", true}),
+        HostileCase{"TrickledCount", "trickle-stat", "did not answer in time", false, true},
+        HostileCase{"TrickledMessage", "trickle-retr", "did not answer in time", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A message larger than the largest size allowed is left on the server and
@@ -601,7 +611,7 @@ TEST_F(ImportPopTest, AMessageGrowingBeyondTheLargestSizeIsCutOff)
     ASSERT_TRUE(server.ready);
     UseServer(server);
     platform::Pop3Client client;
-    client.SetTimeouts(3, 3);
+    client.SetTimeouts(kServerRoomSeconds, kServerRoomSeconds);
     client.SetLargestMessage(64);
     QString error;
     bool retrieved = false;
@@ -704,7 +714,8 @@ TEST_F(ImportPopTest, EachPictureIsPlacedOnce)
 
 // A delete that meets the write of a read mark (its bytes on the disk, its
 // file about to be replaced) drops the write instead of waiting for it: the
-// message never comes back, and the write leaves no work file.
+// message never comes back, and the write leaves no work file. The write is
+// held until the Delete has returned, then goes on to its replacement.
 TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessageBack)
 {
     frmImportPOP& w = Open();
@@ -715,8 +726,8 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     ASSERT_TRUE(w.Store().Add("small", Fixture("multipart.eml")));
     w.loadMails();
     const QString file = w.Store().MessageFile("big");
-    // The write of the mark is held open until the delete has begun, so
-    // the delete meets it.
+    // The write of the mark is held, its bytes on the disk, until the
+    // Delete has returned, so the delete meets it.
     std::atomic<bool> writing{false}, release{false};
     w.Store().SetWriteHookForTests([&](const QString&) {
         writing = true;
@@ -726,13 +737,9 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
     ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
-    std::thread releaser([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        release = true;
-    });
     w.cmdDelete->click();
+    release = true;
     EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
-    releaser.join();
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
     w.Store().SetWriteHookForTests({});
@@ -774,21 +781,18 @@ TEST_F(ImportPopTest, ARetrievedMessageIsStoredAwayFromTheWindow)
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
-    // The write is held for more than twice the frozen-loop bound.
-    std::thread releaser([&] {
-        for (int i = 0; i < 30000 && !writing; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs + 500));
-        release = true;
-    });
     TransferWatch watch;
     w.cmdCheck->click();
-    EXPECT_TRUE(WaitFor([&] { return release.load(); }, 40000));
+    EXPECT_TRUE(WaitFor([&] { return writing.load(); }, 4 * kServerRoomMs));
+    // The write is held for more than twice the frozen-loop bound while the
+    // window handles its events; meanwhile the message is neither in the
+    // store nor deleted on the server.
+    WaitFor([] { return false; }, 2 * kFrozenLoopMs + 500);
     EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
     EXPECT_FALSE(w.Store().Contains("a1"));
-    EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 30000));
+    release = true;
+    EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 4 * kServerRoomMs));
     watch.finish();
-    releaser.join();
     w.Store().SetWriteHookForTests({});
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(w.StatusText(), "Completed");

@@ -2,6 +2,7 @@
 #include "MailServers.h"
 
 #include "mail/MailSending.h"
+#include "support/WaitFor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -195,7 +196,12 @@ TEST_P(SendFailure, IsShownAndNothingIsDelivered)
     case FailureCase::UnreadableAttachment: UseServer(server); break;
     }
     auto w = Composer();
-    w->Sender().Smtp().SetTimeouts(3, 2);
+    // A silent server is the case of the client's timeout; every other one
+    // gets the room of a loaded machine.
+    if (c.server.mode == QLatin1String("silent"))
+        w->Sender().Smtp().SetTimeouts(3, 2);
+    else
+        w->Sender().Smtp().SetTimeouts(kServerRoomSeconds, kServerRoomSeconds);
     Find(w.get(), "textTo")->setText(QStringLiteral("member@example.com"));
     Find(w.get(), "textSubject")->setText(QStringLiteral("Week 1"));
     if (c.account == FailureCase::UnreadableAttachment)
@@ -312,13 +318,14 @@ TEST_F(MailTest, ClosingTheWindowDuringASendEndsTheWait)
     ASSERT_TRUE(server.ready);
     UseServer(server);
     QPointer<frmMime> w = OpenMailComposer(state, nullptr);
-    w->Sender().Smtp().SetTimeouts(30, 30);
+    // A send that waited on would wait beyond the room the test gives it.
+    w->Sender().Smtp().SetTimeouts(kBeyondRoomSeconds, kBeyondRoomSeconds);
     w->textTo->setText(QStringLiteral("member@example.com"));
     QTimer::singleShot(300, w.data(), [w] { w->close(); });
     QElapsedTimer clock;
     clock.start();
     w->Send();
-    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_LT(clock.elapsed(), kServerRoomMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(Boxes().isEmpty());
@@ -395,7 +402,7 @@ TEST_F(MailTest, ATricklingServerCannotHoldTheSend)
     QElapsedTimer clock;
     clock.start();
     w->Send();
-    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_LT(clock.elapsed(), kServerRoomMs);   // the trickle goes on for ever
     const QString status = StatusText(w.get());
     EXPECT_TRUE(status.contains("did not answer in time")) << status.toStdString();
     EXPECT_TRUE(Find<QPushButton>(w.get(), "btnSend")->isEnabled());

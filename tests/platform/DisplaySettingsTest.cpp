@@ -1,17 +1,17 @@
 #include "platform/DisplaySettings.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace display_settings_test_unit {
 
 namespace {
 
-// A folder of fake tools: each records the arguments it was started with.
+// A folder of fake tools: each records the arguments it was started with, one
+// a line, in a file that appears whole (written beside it, then renamed).
 struct FakeTools {
     QTemporaryDir dir;
     QString bin() const { return dir.filePath("bin"); }
@@ -21,7 +21,9 @@ struct FakeTools {
         QDir().mkpath(bin());
         QFile f(bin() + "/" + tool);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(log(tool)).toUtf8());
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part' && /bin/mv '%1.part' '%1'\n")
+                    .arg(log(tool))
+                    .toUtf8());
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     }
@@ -99,11 +101,7 @@ TEST(DisplaySettingsStart, StartsTheToolWithItsArgumentsAndNoShell)
     // Shell syntax in the setting is passed as plain arguments.
     const QString configured = QStringLiteral("%1/mytool \"a;b\" $(touch x)").arg(tools.bin());
     ASSERT_TRUE(platform::StartDisplaySettings(configured, tools.env(QString())));
-    QElapsedTimer t;
-    t.start();
-    while (!QFile::exists(tools.log("mytool")) && t.elapsed() < 10000)
-        QThread::msleep(20);
-    QThread::msleep(100);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(tools.log("mytool")); }));
     QFile f(tools.log("mytool"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QString("a;b\n$(touch\nx)\n"));

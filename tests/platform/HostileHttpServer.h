@@ -153,15 +153,18 @@ private:
 };
 
 // Every failing behaviour, with a part of the reason a fetch of "picks.txt"
-// reports for it (the oversize cases assume a limit of 4,096 bytes).
+// reports for it (the oversize cases assume a limit of 4,096 bytes), and
+// whether that failure is the fetch's timeout: a test gives such a fetch a
+// short one, any other the room of a loaded machine.
 struct HostileBehaviour {
     const char* mode;
     const char* reason;
+    bool timesOut = false;
 };
 
 inline const HostileBehaviour kHostileBehaviours[] = {
-    {"stall", "timed out"},
-    {"trickle", "timed out"},
+    {"stall", "timed out", true},
+    {"trickle", "timed out", true},
     {"cut-nolength", "picks.txt was cut off inside its last line"},
     {"cut-length", "bytes remaining"},
     {"500", "500"},

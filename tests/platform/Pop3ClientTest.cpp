@@ -2,6 +2,7 @@
 // whole mail check in order, deletions taking effect at the close only, and
 // every way a server can fail ending in one OnError.
 #include "platform/Pop3Client.h"
+#include "platform/ServerWork.h"
 #include "platform/SmtpClient.h"
 #include "mail/MailServers.h"
 #include "platform/TransferWatch.h"
@@ -149,6 +150,7 @@ struct Pop3FailureCase {
     const char* name;
     const char* mode;
     const char* expectedInError;   // part of the description
+    bool timesOut;                 // the case is the client's timeout (2 s); the others get room
 };
 
 class Pop3Failures : public ::testing::TestWithParam<Pop3FailureCase> {};
@@ -161,28 +163,34 @@ TEST_P(Pop3Failures, EndInOneErrorAndDeleteNothing)
     server.put("a1", SimpleMail("one", QByteArray(20000, 'x') + "\r\n"));
     Recorder r;
     r.client.SetServerPort(server.port);
-    r.client.SetTimeouts(2, 2);
+    if (c.timesOut)
+        r.client.SetTimeouts(2, 2);
+    else
+        r.client.SetTimeouts(kServerRoomSeconds, kServerRoomSeconds);
     r.client.Connect("127.0.0.1", "user", "secret");
     r.client.GetTotalOfMails();
     r.client.Retrieve(1);
     r.client.Delete(1);
     r.client.Close();
-    ASSERT_TRUE(WaitFor([&] { return r.ended; }, 30000)) << r.events.join(" | ").toStdString();
+    ASSERT_TRUE(WaitFor([&] { return r.ended; })) << r.events.join(" | ").toStdString();
     ASSERT_FALSE(r.events.isEmpty());
     EXPECT_TRUE(r.events.last().startsWith("error ")) << r.events.join(" | ").toStdString();
     EXPECT_TRUE(r.events.last().contains(QString::fromLatin1(c.expectedInError))) << r.events.last().toStdString();
     EXPECT_EQ(r.events.filter("error").size(), 1);
     EXPECT_FALSE(r.events.contains("retrieved 1"));
+    // Once the server has seen the session end, it has done all it will.
+    EXPECT_TRUE(WaitFor([&] { return server.sessionsEnded() == 1; }));
     EXPECT_TRUE(server.deleted().isEmpty());
     EXPECT_EQ(server.ids(), QStringList{"a1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, Pop3Failures,
-    ::testing::Values(Pop3FailureCase{"RefusedLogon", "refuse-logon", "-ERR [AUTH] Logon refused by the test server"},
-                      Pop3FailureCase{"DroppedInRetr", "drop-in-retr", ""},
-                      Pop3FailureCase{"SilentServer", "silent", "did not answer in time"},
-                      Pop3FailureCase{"SilentAfterLogon", "silent-after-logon", "did not answer in time"}),
+    ::testing::Values(
+        Pop3FailureCase{"RefusedLogon", "refuse-logon", "-ERR [AUTH] Logon refused by the test server", false},
+        Pop3FailureCase{"DroppedInRetr", "drop-in-retr", "", false},
+        Pop3FailureCase{"SilentServer", "silent", "did not answer in time", true},
+        Pop3FailureCase{"SilentAfterLogon", "silent-after-logon", "did not answer in time", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Pop3Client, CancelEndsTheWorkWithoutAnotherEvent)
@@ -191,13 +199,17 @@ TEST(Pop3Client, CancelEndsTheWorkWithoutAnotherEvent)
     ASSERT_TRUE(server.ready);
     Recorder r;
     r.client.SetServerPort(server.port);
+    // A Cancel that waited would wait beyond the room the test gives it.
+    r.client.SetTimeouts(kBeyondRoomSeconds, kBeyondRoomSeconds);
     r.client.Connect("127.0.0.1", "user", "secret");
     QElapsedTimer t;
     t.start();
     r.client.Cancel();
-    EXPECT_LT(t.elapsed(), 10000);
+    EXPECT_LT(t.elapsed(), kServerRoomMs);
     EXPECT_FALSE(r.client.Busy());
-    WaitFor([] { return false; }, 300);
+    // Once the worker has ended, whatever it sent is delivered: nothing.
+    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+    QCoreApplication::processEvents();
     EXPECT_TRUE(r.events.isEmpty());
 }
 
@@ -241,46 +253,49 @@ INSTANTIATE_TEST_SUITE_P(Servers, LargeMessage, ::testing::Values("big", "big-ly
                          });
 
 // Cancel does not wait for the worker: here it is held by a server that never
-// answers QUIT (30 s allowed for the answer). The client may go right after,
-// and a client destroyed in the middle of a message is not written to after.
+// answers QUIT (more time allowed for the answer than the test waits). The
+// client may go right after, and a client destroyed in the middle of a
+// message is not written to after.
 TEST(Pop3Client, CancelReturnsAtOnceWhileTheServerStalls)
 {
     HostileServer server("stall-quit");
     ASSERT_TRUE(server.ready);
     auto r = std::make_unique<Recorder>();
     r->client.SetServerPort(server.port);
-    r->client.SetTimeouts(30, 30);
+    r->client.SetTimeouts(kBeyondRoomSeconds, kBeyondRoomSeconds);
     r->client.Connect("127.0.0.1", "user", "secret");
     r->client.Close();
-    ASSERT_TRUE(WaitFor([&] { return server.commands().contains("QUIT"); }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return server.commands().contains("QUIT"); }));
     QElapsedTimer t;
     t.start();
     r->client.Cancel();
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_LT(t.elapsed(), kServerRoomMs);
     EXPECT_FALSE(r->client.Busy());
     r.reset();
-    WaitFor([] { return false; }, 300);
+    ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
 
     // Destroyed while a message trickles in: the worker goes on alone, and
     // nothing it would report (its failure once the answer's time is out,
     // within a second or two) reaches the place where the client was. The
     // connections of a client end with it, so the calls are counted as they
-    // are handed out, before any object sees them.
+    // are handed out, before any object sees them, until the worker has
+    // ended and what it sent has been handed out.
     HostileServer trickle("trickle-retr");
     ASSERT_TRUE(trickle.ready);
     auto client = std::make_unique<Pop3Client>();
     client->SetServerPort(trickle.port);
-    client->SetTimeouts(30, 1);
+    client->SetTimeouts(kServerRoomSeconds, 1);
     int events = 0;
     QObject::connect(client.get(), &Pop3Client::OnRetrieve, [&] { ++events; });
     client->Connect("127.0.0.1", "user", "secret");
     client->Retrieve(1);
-    ASSERT_TRUE(WaitFor([&] { return events == 1; }, 60000));
+    ASSERT_TRUE(WaitFor([&] { return events == 1; }));
     CallsDeliveredTo late(client.get());
     t.restart();
     client.reset();
-    EXPECT_LT(t.elapsed(), 5000);
-    WaitFor([] { return false; }, 4000);
+    EXPECT_LT(t.elapsed(), kServerRoomMs);
+    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+    QCoreApplication::processEvents();
     EXPECT_EQ(late.count, 0);
 }
 
@@ -294,14 +309,15 @@ TEST_P(GarbageAnswer, IsReportedAtOnceWithItsText)
     ASSERT_TRUE(server.ready);
     Recorder r;
     r.client.SetServerPort(server.port);
-    r.client.SetTimeouts(30, 30);
+    // The answer's time is beyond the room the test gives the report.
+    r.client.SetTimeouts(kBeyondRoomSeconds, kBeyondRoomSeconds);
     QElapsedTimer t;
     t.start();
     r.client.Connect("127.0.0.1", "user", "secret");
     r.client.GetTotalOfMails();
     r.client.Close();
-    ASSERT_TRUE(WaitFor([&] { return r.ended; }, 60000));
-    EXPECT_LT(t.elapsed(), 10000);
+    ASSERT_TRUE(WaitFor([&] { return r.ended; }));
+    EXPECT_LT(t.elapsed(), kServerRoomMs);
     ASSERT_FALSE(r.events.isEmpty());
     EXPECT_EQ(r.events.last(), "error The server 127.0.0.1 sent an answer that was not expected: \"garbage [2J"
                                    + QString(49, 'y') + "\".");

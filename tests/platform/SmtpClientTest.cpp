@@ -12,8 +12,9 @@
 
 namespace smtp_client_test_unit {
 
-// A greeting that is no SMTP answer ends the send as soon as it comes (30 s
-// are allowed for an answer) and the report says what the server sent.
+// A greeting that is no SMTP answer ends the send as soon as it comes (more
+// time is allowed for an answer than the test waits for the report) and the
+// report says what the server sent.
 TEST(SmtpClient, AGarbageGreetingIsReportedAtOnceWithItsText)
 {
     HostileServer server("smtp-garbage");
@@ -21,7 +22,7 @@ TEST(SmtpClient, AGarbageGreetingIsReportedAtOnceWithItsText)
     platform::SmtpClient client;
     client.SetServerAddress("127.0.0.1");
     client.SetServerPort(server.port);
-    client.SetTimeouts(30, 30);
+    client.SetTimeouts(kBeyondRoomSeconds, kBeyondRoomSeconds);
     client.SetFrom("Pool Admin", "admin@example.com");
     client.AddRecipient("member@example.com", 0);
     client.SetSubject("Week 3");
@@ -33,8 +34,8 @@ TEST(SmtpClient, AGarbageGreetingIsReportedAtOnceWithItsText)
     QElapsedTimer t;
     t.start();
     client.Send();
-    ASSERT_TRUE(WaitFor([&] { return !errors.isEmpty() || closed; }, 60000));
-    EXPECT_LT(t.elapsed(), 10000);
+    ASSERT_TRUE(WaitFor([&] { return !errors.isEmpty() || closed; }));
+    EXPECT_LT(t.elapsed(), kServerRoomMs);
     EXPECT_FALSE(closed);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0], "The server 127.0.0.1 sent an answer that was not expected: \"garbage [2J" + QString(49, 'y')

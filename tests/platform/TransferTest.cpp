@@ -10,6 +10,7 @@
 #include "support/LocalFtpServer.h"
 #include "support/NeverAnsweringLookup.h"
 #include "support/ProgramExit.h"
+#include "support/WaitFor.h"
 
 #include <QTemporaryDir>
 #include <thread>
@@ -45,8 +46,8 @@ protected:
         DownloadRequest r;
         r.url = host.url("picks.txt");
         r.what = "picks.txt";
-        r.connectTimeoutSeconds = 2;
-        r.totalTimeoutSeconds = 2;
+        r.connectTimeoutSeconds = kServerRoomSeconds;
+        r.totalTimeoutSeconds = kServerRoomSeconds;
         r.wholeLines = true;
         return r;
     }
@@ -61,7 +62,7 @@ TEST_F(HostileDownload, AWholeFileArrivesAndReplacesTheOldOne)
     const QString dest = out.filePath("picks.txt");
     ASSERT_TRUE(PutFileBytes(dest, "old\r\n"));
     QWidget window;
-    const NetResult r = DownloadUrlToFile(host.url("picks.txt"), dest, 2, 5, &window);
+    const NetResult r = DownloadUrlToFile(host.url("picks.txt"), dest, kServerRoomSeconds, kServerRoomSeconds, &window);
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(FileBytes(dest), "\"A\",\"new\"\r\n");
 }
@@ -71,9 +72,12 @@ TEST_P(EveryHostileHost, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheO
     const QString dest = out.filePath("picks.txt");
     ASSERT_TRUE(PutFileBytes(dest, "old\r\n"));
     host.behave(GetParam().mode);
+    DownloadRequest fetch = request();
+    if (GetParam().timesOut)
+        fetch.connectTimeoutSeconds = fetch.totalTimeoutSeconds = 2;
     QWidget window;
     TransferWatch watch;
-    const NetResult r = SaveDownload(Download(request(), &window), dest);
+    const NetResult r = SaveDownload(Download(fetch, &window), dest);
     watch.finish();
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.cancelled);
@@ -90,7 +94,7 @@ TEST_P(EveryHostileHost, CancelEndsItAtOnceAndChangesNothing)
     host.behave(GetParam().mode);
     host.hold();   // even a quick failure is still on its way when Cancel comes
     DownloadRequest slow = request();
-    slow.totalTimeoutSeconds = 60;
+    slow.connectTimeoutSeconds = slow.totalTimeoutSeconds = kBeyondRoomSeconds;
     QWidget window;
     TransferWatch watch(true);
     const NetResult r = SaveDownload(Download(slow, &window), dest);
@@ -103,7 +107,7 @@ TEST_P(EveryHostileHost, CancelEndsItAtOnceAndChangesNothing)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.isEmpty());
     // Back well before any timeout could have ended it.
-    EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, 5000);
+    EXPECT_LT(watch.elapsedMs() - watch.cancelledAtMs, kServerRoomMs);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(FileBytes(dest), "old\r\n");
     EXPECT_EQ(TransferWatch::Dialog(), nullptr);
@@ -322,7 +326,7 @@ TEST_P(SilentDownloadPeer, EndsWithinTheFrozenLoopBound)
         }
         EXPECT_LT(watch.elapsedMs() - qMax<qint64>(watch.cancelledAtMs, 0), kFrozenLoopMs);
     } else {
-        EXPECT_LT(watch.elapsedMs(), 5000);   // not the log-off's answer time (120 s)
+        EXPECT_LT(watch.elapsedMs(), kServerRoomMs);   // not the log-off's answer time (120 s)
     }
     if (c.peer == DownloadPeer::LookupNeverAnswers)
         EXPECT_GT(NeverAnsweringLookupsWaiting(), 0);   // still silent

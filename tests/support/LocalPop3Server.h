@@ -2,9 +2,10 @@
 // A POP3 server on 127.0.0.1 for the mail tests (tests/support/pop3_server.py
 // on the system's python3): it serves the .eml files of its folder as the
 // mailbox of "user" with the password "secret", removes the messages deleted
-// in a session at its QUIT (logging their ids to "deleted.log"), can speak
-// TLS from the first byte with the test certificate, and can refuse the
-// logon, drop the connection in the middle of a RETR or stop answering.
+// in a session at its QUIT (logging their ids to "deleted.log"), notes the
+// end of every session, can speak TLS from the first byte with the test
+// certificate, and can refuse the logon, drop the connection in the middle
+// of a RETR or stop answering.
 #include "support/LocalSmtpServer.h"   // TestCertificate
 
 #include <QDir>
@@ -54,6 +55,15 @@ public:
         if (!f.open(QIODevice::ReadOnly))
             return {};
         return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The sessions that have ended (the client gone, or QUIT answered): a
+    // session counted here has done all it will to the mailbox.
+    int sessionsEnded() const
+    {
+        QFile f(folder.filePath(QStringLiteral("sessions.log")));
+        if (!f.open(QIODevice::ReadOnly))
+            return 0;
+        return int(f.readAll().count('\n'));
     }
     // The commands received, in order (PASS without its argument).
     QStringList commands() const
