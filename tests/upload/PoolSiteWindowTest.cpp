@@ -52,6 +52,9 @@ namespace {
 
 constexpr const char* kUser = "pooladmin";
 constexpr const char* kPassword = "Sup3r-Secret";
+// How long a test waits on its server or the client's worker: room for a
+// loaded machine, where what takes a moment on an idle one takes seconds.
+constexpr int kServerRoomMs = 30000;
 
 class PoolSiteWindow : public ::testing::Test {
 protected:
@@ -61,6 +64,10 @@ protected:
     std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
+    // The client's answer times (connect, a server that stops answering):
+    // generous, since a busy machine may be slow to answer; a test of those
+    // waits themselves sets a short one before open().
+    int answerSeconds = 30;
     platform::TransferSettings savedTransfers = platform::Transfers();   // tests lower the limits
 
     PoolSiteWindow()
@@ -98,10 +105,7 @@ protected:
         }
         SaveFtpAccount({host, kUser, password, active});
         w = std::make_unique<frmPoolSite>(s, nullptr, client);
-        // Short limits only where the server is staged to stall; elsewhere
-        // generous ones, since a busy machine may be slow to answer.
-        const bool stalls = serverOptions.contains("--stall") || serverOptions.contains("--stall-data");
-        w->Client()->setTimeouts(stalls ? 2 : 30, stalls ? 2 : 30);
+        w->Client()->setTimeouts(answerSeconds, answerSeconds);
         // Noted while the test holds the window: a window handed over to be
         // deleted on closing (the exit child's) is no longer looked at.
         const auto note = [this] {
@@ -150,7 +154,8 @@ protected:
     void connectToServer()
     {
         button("cmdConnect")->click();
-        ASSERT_TRUE(WaitFor([&] { return status() == "Connected!" && idle(); })) << status().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return status() == "Connected!" && idle(); },
+                            kServerRoomMs)) << status().toStdString();
     }
     QStringList debugLines(const QString& prefix) const
     {
@@ -189,11 +194,11 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     emit serverList()->itemClicked(serverItem("images"));
     EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "images");
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status() == "The current directory is images" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "The current directory is images" && idle(); }, kServerRoomMs));
     EXPECT_EQ(serverNames(), QStringList{"logo.gif"});
     serverList()->setCurrentRow(0);
     find<QAction>("mnuGoUp")->trigger();
-    ASSERT_TRUE(WaitFor([&] { return status() == "Done!" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "Done!" && idle(); }, kServerRoomMs));
     EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "");
     EXPECT_EQ(serverNames(), (QStringList{"images", "remote.htm"}));
 
@@ -203,7 +208,8 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     button("cmdUploadAscii")->click();
     EXPECT_TRUE(button("cmdStop")->isEnabled());
     EXPECT_FALSE(button("cmdDisconnect")->isEnabled());
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("c.js"); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("c.js"); },
+                        kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(w->UploadFiles(), (QStringList{"a.htm", "b.htm", "c.js"}));
     EXPECT_EQ(debugLines("> STOR "), (QStringList{"a.htm.part", "b.htm.part", "c.js.part"}));
     EXPECT_EQ(debugLines("> NLST").size(), listingsBefore + 1);
@@ -215,18 +221,19 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     // A picture in binary, byte for byte.
     select("lstGraphic", {"pic.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("pic.gif"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("pic.gif"); }, kServerRoomMs));
     EXPECT_EQ(readFile(root.filePath("pic.gif")), picture);
 
     // A double-click downloads into the web folder, replacing the local page.
     emit serverList()->itemDoubleClicked(serverItem("remote.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); }, kServerRoomMs));
     EXPECT_EQ(readFile(s.WebPagesPath + "remote.htm"), QByteArray("server copy\n"));
 
     // Delete from the right-button menu; the list follows.
     serverList()->setCurrentItem(serverItem("remote.htm"));
     find<QAction>("mnuDelete")->trigger();
-    ASSERT_TRUE(WaitFor([&] { return idle() && !serverNames().contains("remote.htm") && serverList()->count() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && !serverNames().contains("remote.htm") && serverList()->count() > 0; },
+                        kServerRoomMs));
     EXPECT_FALSE(QFile::exists(root.filePath("remote.htm")));
 
     const QString debug = find<QPlainTextEdit>("txtDebug")->toPlainText();
@@ -235,7 +242,7 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     EXPECT_FALSE(statuses.join('\n').contains(kPassword));
 
     button("cmdDisconnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }, kServerRoomMs));
     EXPECT_EQ(serverList()->count(), 0);
     EXPECT_TRUE(find<QPlainTextEdit>("txtDebug")->toPlainText().isEmpty());
     for (const char* off : {"cmdDisconnect", "cmdChangeDir", "cmdUploadAscii", "cmdUploadBinary", "cmdStop"})
@@ -252,6 +259,7 @@ struct ConnectFailure {
     QStringList serverOptions;
     bool refusedPort;
     const char* password;
+    int answerSeconds;   // short only where the row waits the connect's limit out
 };
 
 class PoolSiteConnectFailure : public PoolSiteWindow, public ::testing::WithParamInterface<ConnectFailure> {};
@@ -267,9 +275,10 @@ TEST_P(PoolSiteConnectFailure, EndsWithTheErrorAndConnectUsableAgain)
         host = probe->host();
         probe.reset();   // the server ends; its port refuses connections
     }
+    answerSeconds = GetParam().answerSeconds;
     open(GetParam().serverOptions, false, nullptr, host, GetParam().password);
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return button("cmdConnect")->isEnabled(); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return button("cmdConnect")->isEnabled(); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().startsWith("Async Error (")) << status().toStdString();
     EXPECT_FALSE(status().contains(kPassword));
     EXPECT_FALSE(status().contains(GetParam().password));
@@ -281,9 +290,9 @@ TEST_P(PoolSiteConnectFailure, EndsWithTheErrorAndConnectUsableAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PoolSiteConnectFailure,
-    ::testing::Values(ConnectFailure{"WrongPassword", {}, false, "not-the-password"},
-                      ConnectFailure{"RefusedPort", {}, true, kPassword},
-                      ConnectFailure{"StalledServer", {"--stall"}, false, kPassword}),
+    ::testing::Values(ConnectFailure{"WrongPassword", {}, false, "not-the-password", 30},
+                      ConnectFailure{"RefusedPort", {}, true, kPassword, 30},
+                      ConnectFailure{"StalledServer", {"--stall"}, false, kPassword, 2}),
     [](const ::testing::TestParamInfo<ConnectFailure>& i) { return std::string(i.param.label); });
 
 TEST_F(PoolSiteWindow, HostBoxShowsAWholeHostName)
@@ -310,8 +319,8 @@ TEST_F(PoolSiteWindow, UploadCutOffHalfwayLeavesNoFileOfThatName)
     connectToServer();
     select("lstGraphic", {"big.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
-    EXPECT_TRUE(WaitFor([&] { return !w->Client()->busy(); }));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !w->Client()->busy(); }, kServerRoomMs));
     EXPECT_TRUE(button("cmdUploadBinary")->isEnabled());
     EXPECT_TRUE(button("cmdDisconnect")->isEnabled());
     EXPECT_FALSE(button("cmdStop")->isEnabled());
@@ -325,10 +334,10 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
     open({"--drop-after", "2000"});
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
     EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{"standings.htm"});
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
@@ -340,15 +349,15 @@ TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
     open();
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") standings.htm is larger than 1,000 bytes, the largest page the site manager moves."))
         << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 
     platform::Transfers().listingEntries = 1;
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") The listing of / has more than 1 entries, the most the site manager shows."))
         << status().toStdString();
 }
@@ -356,12 +365,13 @@ TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
 TEST_F(PoolSiteWindow, StalledDownloadEndsWithAnError)
 {
     remote("slow.htm", "never sent");
+    answerSeconds = 2;   // the limit this test waits out
     open({"--stall-data"});
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("slow.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_FALSE(QFile::exists(s.WebPagesPath + "slow.htm"));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
@@ -371,9 +381,9 @@ TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
     connectToServer();
     select("lstGraphic", {"slow.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending slow.gif: Bytes Transferred: "); }));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending slow.gif: Bytes Transferred: "); }, kServerRoomMs));
     button("cmdStop")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(statuses.contains("File transfer cancelled."));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
@@ -427,7 +437,7 @@ protected:
             open({}, false, nullptr, kNeverAnsweringHost);
             w->show();
             button("cmdConnect")->click();
-            ASSERT_TRUE(WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }));
+            ASSERT_TRUE(WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }, kServerRoomMs));
             return;
         }
         open(serverOptions(), false, nullptr, host);
@@ -438,8 +448,9 @@ protected:
         select("lstGraphic", {"big.gif"});
         button("cmdUploadBinary")->click();
         const qint64 stored = peer == SilentPeer::UploadStalled ? kStalledBytes : kUnconfirmedBytes;
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo(serverFile("big.gif.part")).size() >= stored; }));
-        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); }));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(serverFile("big.gif.part")).size() >= stored; }, kServerRoomMs));
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); },
+                            kServerRoomMs));
         WaitFor([] { return false; }, 300);   // the client waits on the server now
     }
 };
@@ -654,13 +665,14 @@ protected:
             const qint64 stored = qMin<qint64>(kStalledBytes, QFileInfo(webFolder() + page()).size());
             const QString part = QDir(serverFolder()).filePath(page() + ".part");
             ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, 30000));
-            ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); }));
+            ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); },
+                                kServerRoomMs));
             WaitFor([] { return false; }, 300);   // the client waits on the server now
             return;
         }
         emit serverList()->itemDoubleClicked(serverItem(page()));
         if (moment() == Moment::Transfer) {
-            ASSERT_TRUE(WaitFor([&] { return !debugLines("< 150").isEmpty(); }));
+            ASSERT_TRUE(WaitFor([&] { return !debugLines("< 150").isEmpty(); }, kServerRoomMs));
             WaitFor([] { return false; }, 300);   // the client waits on the server now
             return;
         }
@@ -679,7 +691,7 @@ protected:
     {
         if (direction() != Direction::Download)
             return;
-        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
         const QString local = webFolder() + page();
         EXPECT_TRUE(readFile(local) == kOldPage || SameBytes(local, serverPage()))
             << "a local page of " << QFileInfo(local).size() << " bytes";
@@ -735,7 +747,7 @@ TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
             EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
         // The server that stopped in the middle answers no listing.
         if (moment() == Moment::LocalStep)
-            EXPECT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+            EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
     }
     expectWholeOrOld();
 }
@@ -793,7 +805,7 @@ TEST_F(PoolSiteWindow, CloseDuringAStalledPageReadReturnsAtOnce)
     answer.join();
     EXPECT_LT(took, kFrozenLoopMs);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
-    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
 
@@ -811,7 +823,9 @@ TEST_F(PoolSiteWindow, DisconnectFromAServerThatNeverAnswersTheLogOff)
         << status().toStdString();
     const qint64 took = clock.elapsed();
     watch.finish();
-    EXPECT_LT(took, 1000 + kFrozenLoopMs);
+    // A second, with room for a loaded machine; a Disconnect that waited for
+    // the answer would take the client's whole answer time.
+    EXPECT_LT(took, answerSeconds * 1000 / 3);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(serverList()->count(), 0);
 }
@@ -827,11 +841,11 @@ TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
     ASSERT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
     emit serverList()->itemClicked(serverItem("huge"));
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") The listing of huge is larger than 4,096 bytes, the most the site manager shows."))
         << status().toStdString();
     EXPECT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 // ---- A name of 4,000 characters from the server (within the longest a
@@ -854,7 +868,7 @@ TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
     open({"--long-name", "4000"});
     connectToServer();
     w->show();
-    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }, kServerRoomMs));
     QApplication::processEvents();
     const QSize before = w->size();
     auto* line = find<QLabel>("lblStatus");
@@ -864,9 +878,10 @@ TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
         emit serverList()->itemDoubleClicked(serverItem("a\\" + name));
     } else {
         emit serverList()->itemDoubleClicked(serverItem(name));
-        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().left(300).toStdString();
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); },
+                            kServerRoomMs)) << status().left(300).toStdString();
     }
-    ASSERT_TRUE(WaitFor([&] { return idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
     QApplication::processEvents();
     watch.finish();
     const QString shown = status();
@@ -894,11 +909,12 @@ TEST_F(PoolSiteWindow, ALongHostNameIsElidedInTheStatusLine)
     const QString host = QString(5000, 'h');
     open({}, false, nullptr, host);
     w->show();
-    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }, kServerRoomMs));
     QApplication::processEvents();
     const QSize before = w->size();
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); }))
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); },
+                        kServerRoomMs))
         << status().left(300).toStdString();
     QApplication::processEvents();
     const QString shown = status();
@@ -918,13 +934,14 @@ TEST_F(PoolSiteWindow, NamesLongerThanAnyServerHoldsAreLeftOutAndCounted)
     w->show();
     TransferWatch watch;
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Connected!") && idle(); })) << status().left(300).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Connected!") && idle(); },
+                        kServerRoomMs)) << status().left(300).toStdString();
     EXPECT_EQ(status(), "Connected! (1 name longer than 4,096 characters left out)");
     EXPECT_EQ(serverNames(), QStringList{"a.htm"});
     // Listed again: the same word.
     find<QLineEdit>("txtDirectory")->setText("/");
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("The current directory is") && idle(); }))
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("The current directory is") && idle(); }, kServerRoomMs))
         << status().left(300).toStdString();
     EXPECT_EQ(status(), "The current directory is / (1 name longer than 4,096 characters left out)");
     EXPECT_EQ(serverNames(), QStringList{"a.htm"});
@@ -946,13 +963,14 @@ TEST_F(PoolSiteWindow, ADoubleClickedPictureArrivesByteForByte)
     open();
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("logo.gif"));
-    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); },
+                        kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "logo.gif"), picture);
     EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "I");
 
     emit serverList()->itemDoubleClicked(serverItem("page.htm"));
     ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle() &&
-                                     QFile::exists(s.WebPagesPath + "page.htm"); }))
+                                     QFile::exists(s.WebPagesPath + "page.htm"); }, kServerRoomMs))
         << status().toStdString();
     EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "A");
     EXPECT_TRUE(readFile(s.WebPagesPath + "page.htm").startsWith("line one")) << readFile(s.WebPagesPath + "page.htm").toStdString();
@@ -985,11 +1003,11 @@ TEST_F(PoolSiteWindow, BusyClientSendsTheSameFileAgainAfterTheTimer)
     EXPECT_TRUE(w->RetryTimer()->isSingleShot());
     select("lstHTM", {"one.htm", "two.htm", "three.htm"});
     button("cmdUploadAscii")->click();
-    ASSERT_TRUE(WaitFor([&] { return client->refused; }));
-    ASSERT_TRUE(WaitFor([&] { return w->RetryTimer()->isActive(); }));
+    ASSERT_TRUE(WaitFor([&] { return client->refused; }, kServerRoomMs));
+    ASSERT_TRUE(WaitFor([&] { return w->RetryTimer()->isActive(); }, kServerRoomMs));
     // The list is in name order: one, three, two.
     EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm"}));
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("two.htm"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("two.htm"); }, kServerRoomMs));
     EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm", "three.htm", "two.htm"}));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), (QStringList{"one.htm", "three.htm", "two.htm"}));
 }
@@ -1137,10 +1155,10 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     connectToServer();
     button("cmdSelectAllHTM")->click();
     button("cmdUploadAscii")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("rcoaster.txt"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("rcoaster.txt"); }, kServerRoomMs));
     button("cmdSelectAllGraphic")->click();
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("logo.gif"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("logo.gif"); }, kServerRoomMs));
     EXPECT_EQ(serverNames(), (QStringList{"index.htm", "logo.gif", "rcoaster.txt"}));
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
