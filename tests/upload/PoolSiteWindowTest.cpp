@@ -20,25 +20,35 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +65,12 @@ constexpr const char* kPassword = "Sup3r-Secret";
 // How long a test waits on its server or the client's worker: room for a
 // loaded machine, where what takes a moment on an idle one takes seconds.
 constexpr int kServerRoomMs = 30000;
+// How long an exit child may run, from its start (a connect, a transfer of up
+// to 160 MB, the exit) to its end, on a loaded machine.
+constexpr int kExitChildRoomMs = 180000;
+// How long a test waits for a page of 160 MB to come down, on a loaded
+// machine.
+constexpr int kLargePageRoomMs = 120000;
 
 class PoolSiteWindow : public ::testing::Test {
 protected:
@@ -476,7 +492,8 @@ TEST_P(PoolSiteSilentPeer, EndsWithinTheFrozenLoopBound)
             server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
             ASSERT_TRUE(server->ready) << server->failure.toStdString();
         }
-        const ExitTiming exit = TimeProgramExit({{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}});
+        const ExitTiming exit =
+            TimeProgramExit({{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}}, kExitChildRoomMs);
         ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
         ASSERT_TRUE(exit.ended) << exit.output.toStdString();
         EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
@@ -538,16 +555,27 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The local step of a transfer (a page read and made ready before it
 // goes up, a page that came down written to the web folder) and the transfer
 // itself, with a small page and one of 160 MB: Close, Stop and the program's
-// exit each end within the bound of a frozen event loop, the window thread
-// never waits meanwhile, and a download leaves the local page whole or as it
-// was. The local step is reached at once for an upload (its page is read as
-// the request starts) and, for a download, once its work file is in the web
-// folder; the transfer is held by a server that stops in the middle. Uploads
-// send a page in ASCII (its CR LF ends made LF on the way), downloads fetch
-// one in binary (from the independent server at the speed of the disk).
+// exit each end without waiting for either, and a download leaves the local
+// page whole or as it was. Three moments:
+// - the local step as it comes: at once for an upload (its page is read as
+//   the request starts), for a download once its work file is in the web
+//   folder. Each ending comes within the bound of a frozen event loop, and
+//   the window thread never waits meanwhile.
+// - the local step held, as a disk that stops answering holds it: an
+//   upload's read by a pipe in the page's place that the test feeds (the
+//   read waits for the rest of its piece), a download's write by the
+//   client's hook before the page is written. Close returns while the step
+//   is still held; the step, let go afterwards, ends at its next check. A
+//   Stop cancels ("File transfer cancelled.") there. The exit's window goes
+//   while the step is held (the exit itself waits its bounded time for it).
+//   Nothing is sent, and the old local page stays byte for byte.
+// - the transfer, held by a server that stops in the middle.
+// Uploads send a page in ASCII (its CR LF ends made LF on the way),
+// downloads fetch one in binary (from the independent server at the speed of
+// the disk).
 enum class Direction { Upload, Download };
 enum class PageSize { Small, Large };
-enum class Moment { LocalStep, Transfer };
+enum class Moment { LocalStep, HeldLocalStep, Transfer };
 using LocalStepCase = std::tuple<Direction, PageSize, Moment, Ending>;
 
 constexpr qint64 kLargePageBytes = 160LL * 1024 * 1024;
@@ -605,16 +633,195 @@ bool SameBytes(const QString& a, const QString& b)
     return true;
 }
 
+// A local step held until the test lets it go: a download's write, held by
+// the client's hook (writeHook()), or an upload's read of a pipe put in the
+// page's place (pipeInPlaceOf()), which the test feeds with the page's lines.
+class HeldLocalStep {
+public:
+    ~HeldLocalStep()
+    {
+        m_released = true;
+        m_gate->open();
+        endPage();
+    }
+
+    std::function<void(const QString&)> writeHook()
+    {
+        return [gate = m_gate](const QString&) { gate->pass(); };
+    }
+
+    // Puts a pipe in place of the file at path, open both ways, so that
+    // neither end waits for the other to open.
+    bool pipeInPlaceOf(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        QFile::remove(path);
+        if (::mkfifo(name.constData(), 0600) != 0)
+            return false;
+        m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        return m_fd >= 0;
+    }
+    // Puts the next bytes of the page into the pipe, as fast as the read
+    // takes them; false when it takes nothing for kServerRoomMs.
+    bool feed(qint64 bytes)
+    {
+        static const QByteArray lines = PageLines(FtpClient::kLocalPieceBytes / kLineBytes);
+        const bool windowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        QDeadlineTimer quiet(kServerRoomMs);
+        while (bytes > 0) {
+            const qsizetype at = qsizetype(m_fed % lines.size());
+            const qsizetype size = qsizetype(qMin<qint64>(bytes, lines.size() - at));
+            const ssize_t put = ::write(m_fd, lines.constData() + at, size_t(size));
+            if (put > 0) {
+                m_fed += put;
+                bytes -= put;
+                quiet.setRemainingTime(kServerRoomMs);
+                continue;
+            }
+            if (put < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+            if (quiet.hasExpired())
+                return false;
+            pollfd room{m_fd, POLLOUT, 0};
+            ::poll(&room, 1, 20);
+            if (windowThread)
+                QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    // The read took every byte fed (and waits for more), or the write waits
+    // in the hook; and the test has not let it go yet.
+    bool held() const
+    {
+        if (m_released)
+            return false;
+        if (m_fd < 0)
+            return m_gate->waiting();
+        int queued = -1;
+        return m_fed > 0 && ::ioctl(m_fd, FIONREAD, &queued) == 0 && queued == 0;
+    }
+    // Lets the step go on: the hook returns, or the read gets the rest of its
+    // piece (the pipe stays open: the page does not end). Any thread.
+    void release()
+    {
+        if (m_released.exchange(true))
+            return;
+        const qint64 rest = (FtpClient::kLocalPieceBytes - m_fed % FtpClient::kLocalPieceBytes) %
+                            FtpClient::kLocalPieceBytes;
+        if (m_fd >= 0 && rest > 0)
+            feed(rest);
+        m_gate->open();
+    }
+    // The end of the page: the pipe's writing end closes.
+    void endPage()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    class Gate {
+    public:
+        void pass()
+        {
+            std::unique_lock lock(m_mutex);
+            m_waiting = true;
+            m_changed.wait(lock, [this] { return m_open; });
+            m_waiting = false;
+        }
+        void open()
+        {
+            {
+                std::lock_guard lock(m_mutex);
+                m_open = true;
+            }
+            m_changed.notify_all();
+        }
+        bool waiting()
+        {
+            std::lock_guard lock(m_mutex);
+            return m_waiting;
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_changed;
+        bool m_waiting = false;
+        bool m_open = false;
+    };
+    // Shared with the hook, which a worker left alone may call late.
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    int m_fd = -1;
+    std::atomic<qint64> m_fed{0};
+    std::atomic<bool> m_released{false};
+};
+
+// How long a held step waits for the test at most: a Close or an exit that
+// waited for the step returns only once this bound let it go.
+constexpr int kHoldBoundMs = 30000;
+
+// Lets a held step go when told (now()), or on its own after kHoldBoundMs.
+class ReleaseLater {
+public:
+    explicit ReleaseLater(HeldLocalStep& step)
+        : m_thread([this, &step] {
+              std::unique_lock lock(m_mutex);
+              m_told.wait_for(lock, std::chrono::milliseconds(kHoldBoundMs), [this] { return m_now; });
+              lock.unlock();
+              step.release();
+          })
+    {
+    }
+    ~ReleaseLater() { now(); }
+    void now()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_now = true;
+        }
+        m_told.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_told;
+    bool m_now = false;
+    std::thread m_thread;   // last: it starts once the rest is there
+};
+
+// What the exit child says of a held step, for its parent.
+constexpr const char* kGoneWhileHeld = "the window went while its local step was held";
+constexpr const char* kEndedWhenLetGo = "the local step ended once let go";
+
+void Say(const char* line)
+{
+    std::printf("\n%s\n", line);
+    std::fflush(stdout);
+}
+
 class PoolSiteLocalStep : public PoolSiteWindow, public ::testing::WithParamInterface<LocalStepCase> {
 protected:
     static constexpr int kStalledBytes = 65536;
     static constexpr const char* kOldPage = "the old local standings\r\n";
+
+    // A member of the row's own class: it lets its step go before the
+    // window goes, also when a row ends early.
+    HeldLocalStep hold;
 
     Direction direction() const { return std::get<0>(GetParam()); }
     bool large() const { return std::get<1>(GetParam()) == PageSize::Large; }
     Moment moment() const { return std::get<2>(GetParam()); }
     Ending ending() const { return std::get<3>(GetParam()); }
     QString page() const { return direction() == Direction::Upload ? "standings.htm" : "standings.pdf"; }
+    // The bytes of the page an upload reads before its read is held: within
+    // a piece, so that the read waits for the rest of it.
+    qint64 readBeforeHeld() const
+    {
+        return large() ? kLargePageBytes / 2 + FtpClient::kLocalPieceBytes / 2 : PageLines(50).size() / 2;
+    }
 
     // The folders of the row: the parent's, also in the exit child.
     QString serverFolder() const { return IsExitChild() ? qEnvironmentVariable("QB_EXIT_ROOT") : root.path(); }
@@ -624,20 +831,21 @@ protected:
 
     QStringList serverOptions() const
     {
-        if (moment() == Moment::LocalStep)
+        if (moment() != Moment::Transfer)
             return {};   // the independent server: the transfer goes through
         if (direction() == Direction::Upload)
             return {"--stall-upload", QString::number(kStalledBytes)};
         return {"--stall-data"};
     }
     // The page to upload (into the web folder) or to download (onto the
-    // server, the web folder holding an older copy).
+    // server, the web folder holding an older copy). A held upload's page
+    // comes through the pipe; the file is there for the window's list.
     void placePages()
     {
         const QString path = direction() == Direction::Upload ? s.WebPagesPath + page() : root.filePath(page());
         if (direction() == Direction::Download)
             web(page(), kOldPage);
-        if (large())
+        if (large() && !(moment() == Moment::HeldLocalStep && direction() == Direction::Upload))
             ASSERT_TRUE(LinkPage(LargePage(), path));
         else
             writeFile(path, PageLines(50));
@@ -657,6 +865,19 @@ protected:
         open(serverOptions(), false, nullptr, host);
         connectToServer();
         w->show();
+        if (moment() == Moment::HeldLocalStep) {
+            if (direction() == Direction::Upload) {
+                ASSERT_TRUE(hold.pipeInPlaceOf(webFolder() + page()));
+                select("lstHTM", {page()});
+                button("cmdUploadAscii")->click();
+                ASSERT_TRUE(hold.feed(readBeforeHeld())) << "the page was not read";
+            } else {
+                w->Client()->setLocalWriteHookForTests(hold.writeHook());
+                emit serverList()->itemDoubleClicked(serverItem(page()));
+            }
+            ASSERT_TRUE(WaitFor([&] { return hold.held(); }, kLargePageRoomMs)) << status().toStdString();
+            return;
+        }
         if (direction() == Direction::Upload) {
             select("lstHTM", {page()});
             button("cmdUploadAscii")->click();
@@ -664,7 +885,7 @@ protected:
                 return;   // the page is being read now
             const qint64 stored = qMin<qint64>(kStalledBytes, QFileInfo(webFolder() + page()).size());
             const QString part = QDir(serverFolder()).filePath(page() + ".part");
-            ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, 30000));
+            ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, kServerRoomMs));
             ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); },
                                 kServerRoomMs));
             WaitFor([] { return false; }, 300);   // the client waits on the server now
@@ -682,7 +903,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] {
             writing = !workFiles().isEmpty();
             return writing || status() == "File received successfully!";
-        }, 60000)) << status().toStdString();
+        }, kLargePageRoomMs)) << status().toStdString();
         if (large())
             ASSERT_TRUE(writing) << "the download ended before its local step was seen";
     }
@@ -697,16 +918,71 @@ protected:
             << "a local page of " << QFileInfo(local).size() << " bytes";
         EXPECT_EQ(workFiles(), QStringList());
     }
+    // A step stopped where it was held: an upload sent nothing, a download
+    // left the old local page byte for byte and no work file.
+    void expectNothingMoved()
+    {
+        if (direction() == Direction::Upload) {
+            EXPECT_EQ(QDir(serverFolder()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        const QString local = webFolder() + page();
+        EXPECT_TRUE(readFile(local) == kOldPage) << "a local page of " << QFileInfo(local).size() << " bytes";
+        EXPECT_EQ(workFiles(), QStringList());
+    }
+    // Close or Stop at the held step.
+    void endHeld()
+    {
+        if (ending() == Ending::Close) {
+            ReleaseLater release(hold);
+            w->close();
+            w.reset();
+            const bool heldOnReturn = hold.held();
+            release.now();
+            EXPECT_TRUE(heldOnReturn) << "Close waited for the held local step";
+        } else {
+            button("cmdStop")->click();
+            EXPECT_FALSE(button("cmdStop")->isEnabled());
+            hold.release();
+            const bool answered = WaitFor([&] {
+                return statuses.contains("File transfer cancelled.") ||
+                       statuses.contains("File received successfully!") || status().startsWith("Async Error (");
+            }, kServerRoomMs);
+            hold.endPage();
+            EXPECT_TRUE(answered) << "the Stop had no answer once the step was let go: " << status().toStdString();
+            EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
+            EXPECT_FALSE(statuses.contains("File received successfully!")) << statuses.join('\n').toStdString();
+            EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
+        }
+        // Let go, the step ends at its next check, before the page's end.
+        EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs))
+            << "the local step went on once let go";
+        hold.endPage();
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
+        expectNothingMoved();
+    }
 };
 
-TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
+TEST_P(PoolSiteLocalStep, EndsWithoutWaitingForIt)
 {
     if (IsExitChild()) {
         s.WebPagesPath = webFolder();
         ASSERT_NO_FATAL_FAILURE(reach(qEnvironmentVariable("QB_EXIT_HOST")));
+        const QPointer<frmPoolSite> window = w.get();
         w->setAttribute(Qt::WA_DeleteOnClose);
         w.release();
+        if (moment() != Moment::HeldLocalStep) {
+            QuitAsTheProgramDoes();
+            return;
+        }
+        ReleaseLater release(hold);
         QuitAsTheProgramDoes();
+        if (window.isNull() && hold.held())
+            Say(kGoneWhileHeld);
+        release.now();
+        if (WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs))
+            Say(kEndedWhenLetGo);
+        hold.endPage();
         return;
     }
     ASSERT_NO_FATAL_FAILURE(placePages());
@@ -715,14 +991,25 @@ TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
         server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
         ASSERT_TRUE(server->ready) << server->failure.toStdString();
         const ExitTiming exit = TimeProgramExit(
-            {{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}, {"QB_EXIT_WEB", s.WebPagesPath}});
+            {{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}, {"QB_EXIT_WEB", s.WebPagesPath}},
+            kExitChildRoomMs);
         ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
         ASSERT_TRUE(exit.ended) << exit.output.toStdString();
+        if (moment() == Moment::HeldLocalStep) {
+            EXPECT_TRUE(exit.output.contains(kGoneWhileHeld)) << exit.output.toStdString();
+            EXPECT_TRUE(exit.output.contains(kEndedWhenLetGo)) << exit.output.toStdString();
+            expectNothingMoved();
+            return;
+        }
         EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
         expectWholeOrOld();
         return;
     }
     ASSERT_NO_FATAL_FAILURE(reach());
+    if (moment() == Moment::HeldLocalStep) {
+        endHeld();
+        return;
+    }
     TransferWatch watch;
     QElapsedTimer clock;
     clock.start();
@@ -757,7 +1044,9 @@ std::string LocalStepRowName(const ::testing::TestParamInfo<LocalStepCase>& i)
     const auto& [direction, size, moment, ending] = i.param;
     std::string name = direction == Direction::Upload ? "Upload" : "Download";
     name += size == PageSize::Small ? "_SmallPage" : "_160MB";
-    name += moment == Moment::LocalStep ? "_LocalStep" : "_Transfer";
+    name += moment == Moment::LocalStep       ? "_LocalStep"
+            : moment == Moment::HeldLocalStep ? "_LocalStepHeld"
+                                              : "_Transfer";
     name += ending == Ending::Close ? "_Close" : ending == Ending::Stop ? "_Stop" : "_ProgramExit";
     return name;
 }
@@ -765,49 +1054,10 @@ std::string LocalStepRowName(const ::testing::TestParamInfo<LocalStepCase>& i)
 INSTANTIATE_TEST_SUITE_P(Rows, PoolSiteLocalStep,
                          ::testing::Combine(::testing::Values(Direction::Upload, Direction::Download),
                                             ::testing::Values(PageSize::Small, PageSize::Large),
-                                            ::testing::Values(Moment::LocalStep, Moment::Transfer),
+                                            ::testing::Values(Moment::LocalStep, Moment::HeldLocalStep,
+                                                              Moment::Transfer),
                                             ::testing::Values(Ending::Close, Ending::Stop, Ending::ProgramExit)),
                          LocalStepRowName);
-
-// ---- A page whose read stalls, as on a disk that stops answering (here a
-// pipe the test feeds, put in the page's place once the window has listed
-// it): Close returns at once and leaves the read to end on its own once the
-// disk answers again, twice the bound later; nothing reaches the server.
-TEST_F(PoolSiteWindow, CloseDuringAStalledPageReadReturnsAtOnce)
-{
-    const QString path = s.WebPagesPath + "standings.htm";
-    web("standings.htm", PageLines(50));
-    open();
-    connectToServer();
-    w->show();
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    // Open both ways, so that neither end waits for the other to open.
-    const int disk = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(disk, 0);
-    const QByteArray start = PageLines(50);
-    ASSERT_EQ(::write(disk, start.constData(), size_t(start.size())), ssize_t(start.size()));
-    select("lstHTM", {"standings.htm"});
-    button("cmdUploadAscii")->click();
-    WaitFor([] { return false; }, 300);   // the page is being read; the rest does not come
-    std::thread answer([disk] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs));
-        ::close(disk);   // the end of the page
-    });
-    TransferWatch watch;
-    QElapsedTimer clock;
-    clock.start();
-    w->close();
-    w.reset();
-    const qint64 took = clock.elapsed();
-    WaitFor([] { return false; }, 200);
-    watch.finish();
-    answer.join();
-    EXPECT_LT(took, kFrozenLoopMs);
-    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
-    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
-}
 
 // The log-off that is never answered holds Disconnect itself a second at
 // most (libcurl's shortest answer time); the window answers meanwhile.
