@@ -179,6 +179,7 @@ struct FtpClient::Job {
     std::shared_ptr<TransferControl> control;
     Snapshot snap;
     std::function<void(std::function<void(FtpClient&)>)> post;
+    std::function<void(const QString&)> localWriteHook;   // tests only
     std::atomic<qint64> lastProgress{-1};
 
     bool stopped() const { return control->stopped(); }
@@ -384,6 +385,7 @@ FtpStart FtpClient::run(State state, std::function<Outcome(Job&)> work)
     job->control = m_control;
     job->snap = snapshot();
     job->post = m_post;
+    job->localWriteHook = m_localWriteHook;
     const bool onServer = state != Connecting && state != Disconnecting;
     // The program's exit stops the request as Stop does.
     ServerWork::Ticket ticket = ServerWork::Enter([control = m_control] { control->stop(); });
@@ -779,6 +781,8 @@ FtpStart FtpClient::download()
             return o;
         // The local file changes only now, whole; a stop before the end
         // leaves it as it was.
+        if (job.localWriteHook)
+            job.localWriteHook(target);
         const FileResult written = WriteWholeFile(target, sink.body, [&job] { return job.stopped(); });
         if (written.stopped) {
             o.method = kCancelled;

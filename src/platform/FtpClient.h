@@ -138,6 +138,14 @@ public:
     // Stops the transfer in progress; it completes with kCancelled.
     void abortTransfer();
 
+    // Tests: called on the worker thread with the local path once a download
+    // has come whole, before its page is written, so that a test can hold the
+    // write there (as a slow disk would) while it stops, closes or exits.
+    void setLocalWriteHookForTests(std::function<void(const QString& path)> hook)
+    {
+        m_localWriteHook = std::move(hook);
+    }
+
     // A name from the server that can stand in a command and as a bare local
     // file name: no "/", "\", control characters, and not "." or "..".
     static bool IsSafeName(const QString& name);
@@ -237,6 +245,7 @@ private:
     // How a worker hands its events to this client, until the client ends.
     std::shared_ptr<WorkerLink<FtpClient>> m_link;
     std::function<void(std::function<void(FtpClient&)>)> m_post;
+    std::function<void(const QString&)> m_localWriteHook;
 };
 
 } // namespace platform

@@ -20,6 +20,10 @@ using platform::FtpClient;
 
 namespace {
 
+// How long a test waits on its server or the client's worker: room for a
+// loaded machine, where what takes a moment on an idle one takes seconds.
+constexpr int kServerRoomMs = 30000;
+
 struct NameCase {
     const char* label;
     QString name;
@@ -186,7 +190,7 @@ protected:
     {
         EXPECT_TRUE(start.ok()) << start.description.toStdString();
         const qsizetype before = done.size();
-        EXPECT_TRUE(WaitFor([&] { return done.size() > before; }));
+        EXPECT_TRUE(WaitFor([&] { return done.size() > before; }, kServerRoomMs));
         return done.isEmpty() ? -1 : std::get<1>(done.last());
     }
     void writeLocal(const QString& name, const QByteArray& bytes)
@@ -208,7 +212,7 @@ TEST_F(FtpSession, ARequestDuringAnotherIsRefusedAsBusy)
     ASSERT_TRUE(client.connectToServer().ok());
     const platform::FtpStart second = client.listDirectory();
     EXPECT_EQ(second.number, FtpClient::kBusy);
-    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty(); }, kServerRoomMs));
     EXPECT_EQ(done.size(), 1);
     EXPECT_EQ(std::get<0>(done[0]), FtpClient::kConnected);
     EXPECT_EQ(std::get<1>(done[0]), 0);
@@ -465,11 +469,12 @@ TEST_F(FtpLimits, StopEndsATransferAtOnce)
     client.setSourceFile("slow.htm");
     client.setTargetFile(local.filePath("slow.htm"));
     ASSERT_TRUE(client.download().ok());
-    ASSERT_TRUE(WaitFor([&] { return moving; }));
+    ASSERT_TRUE(WaitFor([&] { return moving; }, kServerRoomMs));
     QElapsedTimer clock;
     clock.start();
     client.abortTransfer();
-    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty() && std::get<0>(done.last()) == FtpClient::kCancelled; }));
+    ASSERT_TRUE(WaitFor([&] { return !done.isEmpty() && std::get<0>(done.last()) == FtpClient::kCancelled; },
+                        kServerRoomMs));
     EXPECT_LT(clock.elapsed(), 5000);   // not left to a timeout
     EXPECT_FALSE(QFile::exists(local.filePath("slow.htm")));
 }
@@ -498,7 +503,7 @@ protected:
         c->setPassword(kPassword);
         c->setTimeouts(30, 30);
         EXPECT_TRUE(c->connectToServer().ok());
-        EXPECT_TRUE(WaitFor([&] { return connected; }));
+        EXPECT_TRUE(WaitFor([&] { return connected; }, kServerRoomMs));
         QObject::disconnect(c.get(), &FtpClient::Done, nullptr, nullptr);
         return c;
     }
@@ -509,7 +514,8 @@ protected:
         c.setSourceFile(local.filePath("big.gif"));
         c.setTargetFile("big.gif");
         ASSERT_TRUE(c.upload().ok());
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo(root.filePath("big.gif.part")).size() >= kStoredBytes; }));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(root.filePath("big.gif.part")).size() >= kStoredBytes; },
+                            kServerRoomMs));
     }
 };
 

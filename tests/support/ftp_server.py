@@ -61,6 +61,10 @@ LONG_NAME = "L" * (LONG_NAME_LENGTH - 4) + ".htm" if LONG_NAME_LENGTH else None
 LONG_NAME_BODY = b"long name page\r\n" * 200
 ROOT = os.path.realpath(ROOT)
 STALLED = threading.Event()   # set once --stall-upload or --no-confirm stopped the server
+# Seconds the server waits for a data connection to be made: room for a
+# loaded machine, where the client may come seconds late. Once made, the
+# connection waits on the client as long as the client keeps it.
+DATA_CONNECT_SECONDS = 30
 
 
 def stall():
@@ -102,15 +106,17 @@ class Handler(socketserver.StreamRequestHandler):
     # -- data connections
     def open_data(self):
         if self.pasv is not None:
-            self.pasv.settimeout(10)
+            self.pasv.settimeout(DATA_CONNECT_SECONDS)
             try:
                 conn, _ = self.pasv.accept()
             finally:
                 self.pasv.close()
                 self.pasv = None
+            conn.settimeout(None)
             return conn
         if self.port_addr is not None:
-            conn = socket.create_connection(self.port_addr, timeout=10)
+            conn = socket.create_connection(self.port_addr, timeout=DATA_CONNECT_SECONDS)
+            conn.settimeout(None)
             self.port_addr = None
             return conn
         return None

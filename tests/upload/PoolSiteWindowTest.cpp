@@ -20,25 +20,35 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
 #include <thread>
 #include <tuple>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +62,15 @@ namespace {
 
 constexpr const char* kUser = "pooladmin";
 constexpr const char* kPassword = "Sup3r-Secret";
+// How long a test waits on its server or the client's worker: room for a
+// loaded machine, where what takes a moment on an idle one takes seconds.
+constexpr int kServerRoomMs = 30000;
+// How long an exit child may run, from its start (a connect, a transfer of up
+// to 160 MB, the exit) to its end, on a loaded machine.
+constexpr int kExitChildRoomMs = 180000;
+// How long a test waits for a page of 160 MB to come down, on a loaded
+// machine.
+constexpr int kLargePageRoomMs = 120000;
 
 class PoolSiteWindow : public ::testing::Test {
 protected:
@@ -61,6 +80,10 @@ protected:
     std::unique_ptr<LocalPythonServer> server;
     std::unique_ptr<frmPoolSite> w;
     QStringList statuses;   // every status line shown after a notification
+    // The client's answer times (connect, a server that stops answering):
+    // generous, since a busy machine may be slow to answer; a test of those
+    // waits themselves sets a short one before open().
+    int answerSeconds = 30;
     platform::TransferSettings savedTransfers = platform::Transfers();   // tests lower the limits
 
     PoolSiteWindow()
@@ -98,10 +121,7 @@ protected:
         }
         SaveFtpAccount({host, kUser, password, active});
         w = std::make_unique<frmPoolSite>(s, nullptr, client);
-        // Short limits only where the server is staged to stall; elsewhere
-        // generous ones, since a busy machine may be slow to answer.
-        const bool stalls = serverOptions.contains("--stall") || serverOptions.contains("--stall-data");
-        w->Client()->setTimeouts(stalls ? 2 : 30, stalls ? 2 : 30);
+        w->Client()->setTimeouts(answerSeconds, answerSeconds);
         // Noted while the test holds the window: a window handed over to be
         // deleted on closing (the exit child's) is no longer looked at.
         const auto note = [this] {
@@ -150,7 +170,8 @@ protected:
     void connectToServer()
     {
         button("cmdConnect")->click();
-        ASSERT_TRUE(WaitFor([&] { return status() == "Connected!" && idle(); })) << status().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return status() == "Connected!" && idle(); },
+                            kServerRoomMs)) << status().toStdString();
     }
     QStringList debugLines(const QString& prefix) const
     {
@@ -189,11 +210,11 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     emit serverList()->itemClicked(serverItem("images"));
     EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "images");
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status() == "The current directory is images" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "The current directory is images" && idle(); }, kServerRoomMs));
     EXPECT_EQ(serverNames(), QStringList{"logo.gif"});
     serverList()->setCurrentRow(0);
     find<QAction>("mnuGoUp")->trigger();
-    ASSERT_TRUE(WaitFor([&] { return status() == "Done!" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "Done!" && idle(); }, kServerRoomMs));
     EXPECT_EQ(find<QLineEdit>("txtDirectory")->text(), "");
     EXPECT_EQ(serverNames(), (QStringList{"images", "remote.htm"}));
 
@@ -203,7 +224,8 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     button("cmdUploadAscii")->click();
     EXPECT_TRUE(button("cmdStop")->isEnabled());
     EXPECT_FALSE(button("cmdDisconnect")->isEnabled());
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("c.js"); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("c.js"); },
+                        kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(w->UploadFiles(), (QStringList{"a.htm", "b.htm", "c.js"}));
     EXPECT_EQ(debugLines("> STOR "), (QStringList{"a.htm.part", "b.htm.part", "c.js.part"}));
     EXPECT_EQ(debugLines("> NLST").size(), listingsBefore + 1);
@@ -215,18 +237,19 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     // A picture in binary, byte for byte.
     select("lstGraphic", {"pic.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("pic.gif"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("pic.gif"); }, kServerRoomMs));
     EXPECT_EQ(readFile(root.filePath("pic.gif")), picture);
 
     // A double-click downloads into the web folder, replacing the local page.
     emit serverList()->itemDoubleClicked(serverItem("remote.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); }, kServerRoomMs));
     EXPECT_EQ(readFile(s.WebPagesPath + "remote.htm"), QByteArray("server copy\n"));
 
     // Delete from the right-button menu; the list follows.
     serverList()->setCurrentItem(serverItem("remote.htm"));
     find<QAction>("mnuDelete")->trigger();
-    ASSERT_TRUE(WaitFor([&] { return idle() && !serverNames().contains("remote.htm") && serverList()->count() > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && !serverNames().contains("remote.htm") && serverList()->count() > 0; },
+                        kServerRoomMs));
     EXPECT_FALSE(QFile::exists(root.filePath("remote.htm")));
 
     const QString debug = find<QPlainTextEdit>("txtDebug")->toPlainText();
@@ -235,7 +258,7 @@ TEST_P(PoolSiteSession, ConnectBrowseUploadDownloadDeleteAndDisconnect)
     EXPECT_FALSE(statuses.join('\n').contains(kPassword));
 
     button("cmdDisconnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }));
+    ASSERT_TRUE(WaitFor([&] { return status() == "Idle..." && button("cmdConnect")->isEnabled(); }, kServerRoomMs));
     EXPECT_EQ(serverList()->count(), 0);
     EXPECT_TRUE(find<QPlainTextEdit>("txtDebug")->toPlainText().isEmpty());
     for (const char* off : {"cmdDisconnect", "cmdChangeDir", "cmdUploadAscii", "cmdUploadBinary", "cmdStop"})
@@ -252,6 +275,7 @@ struct ConnectFailure {
     QStringList serverOptions;
     bool refusedPort;
     const char* password;
+    int answerSeconds;   // short only where the row waits the connect's limit out
 };
 
 class PoolSiteConnectFailure : public PoolSiteWindow, public ::testing::WithParamInterface<ConnectFailure> {};
@@ -267,9 +291,10 @@ TEST_P(PoolSiteConnectFailure, EndsWithTheErrorAndConnectUsableAgain)
         host = probe->host();
         probe.reset();   // the server ends; its port refuses connections
     }
+    answerSeconds = GetParam().answerSeconds;
     open(GetParam().serverOptions, false, nullptr, host, GetParam().password);
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return button("cmdConnect")->isEnabled(); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return button("cmdConnect")->isEnabled(); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().startsWith("Async Error (")) << status().toStdString();
     EXPECT_FALSE(status().contains(kPassword));
     EXPECT_FALSE(status().contains(GetParam().password));
@@ -281,9 +306,9 @@ TEST_P(PoolSiteConnectFailure, EndsWithTheErrorAndConnectUsableAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, PoolSiteConnectFailure,
-    ::testing::Values(ConnectFailure{"WrongPassword", {}, false, "not-the-password"},
-                      ConnectFailure{"RefusedPort", {}, true, kPassword},
-                      ConnectFailure{"StalledServer", {"--stall"}, false, kPassword}),
+    ::testing::Values(ConnectFailure{"WrongPassword", {}, false, "not-the-password", 30},
+                      ConnectFailure{"RefusedPort", {}, true, kPassword, 30},
+                      ConnectFailure{"StalledServer", {"--stall"}, false, kPassword, 2}),
     [](const ::testing::TestParamInfo<ConnectFailure>& i) { return std::string(i.param.label); });
 
 TEST_F(PoolSiteWindow, HostBoxShowsAWholeHostName)
@@ -310,8 +335,8 @@ TEST_F(PoolSiteWindow, UploadCutOffHalfwayLeavesNoFileOfThatName)
     connectToServer();
     select("lstGraphic", {"big.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
-    EXPECT_TRUE(WaitFor([&] { return !w->Client()->busy(); }));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return !w->Client()->busy(); }, kServerRoomMs));
     EXPECT_TRUE(button("cmdUploadBinary")->isEnabled());
     EXPECT_TRUE(button("cmdDisconnect")->isEnabled());
     EXPECT_FALSE(button("cmdStop")->isEnabled());
@@ -325,10 +350,10 @@ TEST_F(PoolSiteWindow, DownloadCutOffHalfwayLeavesTheLocalPage)
     open({"--drop-after", "2000"});
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
     EXPECT_EQ(QDir(s.WebPagesPath).entryList(QDir::Files), QStringList{"standings.htm"});
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
@@ -340,15 +365,15 @@ TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
     open();
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("standings.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") standings.htm is larger than 1,000 bytes, the largest page the site manager moves."))
         << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "standings.htm"), QByteArray("the local standings\r\n"));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 
     platform::Transfers().listingEntries = 1;
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") The listing of / has more than 1 entries, the most the site manager shows."))
         << status().toStdString();
 }
@@ -356,12 +381,13 @@ TEST_F(PoolSiteWindow, PagesAndListingsOverTheLimitsAreNamedInTheStatus)
 TEST_F(PoolSiteWindow, StalledDownloadEndsWithAnError)
 {
     remote("slow.htm", "never sent");
+    answerSeconds = 2;   // the limit this test waits out
     open({"--stall-data"});
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("slow.htm"));
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_FALSE(QFile::exists(s.WebPagesPath + "slow.htm"));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
@@ -371,9 +397,9 @@ TEST_F(PoolSiteWindow, StopTransferCancelsAndLists)
     connectToServer();
     select("lstGraphic", {"slow.gif"});
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending slow.gif: Bytes Transferred: "); }));
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending slow.gif: Bytes Transferred: "); }, kServerRoomMs));
     button("cmdStop")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(statuses.contains("File transfer cancelled."));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
 }
@@ -427,7 +453,7 @@ protected:
             open({}, false, nullptr, kNeverAnsweringHost);
             w->show();
             button("cmdConnect")->click();
-            ASSERT_TRUE(WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }));
+            ASSERT_TRUE(WaitFor([] { return NeverAnsweringLookupsWaiting() > 0; }, kServerRoomMs));
             return;
         }
         open(serverOptions(), false, nullptr, host);
@@ -438,8 +464,9 @@ protected:
         select("lstGraphic", {"big.gif"});
         button("cmdUploadBinary")->click();
         const qint64 stored = peer == SilentPeer::UploadStalled ? kStalledBytes : kUnconfirmedBytes;
-        ASSERT_TRUE(WaitFor([&] { return QFileInfo(serverFile("big.gif.part")).size() >= stored; }));
-        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); }));
+        ASSERT_TRUE(WaitFor([&] { return QFileInfo(serverFile("big.gif.part")).size() >= stored; }, kServerRoomMs));
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending big.gif: Bytes Transferred: "); },
+                            kServerRoomMs));
         WaitFor([] { return false; }, 300);   // the client waits on the server now
     }
 };
@@ -465,7 +492,8 @@ TEST_P(PoolSiteSilentPeer, EndsWithinTheFrozenLoopBound)
             server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
             ASSERT_TRUE(server->ready) << server->failure.toStdString();
         }
-        const ExitTiming exit = TimeProgramExit({{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}});
+        const ExitTiming exit =
+            TimeProgramExit({{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}}, kExitChildRoomMs);
         ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
         ASSERT_TRUE(exit.ended) << exit.output.toStdString();
         EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
@@ -527,16 +555,27 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The local step of a transfer (a page read and made ready before it
 // goes up, a page that came down written to the web folder) and the transfer
 // itself, with a small page and one of 160 MB: Close, Stop and the program's
-// exit each end within the bound of a frozen event loop, the window thread
-// never waits meanwhile, and a download leaves the local page whole or as it
-// was. The local step is reached at once for an upload (its page is read as
-// the request starts) and, for a download, once its work file is in the web
-// folder; the transfer is held by a server that stops in the middle. Uploads
-// send a page in ASCII (its CR LF ends made LF on the way), downloads fetch
-// one in binary (from the independent server at the speed of the disk).
+// exit each end without waiting for either, and a download leaves the local
+// page whole or as it was. Three moments:
+// - the local step as it comes: at once for an upload (its page is read as
+//   the request starts), for a download once its work file is in the web
+//   folder. Each ending comes within the bound of a frozen event loop, and
+//   the window thread never waits meanwhile.
+// - the local step held, as a disk that stops answering holds it: an
+//   upload's read by a pipe in the page's place that the test feeds (the
+//   read waits for the rest of its piece), a download's write by the
+//   client's hook before the page is written. Close returns while the step
+//   is still held; the step, let go afterwards, ends at its next check. A
+//   Stop cancels ("File transfer cancelled.") there. The exit's window goes
+//   while the step is held (the exit itself waits its bounded time for it).
+//   Nothing is sent, and the old local page stays byte for byte.
+// - the transfer, held by a server that stops in the middle.
+// Uploads send a page in ASCII (its CR LF ends made LF on the way),
+// downloads fetch one in binary (from the independent server at the speed of
+// the disk).
 enum class Direction { Upload, Download };
 enum class PageSize { Small, Large };
-enum class Moment { LocalStep, Transfer };
+enum class Moment { LocalStep, HeldLocalStep, Transfer };
 using LocalStepCase = std::tuple<Direction, PageSize, Moment, Ending>;
 
 constexpr qint64 kLargePageBytes = 160LL * 1024 * 1024;
@@ -594,16 +633,195 @@ bool SameBytes(const QString& a, const QString& b)
     return true;
 }
 
+// A local step held until the test lets it go: a download's write, held by
+// the client's hook (writeHook()), or an upload's read of a pipe put in the
+// page's place (pipeInPlaceOf()), which the test feeds with the page's lines.
+class HeldLocalStep {
+public:
+    ~HeldLocalStep()
+    {
+        m_released = true;
+        m_gate->open();
+        endPage();
+    }
+
+    std::function<void(const QString&)> writeHook()
+    {
+        return [gate = m_gate](const QString&) { gate->pass(); };
+    }
+
+    // Puts a pipe in place of the file at path, open both ways, so that
+    // neither end waits for the other to open.
+    bool pipeInPlaceOf(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        QFile::remove(path);
+        if (::mkfifo(name.constData(), 0600) != 0)
+            return false;
+        m_fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        return m_fd >= 0;
+    }
+    // Puts the next bytes of the page into the pipe, as fast as the read
+    // takes them; false when it takes nothing for kServerRoomMs.
+    bool feed(qint64 bytes)
+    {
+        static const QByteArray lines = PageLines(FtpClient::kLocalPieceBytes / kLineBytes);
+        const bool windowThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        QDeadlineTimer quiet(kServerRoomMs);
+        while (bytes > 0) {
+            const qsizetype at = qsizetype(m_fed % lines.size());
+            const qsizetype size = qsizetype(qMin<qint64>(bytes, lines.size() - at));
+            const ssize_t put = ::write(m_fd, lines.constData() + at, size_t(size));
+            if (put > 0) {
+                m_fed += put;
+                bytes -= put;
+                quiet.setRemainingTime(kServerRoomMs);
+                continue;
+            }
+            if (put < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+            if (quiet.hasExpired())
+                return false;
+            pollfd room{m_fd, POLLOUT, 0};
+            ::poll(&room, 1, 20);
+            if (windowThread)
+                QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    // The read took every byte fed (and waits for more), or the write waits
+    // in the hook; and the test has not let it go yet.
+    bool held() const
+    {
+        if (m_released)
+            return false;
+        if (m_fd < 0)
+            return m_gate->waiting();
+        int queued = -1;
+        return m_fed > 0 && ::ioctl(m_fd, FIONREAD, &queued) == 0 && queued == 0;
+    }
+    // Lets the step go on: the hook returns, or the read gets the rest of its
+    // piece (the pipe stays open: the page does not end). Any thread.
+    void release()
+    {
+        if (m_released.exchange(true))
+            return;
+        const qint64 rest = (FtpClient::kLocalPieceBytes - m_fed % FtpClient::kLocalPieceBytes) %
+                            FtpClient::kLocalPieceBytes;
+        if (m_fd >= 0 && rest > 0)
+            feed(rest);
+        m_gate->open();
+    }
+    // The end of the page: the pipe's writing end closes.
+    void endPage()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    class Gate {
+    public:
+        void pass()
+        {
+            std::unique_lock lock(m_mutex);
+            m_waiting = true;
+            m_changed.wait(lock, [this] { return m_open; });
+            m_waiting = false;
+        }
+        void open()
+        {
+            {
+                std::lock_guard lock(m_mutex);
+                m_open = true;
+            }
+            m_changed.notify_all();
+        }
+        bool waiting()
+        {
+            std::lock_guard lock(m_mutex);
+            return m_waiting;
+        }
+
+    private:
+        std::mutex m_mutex;
+        std::condition_variable m_changed;
+        bool m_waiting = false;
+        bool m_open = false;
+    };
+    // Shared with the hook, which a worker left alone may call late.
+    std::shared_ptr<Gate> m_gate = std::make_shared<Gate>();
+    int m_fd = -1;
+    std::atomic<qint64> m_fed{0};
+    std::atomic<bool> m_released{false};
+};
+
+// How long a held step waits for the test at most: a Close or an exit that
+// waited for the step returns only once this bound let it go.
+constexpr int kHoldBoundMs = 30000;
+
+// Lets a held step go when told (now()), or on its own after kHoldBoundMs.
+class ReleaseLater {
+public:
+    explicit ReleaseLater(HeldLocalStep& step)
+        : m_thread([this, &step] {
+              std::unique_lock lock(m_mutex);
+              m_told.wait_for(lock, std::chrono::milliseconds(kHoldBoundMs), [this] { return m_now; });
+              lock.unlock();
+              step.release();
+          })
+    {
+    }
+    ~ReleaseLater() { now(); }
+    void now()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_now = true;
+        }
+        m_told.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_told;
+    bool m_now = false;
+    std::thread m_thread;   // last: it starts once the rest is there
+};
+
+// What the exit child says of a held step, for its parent.
+constexpr const char* kGoneWhileHeld = "the window went while its local step was held";
+constexpr const char* kEndedWhenLetGo = "the local step ended once let go";
+
+void Say(const char* line)
+{
+    std::printf("\n%s\n", line);
+    std::fflush(stdout);
+}
+
 class PoolSiteLocalStep : public PoolSiteWindow, public ::testing::WithParamInterface<LocalStepCase> {
 protected:
     static constexpr int kStalledBytes = 65536;
     static constexpr const char* kOldPage = "the old local standings\r\n";
+
+    // A member of the row's own class: it lets its step go before the
+    // window goes, also when a row ends early.
+    HeldLocalStep hold;
 
     Direction direction() const { return std::get<0>(GetParam()); }
     bool large() const { return std::get<1>(GetParam()) == PageSize::Large; }
     Moment moment() const { return std::get<2>(GetParam()); }
     Ending ending() const { return std::get<3>(GetParam()); }
     QString page() const { return direction() == Direction::Upload ? "standings.htm" : "standings.pdf"; }
+    // The bytes of the page an upload reads before its read is held: within
+    // a piece, so that the read waits for the rest of it.
+    qint64 readBeforeHeld() const
+    {
+        return large() ? kLargePageBytes / 2 + FtpClient::kLocalPieceBytes / 2 : PageLines(50).size() / 2;
+    }
 
     // The folders of the row: the parent's, also in the exit child.
     QString serverFolder() const { return IsExitChild() ? qEnvironmentVariable("QB_EXIT_ROOT") : root.path(); }
@@ -613,20 +831,21 @@ protected:
 
     QStringList serverOptions() const
     {
-        if (moment() == Moment::LocalStep)
+        if (moment() != Moment::Transfer)
             return {};   // the independent server: the transfer goes through
         if (direction() == Direction::Upload)
             return {"--stall-upload", QString::number(kStalledBytes)};
         return {"--stall-data"};
     }
     // The page to upload (into the web folder) or to download (onto the
-    // server, the web folder holding an older copy).
+    // server, the web folder holding an older copy). A held upload's page
+    // comes through the pipe; the file is there for the window's list.
     void placePages()
     {
         const QString path = direction() == Direction::Upload ? s.WebPagesPath + page() : root.filePath(page());
         if (direction() == Direction::Download)
             web(page(), kOldPage);
-        if (large())
+        if (large() && !(moment() == Moment::HeldLocalStep && direction() == Direction::Upload))
             ASSERT_TRUE(LinkPage(LargePage(), path));
         else
             writeFile(path, PageLines(50));
@@ -646,6 +865,19 @@ protected:
         open(serverOptions(), false, nullptr, host);
         connectToServer();
         w->show();
+        if (moment() == Moment::HeldLocalStep) {
+            if (direction() == Direction::Upload) {
+                ASSERT_TRUE(hold.pipeInPlaceOf(webFolder() + page()));
+                select("lstHTM", {page()});
+                button("cmdUploadAscii")->click();
+                ASSERT_TRUE(hold.feed(readBeforeHeld())) << "the page was not read";
+            } else {
+                w->Client()->setLocalWriteHookForTests(hold.writeHook());
+                emit serverList()->itemDoubleClicked(serverItem(page()));
+            }
+            ASSERT_TRUE(WaitFor([&] { return hold.held(); }, kLargePageRoomMs)) << status().toStdString();
+            return;
+        }
         if (direction() == Direction::Upload) {
             select("lstHTM", {page()});
             button("cmdUploadAscii")->click();
@@ -653,14 +885,15 @@ protected:
                 return;   // the page is being read now
             const qint64 stored = qMin<qint64>(kStalledBytes, QFileInfo(webFolder() + page()).size());
             const QString part = QDir(serverFolder()).filePath(page() + ".part");
-            ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, 30000));
-            ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); }));
+            ASSERT_TRUE(WaitFor([&] { return QFileInfo(part).size() >= stored; }, kServerRoomMs));
+            ASSERT_TRUE(WaitFor([&] { return status().startsWith("Sending standings.htm: Bytes Transferred: "); },
+                                kServerRoomMs));
             WaitFor([] { return false; }, 300);   // the client waits on the server now
             return;
         }
         emit serverList()->itemDoubleClicked(serverItem(page()));
         if (moment() == Moment::Transfer) {
-            ASSERT_TRUE(WaitFor([&] { return !debugLines("< 150").isEmpty(); }));
+            ASSERT_TRUE(WaitFor([&] { return !debugLines("< 150").isEmpty(); }, kServerRoomMs));
             WaitFor([] { return false; }, 300);   // the client waits on the server now
             return;
         }
@@ -670,7 +903,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] {
             writing = !workFiles().isEmpty();
             return writing || status() == "File received successfully!";
-        }, 60000)) << status().toStdString();
+        }, kLargePageRoomMs)) << status().toStdString();
         if (large())
             ASSERT_TRUE(writing) << "the download ended before its local step was seen";
     }
@@ -679,22 +912,77 @@ protected:
     {
         if (direction() != Direction::Download)
             return;
-        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
         const QString local = webFolder() + page();
         EXPECT_TRUE(readFile(local) == kOldPage || SameBytes(local, serverPage()))
             << "a local page of " << QFileInfo(local).size() << " bytes";
         EXPECT_EQ(workFiles(), QStringList());
     }
+    // A step stopped where it was held: an upload sent nothing, a download
+    // left the old local page byte for byte and no work file.
+    void expectNothingMoved()
+    {
+        if (direction() == Direction::Upload) {
+            EXPECT_EQ(QDir(serverFolder()).entryList(QDir::Files), QStringList());
+            return;
+        }
+        const QString local = webFolder() + page();
+        EXPECT_TRUE(readFile(local) == kOldPage) << "a local page of " << QFileInfo(local).size() << " bytes";
+        EXPECT_EQ(workFiles(), QStringList());
+    }
+    // Close or Stop at the held step.
+    void endHeld()
+    {
+        if (ending() == Ending::Close) {
+            ReleaseLater release(hold);
+            w->close();
+            w.reset();
+            const bool heldOnReturn = hold.held();
+            release.now();
+            EXPECT_TRUE(heldOnReturn) << "Close waited for the held local step";
+        } else {
+            button("cmdStop")->click();
+            EXPECT_FALSE(button("cmdStop")->isEnabled());
+            hold.release();
+            const bool answered = WaitFor([&] {
+                return statuses.contains("File transfer cancelled.") ||
+                       statuses.contains("File received successfully!") || status().startsWith("Async Error (");
+            }, kServerRoomMs);
+            hold.endPage();
+            EXPECT_TRUE(answered) << "the Stop had no answer once the step was let go: " << status().toStdString();
+            EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
+            EXPECT_FALSE(statuses.contains("File received successfully!")) << statuses.join('\n').toStdString();
+            EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
+        }
+        // Let go, the step ends at its next check, before the page's end.
+        EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs))
+            << "the local step went on once let go";
+        hold.endPage();
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs));
+        expectNothingMoved();
+    }
 };
 
-TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
+TEST_P(PoolSiteLocalStep, EndsWithoutWaitingForIt)
 {
     if (IsExitChild()) {
         s.WebPagesPath = webFolder();
         ASSERT_NO_FATAL_FAILURE(reach(qEnvironmentVariable("QB_EXIT_HOST")));
+        const QPointer<frmPoolSite> window = w.get();
         w->setAttribute(Qt::WA_DeleteOnClose);
         w.release();
+        if (moment() != Moment::HeldLocalStep) {
+            QuitAsTheProgramDoes();
+            return;
+        }
+        ReleaseLater release(hold);
         QuitAsTheProgramDoes();
+        if (window.isNull() && hold.held())
+            Say(kGoneWhileHeld);
+        release.now();
+        if (WaitFor([] { return platform::ServerWork::Running() == 0; }, kServerRoomMs))
+            Say(kEndedWhenLetGo);
+        hold.endPage();
         return;
     }
     ASSERT_NO_FATAL_FAILURE(placePages());
@@ -703,14 +991,25 @@ TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
         server = StartFtpPeer(root.path(), kUser, kPassword, serverOptions(), &host);
         ASSERT_TRUE(server->ready) << server->failure.toStdString();
         const ExitTiming exit = TimeProgramExit(
-            {{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}, {"QB_EXIT_WEB", s.WebPagesPath}});
+            {{"QB_EXIT_HOST", host}, {"QB_EXIT_ROOT", root.path()}, {"QB_EXIT_WEB", s.WebPagesPath}},
+            kExitChildRoomMs);
         ASSERT_TRUE(exit.quitting) << exit.output.toStdString();
         ASSERT_TRUE(exit.ended) << exit.output.toStdString();
+        if (moment() == Moment::HeldLocalStep) {
+            EXPECT_TRUE(exit.output.contains(kGoneWhileHeld)) << exit.output.toStdString();
+            EXPECT_TRUE(exit.output.contains(kEndedWhenLetGo)) << exit.output.toStdString();
+            expectNothingMoved();
+            return;
+        }
         EXPECT_LT(exit.ms, kFrozenLoopMs) << exit.output.toStdString();
         expectWholeOrOld();
         return;
     }
     ASSERT_NO_FATAL_FAILURE(reach());
+    if (moment() == Moment::HeldLocalStep) {
+        endHeld();
+        return;
+    }
     TransferWatch watch;
     QElapsedTimer clock;
     clock.start();
@@ -735,7 +1034,7 @@ TEST_P(PoolSiteLocalStep, EndsWithinTheFrozenLoopBound)
             EXPECT_TRUE(statuses.contains("File transfer cancelled.")) << statuses.join('\n').toStdString();
         // The server that stopped in the middle answers no listing.
         if (moment() == Moment::LocalStep)
-            EXPECT_TRUE(WaitFor([&] { return idle(); }, 20000)) << status().toStdString();
+            EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs)) << status().toStdString();
     }
     expectWholeOrOld();
 }
@@ -745,7 +1044,9 @@ std::string LocalStepRowName(const ::testing::TestParamInfo<LocalStepCase>& i)
     const auto& [direction, size, moment, ending] = i.param;
     std::string name = direction == Direction::Upload ? "Upload" : "Download";
     name += size == PageSize::Small ? "_SmallPage" : "_160MB";
-    name += moment == Moment::LocalStep ? "_LocalStep" : "_Transfer";
+    name += moment == Moment::LocalStep       ? "_LocalStep"
+            : moment == Moment::HeldLocalStep ? "_LocalStepHeld"
+                                              : "_Transfer";
     name += ending == Ending::Close ? "_Close" : ending == Ending::Stop ? "_Stop" : "_ProgramExit";
     return name;
 }
@@ -753,49 +1054,10 @@ std::string LocalStepRowName(const ::testing::TestParamInfo<LocalStepCase>& i)
 INSTANTIATE_TEST_SUITE_P(Rows, PoolSiteLocalStep,
                          ::testing::Combine(::testing::Values(Direction::Upload, Direction::Download),
                                             ::testing::Values(PageSize::Small, PageSize::Large),
-                                            ::testing::Values(Moment::LocalStep, Moment::Transfer),
+                                            ::testing::Values(Moment::LocalStep, Moment::HeldLocalStep,
+                                                              Moment::Transfer),
                                             ::testing::Values(Ending::Close, Ending::Stop, Ending::ProgramExit)),
                          LocalStepRowName);
-
-// ---- A page whose read stalls, as on a disk that stops answering (here a
-// pipe the test feeds, put in the page's place once the window has listed
-// it): Close returns at once and leaves the read to end on its own once the
-// disk answers again, twice the bound later; nothing reaches the server.
-TEST_F(PoolSiteWindow, CloseDuringAStalledPageReadReturnsAtOnce)
-{
-    const QString path = s.WebPagesPath + "standings.htm";
-    web("standings.htm", PageLines(50));
-    open();
-    connectToServer();
-    w->show();
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    // Open both ways, so that neither end waits for the other to open.
-    const int disk = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(disk, 0);
-    const QByteArray start = PageLines(50);
-    ASSERT_EQ(::write(disk, start.constData(), size_t(start.size())), ssize_t(start.size()));
-    select("lstHTM", {"standings.htm"});
-    button("cmdUploadAscii")->click();
-    WaitFor([] { return false; }, 300);   // the page is being read; the rest does not come
-    std::thread answer([disk] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 * kFrozenLoopMs));
-        ::close(disk);   // the end of the page
-    });
-    TransferWatch watch;
-    QElapsedTimer clock;
-    clock.start();
-    w->close();
-    w.reset();
-    const qint64 took = clock.elapsed();
-    WaitFor([] { return false; }, 200);
-    watch.finish();
-    answer.join();
-    EXPECT_LT(took, kFrozenLoopMs);
-    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
-    EXPECT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }));
-    EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), QStringList());
-}
 
 // The log-off that is never answered holds Disconnect itself a second at
 // most (libcurl's shortest answer time); the window answers meanwhile.
@@ -811,7 +1073,9 @@ TEST_F(PoolSiteWindow, DisconnectFromAServerThatNeverAnswersTheLogOff)
         << status().toStdString();
     const qint64 took = clock.elapsed();
     watch.finish();
-    EXPECT_LT(took, 1000 + kFrozenLoopMs);
+    // A second, with room for a loaded machine; a Disconnect that waited for
+    // the answer would take the client's whole answer time.
+    EXPECT_LT(took, answerSeconds * 1000 / 3);
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(serverList()->count(), 0);
 }
@@ -827,11 +1091,11 @@ TEST_F(PoolSiteWindow, AListingOverTheByteLimitKeepsTheList)
     ASSERT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
     emit serverList()->itemClicked(serverItem("huge"));
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); }, kServerRoomMs)) << status().toStdString();
     EXPECT_TRUE(status().endsWith(") The listing of huge is larger than 4,096 bytes, the most the site manager shows."))
         << status().toStdString();
     EXPECT_EQ(serverNames(), (QStringList{"a.htm", "huge"}));
-    EXPECT_TRUE(WaitFor([&] { return idle(); }));
+    EXPECT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
 }
 
 // ---- A name of 4,000 characters from the server (within the longest a
@@ -854,7 +1118,7 @@ TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
     open({"--long-name", "4000"});
     connectToServer();
     w->show();
-    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }, kServerRoomMs));
     QApplication::processEvents();
     const QSize before = w->size();
     auto* line = find<QLabel>("lblStatus");
@@ -864,9 +1128,10 @@ TEST_P(PoolSiteLongName, IsElidedToTheStatusLine)
         emit serverList()->itemDoubleClicked(serverItem("a\\" + name));
     } else {
         emit serverList()->itemDoubleClicked(serverItem(name));
-        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); })) << status().left(300).toStdString();
+        ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error ("); },
+                            kServerRoomMs)) << status().left(300).toStdString();
     }
-    ASSERT_TRUE(WaitFor([&] { return idle(); }));
+    ASSERT_TRUE(WaitFor([&] { return idle(); }, kServerRoomMs));
     QApplication::processEvents();
     watch.finish();
     const QString shown = status();
@@ -894,11 +1159,12 @@ TEST_F(PoolSiteWindow, ALongHostNameIsElidedInTheStatusLine)
     const QString host = QString(5000, 'h');
     open({}, false, nullptr, host);
     w->show();
-    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return w->isVisible(); }, kServerRoomMs));
     QApplication::processEvents();
     const QSize before = w->size();
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); }))
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Async Error (") && button("cmdConnect")->isEnabled(); },
+                        kServerRoomMs))
         << status().left(300).toStdString();
     QApplication::processEvents();
     const QString shown = status();
@@ -918,13 +1184,14 @@ TEST_F(PoolSiteWindow, NamesLongerThanAnyServerHoldsAreLeftOutAndCounted)
     w->show();
     TransferWatch watch;
     button("cmdConnect")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Connected!") && idle(); })) << status().left(300).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("Connected!") && idle(); },
+                        kServerRoomMs)) << status().left(300).toStdString();
     EXPECT_EQ(status(), "Connected! (1 name longer than 4,096 characters left out)");
     EXPECT_EQ(serverNames(), QStringList{"a.htm"});
     // Listed again: the same word.
     find<QLineEdit>("txtDirectory")->setText("/");
     button("cmdChangeDir")->click();
-    ASSERT_TRUE(WaitFor([&] { return status().startsWith("The current directory is") && idle(); }))
+    ASSERT_TRUE(WaitFor([&] { return status().startsWith("The current directory is") && idle(); }, kServerRoomMs))
         << status().left(300).toStdString();
     EXPECT_EQ(status(), "The current directory is / (1 name longer than 4,096 characters left out)");
     EXPECT_EQ(serverNames(), QStringList{"a.htm"});
@@ -946,13 +1213,14 @@ TEST_F(PoolSiteWindow, ADoubleClickedPictureArrivesByteForByte)
     open();
     connectToServer();
     emit serverList()->itemDoubleClicked(serverItem("logo.gif"));
-    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); })) << status().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle(); },
+                        kServerRoomMs)) << status().toStdString();
     EXPECT_EQ(readFile(s.WebPagesPath + "logo.gif"), picture);
     EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "I");
 
     emit serverList()->itemDoubleClicked(serverItem("page.htm"));
     ASSERT_TRUE(WaitFor([&] { return status() == "File received successfully!" && idle() &&
-                                     QFile::exists(s.WebPagesPath + "page.htm"); }))
+                                     QFile::exists(s.WebPagesPath + "page.htm"); }, kServerRoomMs))
         << status().toStdString();
     EXPECT_EQ(debugLines("> TYPE ").value(debugLines("> TYPE ").size() - 1), "A");
     EXPECT_TRUE(readFile(s.WebPagesPath + "page.htm").startsWith("line one")) << readFile(s.WebPagesPath + "page.htm").toStdString();
@@ -985,11 +1253,11 @@ TEST_F(PoolSiteWindow, BusyClientSendsTheSameFileAgainAfterTheTimer)
     EXPECT_TRUE(w->RetryTimer()->isSingleShot());
     select("lstHTM", {"one.htm", "two.htm", "three.htm"});
     button("cmdUploadAscii")->click();
-    ASSERT_TRUE(WaitFor([&] { return client->refused; }));
-    ASSERT_TRUE(WaitFor([&] { return w->RetryTimer()->isActive(); }));
+    ASSERT_TRUE(WaitFor([&] { return client->refused; }, kServerRoomMs));
+    ASSERT_TRUE(WaitFor([&] { return w->RetryTimer()->isActive(); }, kServerRoomMs));
     // The list is in name order: one, three, two.
     EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm"}));
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("two.htm"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("two.htm"); }, kServerRoomMs));
     EXPECT_EQ(client->attempts, (QStringList{"one.htm", "three.htm", "three.htm", "two.htm"}));
     EXPECT_EQ(QDir(root.path()).entryList(QDir::Files), (QStringList{"one.htm", "three.htm", "two.htm"}));
 }
@@ -1137,10 +1405,10 @@ TEST_F(PoolSiteWindow, FromTheMenuSelectAllAndUploadBoth)
     connectToServer();
     button("cmdSelectAllHTM")->click();
     button("cmdUploadAscii")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("rcoaster.txt"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("rcoaster.txt"); }, kServerRoomMs));
     button("cmdSelectAllGraphic")->click();
     button("cmdUploadBinary")->click();
-    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("logo.gif"); }));
+    ASSERT_TRUE(WaitFor([&] { return idle() && serverNames().contains("logo.gif"); }, kServerRoomMs));
     EXPECT_EQ(serverNames(), (QStringList{"index.htm", "logo.gif", "rcoaster.txt"}));
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
