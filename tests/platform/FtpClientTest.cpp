@@ -20,10 +20,6 @@ using platform::FtpClient;
 
 namespace {
 
-// How long a test waits on its server or the client's worker: room for a
-// loaded machine, where what takes a moment on an idle one takes seconds.
-constexpr int kServerRoomMs = 30000;
-
 struct NameCase {
     const char* label;
     QString name;

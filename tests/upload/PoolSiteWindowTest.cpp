@@ -62,9 +62,6 @@ namespace {
 
 constexpr const char* kUser = "pooladmin";
 constexpr const char* kPassword = "Sup3r-Secret";
-// How long a test waits on its server or the client's worker: room for a
-// loaded machine, where what takes a moment on an idle one takes seconds.
-constexpr int kServerRoomMs = 30000;
 // How long an exit child may run, from its start (a connect, a transfer of up
 // to 160 MB, the exit) to its end, on a loaded machine.
 constexpr int kExitChildRoomMs = 180000;
