@@ -4,14 +4,20 @@
 #include "platform/SharedPrinter.h"
 #include "support/FileBytes.h"
 #include "support/NoPrinter.h"
+#include "support/Typing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -520,56 +526,121 @@ TEST_F(NoPrinterPrintouts, ShowPrintResultNamesTheSavedFileOrShowsTheError)
 }
 
 namespace {
-// Runs Printer Setup's own dialog and answers it once it is up: the file
-// output it offers is read, then accept or cancel is pressed.
+// Runs Printer Setup's own dialog as a person does: once it is up, the file
+// output it offers is read, a file name is typed over it when one is given,
+// and the dialog's own Print (or Cancel) button is pressed. A box the dialog
+// puts up instead of closing is read and closed, and the dialog with it, so
+// the run ends whatever the dialog does; so does a run still open after 30 s.
 struct SetupDialogRun {
     QString offeredFile;
     bool found = false;
     bool result = false;
+    QStringList boxes;   // what the boxes the dialog put up said
+    bool timedOut = false;
 };
-SetupDialogRun runPrinterSetupDialog(bool accept)
+SetupDialogRun runPrinterSetupDialog(bool print, const QString& typedFile = QString())
 {
     SetupDialogRun run;
     ScriptDialogs(false);
+    QPointer<QPrintDialog> dialog;
+    bool pressed = false;
+    const QDeadlineTimer deadline(30000);
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dlg)
+        QWidget* modal = QApplication::activeModalWidget();
+        if (deadline.hasExpired()) {
+            run.timedOut = true;
+            if (auto* open = qobject_cast<QDialog*>(modal))
+                open->reject();
             return;
-        answer.stop();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            run.boxes << box->text();
+            box->reject();
+            if (dialog)
+                QMetaObject::invokeMethod(dialog.data(), &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
+        auto* dlg = qobject_cast<QPrintDialog*>(modal);
+        if (!dlg || pressed)
+            return;
+        pressed = true;
+        dialog = dlg;
         run.found = true;
-        if (auto* file = dlg->findChild<QLineEdit*>("filename"))
+        auto* file = dlg->findChild<QLineEdit*>("filename");
+        if (file)
             run.offeredFile = file->text();
-        if (accept)
-            dlg->accept();
+        if (file && !typedFile.isEmpty()) {
+            file->setFocus();
+            PressKey(file, Qt::Key_A, Qt::ControlModifier);
+            TypeText(file, typedFile);
+        }
+        auto* buttons = dlg->findChild<QDialogButtonBox*>();
+        QAbstractButton* button =
+            buttons ? buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel) : nullptr;
+        if (button)   // pressed once this tick is over, so that a box it brings up is seen
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         else
             dlg->reject();
     });
     answer.start();
     run.result = RunPrinterSetup(nullptr);
+    answer.stop();
     ScriptDialogs(true);
     return run;
 }
 } // namespace
 
-// Printer Setup on a machine without a printer offers the "PDF" folder, not
-// the home folder; kept as offered, printouts keep their own names there.
-TEST_F(NoPrinterPrintouts, PrinterSetupOffersThePdfFolderAndKeepsOwnNames)
+// Printer Setup on a machine without a printer offers a file in the "PDF"
+// folder whose name says that each printout keeps its own name. Its own
+// Print button takes that offer as it stands, and the printouts after it go
+// on getting names of their own there; the offer itself leaves no file. A
+// file name typed over the offer gets every printout instead.
+TEST_F(NoPrinterPrintouts, PrinterSetupAcceptsItsOwnOfferThroughItsPrintButton)
 {
+    const QString offer = PdfFolder() + "/<name of the printout>.pdf";
+
     const SetupDialogRun cancelled = runPrinterSetupDialog(false);
     ASSERT_TRUE(cancelled.found);
     EXPECT_FALSE(cancelled.result);
-    EXPECT_EQ(cancelled.offeredFile, PdfFolder() + "/");
+    EXPECT_EQ(cancelled.offeredFile, offer);
+    EXPECT_TRUE(cancelled.boxes.isEmpty()) << cancelled.boxes.join(" | ").toStdString();
     EXPECT_TRUE(CurrentPrinterChoice().pdfFile.isEmpty());
 
     const SetupDialogRun accepted = runPrinterSetupDialog(true);
     ASSERT_TRUE(accepted.found);
+    EXPECT_FALSE(accepted.timedOut);
+    EXPECT_TRUE(accepted.boxes.isEmpty()) << accepted.boxes.join(" | ").toStdString();
     EXPECT_TRUE(accepted.result);
-    EXPECT_EQ(accepted.offeredFile, PdfFolder() + "/");
+    EXPECT_EQ(accepted.offeredFile, offer);
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
     EXPECT_EQ(printTwoPages("Season Standings", "one").pdfFile, NoPrinter::PdfFolderFile("Season Standings.pdf"));
     EXPECT_EQ(printTwoPages("Season Standings", "two").pdfFile,
               NoPrinter::PdfFolderFile("Season Standings (2).pdf"));
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(), (QStringList{"Season Standings (2).pdf", "Season Standings.pdf"}));
+
+    // Printer Setup again: the same offer, still taken as it stands.
+    const SetupDialogRun again = runPrinterSetupDialog(true);
+    EXPECT_EQ(again.offeredFile, offer);
+    EXPECT_TRUE(again.result);
+    EXPECT_EQ(printTwoPages("Season Standings", "three").pdfFile,
+              NoPrinter::PdfFolderFile("Season Standings (3).pdf"));
+
+    // A file of the user's own: every printout goes into it, none to "PDF".
+    const QString chosen = dir.filePath("Chosen.pdf");
+    const SetupDialogRun typed = runPrinterSetupDialog(true, chosen);
+    EXPECT_TRUE(typed.boxes.isEmpty()) << typed.boxes.join(" | ").toStdString();
+    ASSERT_TRUE(typed.result);
+    for (const char* text : {"first", "second"}) {
+        const PrintResult r = printTwoPages("Season Standings", text);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.pdfFile.isEmpty());
+        EXPECT_TRUE(IsWholePdf(FileBytes(chosen)));
+        if (havePoppler())
+            EXPECT_TRUE(pdfText(chosen).contains(text)) << text;
+    }
+    EXPECT_EQ(NoPrinter::PdfFolderEntries().size(), 3);
 }
 
 // A file chosen in Printer Setup gets every printout, as before: no file of
