@@ -6,13 +6,12 @@
 #include "platform/SharedPrinter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QIODevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
