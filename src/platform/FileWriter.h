@@ -100,6 +100,9 @@ public:
     // given a path (a printer writing a PDF) writes there, then the file is
     // committed like one written through write().
     const QString& workFileName() const { return m_workPath; }
+    // Whether anything has failed: every later write is refused and commit()
+    // drops the work file.
+    bool failed() const { return m_failed; }
     // The system's reason of the first failure.
     const QString& errorString() const { return m_error; }
 

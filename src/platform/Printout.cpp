@@ -6,13 +6,14 @@
 #include "platform/SharedPrinter.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -65,6 +66,21 @@ QString cannotWrite(const QString& path, const QString& reason = QString())
     return QStringLiteral("The printout could not be written to ") + QDir::toNativeSeparators(path) +
            (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason) + QStringLiteral(".");
 }
+
+// The bytes of a PDF as the PDF engine makes them, handed to the whole-file
+// writer: a write that fails (a full disk) fails here, with the system's
+// reason kept by the writer, instead of being lost inside the engine.
+class WriterDevice : public QIODevice {
+public:
+    explicit WriterDevice(WholeFileWriter& writer) : m_writer(writer) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override { return m_writer.write(data, size) ? size : -1; }
+
+private:
+    WholeFileWriter& m_writer;
+};
 } // namespace
 
 QStringList PrintRecording::Texts() const
@@ -99,10 +115,18 @@ struct Printout::Impl {
     QPrinter* printer = nullptr;            // ownPrinter on the printer targets
     std::unique_ptr<QPrinter> ownPrinter;   // a copy of the shared printer, or the PDF file's
     QString pdfPath;
-    // A shared printer's document that becomes a PDF file of its own name:
-    // drawn into the writer's work file, put in place by EndDoc.
     QString title;
-    std::unique_ptr<WholeFileWriter> ownNamePdf;
+    // A document that becomes a PDF file (the printer makes PDF files, or
+    // the target is one): the PDF engine draws it into the whole-file
+    // writer's work file, EndDoc puts it in place. So a file that cannot be
+    // written says so, and no part of one is ever left.
+    std::unique_ptr<WholeFileWriter> pdfFile;
+    std::unique_ptr<WriterDevice> pdfBytes;
+    std::unique_ptr<QPdfWriter> pdf;
+    bool ownName = false;   // pdfFile takes a name of its own (see OwnNamePdfFolder)
+    // The printer's grey-scale colour mode, which the PDF engine is not told
+    // of: the colours are made grey here, as the printer makes them.
+    bool grayscale = false;
     QString savedPdf;
     QPainter painter;
 
@@ -147,6 +171,20 @@ struct Printout::Impl {
         if (error.ok)
             error = PrintResult::Failed(description);
     }
+    // A PDF file that could not be written: named, with the reason.
+    void failFile(const QString& path, const QString& reason)
+    {
+        if (error.ok)
+            error = PrintResult::FileFailed(cannotWrite(path, reason), path);
+    }
+
+    // What the painter draws on.
+    QPagedPaintDevice* device() const
+    {
+        if (pdf)
+            return pdf.get();
+        return printer;
+    }
 
     void applySetup()
     {
@@ -172,57 +210,80 @@ struct Printout::Impl {
         }
         applySetup();
         savedPdf.clear();
-        if (target == Target::SharedPrinter && !beginOwnNamePdf())
-            return false;
+        if (printer->outputFormat() == QPrinter::PdfFormat)
+            return beginPdf();
         if (!painter.begin(printer)) {
-            if (target == Target::PdfFile) {
-                fail(cannotWrite(pdfPath));
-            } else if (ownNamePdf) {
-                fail(cannotWrite(ownNamePdf->fileName()));
-                ownNamePdf.reset();
-            } else {
-                fail(QStringLiteral("The printer \"") + printer->printerName() +
-                     QStringLiteral("\" could not be started."));
-            }
+            fail(QStringLiteral("The printer \"") + printer->printerName() + QStringLiteral("\" could not be started."));
             return false;
         }
         begun = true;
         return true;
     }
 
-    // Where the shared printer gives the document a file of its own, opens
-    // that file's work file and points the printer at it. False on failure.
-    bool beginOwnNamePdf()
+    // Opens the work file of the document's PDF and starts drawing into it:
+    // under a name of its own where the shared printer gives one, else into
+    // the file the printer or the target names. False on failure.
+    bool beginPdf()
     {
-        const QString folder = OwnNamePdfFolder(*printer);
-        if (folder.isEmpty())
-            return true;
-        // The start-up makes the folder; it may have gone since.
-        QDir().mkpath(folder);
-        ownNamePdf = std::make_unique<WholeFileWriter>(QDir(folder).filePath(pdfNameFor(title)), FileAccess::Keep,
-                                                       FileSync::Wait, FileReplace::NewName);
-        if (!ownNamePdf->open()) {
-            fail(cannotWrite(ownNamePdf->fileName(), ownNamePdf->errorString()));
-            ownNamePdf.reset();
+        const QString folder = target == Target::SharedPrinter ? OwnNamePdfFolder(*printer) : QString();
+        ownName = !folder.isEmpty();
+        if (ownName)
+            QDir().mkpath(folder);   // the start-up makes it; it may have gone since
+        const QString path = ownName ? QDir(folder).filePath(pdfNameFor(title))
+                             : target == Target::PdfFile ? pdfPath
+                                                         : printer->outputFileName();
+        pdfFile = std::make_unique<WholeFileWriter>(path, FileAccess::Keep, FileSync::Wait,
+                                                    ownName ? FileReplace::NewName : FileReplace::Replace);
+        if (!pdfFile->open()) {
+            failFile(path, pdfFile->errorString());
+            dropPdf();
             return false;
         }
-        printer->setOutputFileName(ownNamePdf->workFileName());
+        pdfBytes = std::make_unique<WriterDevice>(*pdfFile);
+        pdf = std::make_unique<QPdfWriter>(pdfBytes.get());
+        pdf->setPdfVersion(printer->pdfVersion());
+        pdf->setResolution(printer->resolution());
+        pdf->setPageLayout(printer->pageLayout());
+        pdf->setTitle(printer->docName());
+        pdf->setCreator(printer->creator());
+        grayscale = printer->colorMode() == QPrinter::GrayScale;
+        if (!painter.begin(pdf.get())) {
+            failFile(path, pdfFile->errorString());
+            dropPdf();
+            return false;
+        }
+        begun = true;
         return true;
     }
 
-    // The finished document goes under its own name; on failure nothing of
-    // it is left.
-    void commitOwnNamePdf()
+    // After a page: a PDF whose bytes could not all be written fails here.
+    void checkPdf()
     {
-        std::unique_ptr<WholeFileWriter> writer = std::move(ownNamePdf);
-        if (!writer)
-            return;
-        if (!error.ok)
+        if (pdfFile && pdfFile->failed())
+            failFile(pdfFile->fileName(), pdfFile->errorString());
+    }
+
+    // The finished document is put in place; on failure nothing of it is
+    // left, and a file it was to replace stays as it was.
+    void commitPdf()
+    {
+        std::unique_ptr<WholeFileWriter> writer = std::move(pdfFile);
+        dropPdf();
+        if (!writer || !error.ok)
             return;   // the writer drops the work file
         if (const FileResult r = writer->commit(); !r.ok)
-            fail(cannotWrite(writer->fileName(), r.error));
-        else
+            failFile(writer->fileName(), r.error);
+        else if (ownName)
             savedPdf = writer->fileName();
+    }
+
+    // The PDF engine first (it writes into the device), then the device, then
+    // the writer, which drops a work file never committed.
+    void dropPdf()
+    {
+        pdf.reset();
+        pdfBytes.reset();
+        pdfFile.reset();
     }
 
     PrintItem item(PrintItem::Kind kind) const
@@ -240,9 +301,31 @@ struct Printout::Impl {
         return it;
     }
 
+    QColor ink(const QColor& color) const
+    {
+        if (!grayscale || !color.isValid())
+            return color;
+        const int g = qGray(color.rgb());
+        return QColor(g, g, g, color.alpha());
+    }
+    QImage inkPicture(const QImage& picture) const
+    {
+        if (!grayscale)
+            return picture;
+        QImage gray = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < gray.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(gray.scanLine(y));
+            for (int x = 0; x < gray.width(); ++x) {
+                const int g = qGray(line[x]);
+                line[x] = qRgba(g, g, g, qAlpha(line[x]));
+            }
+        }
+        return gray;
+    }
+
     QPen pen() const
     {
-        QPen p(fore);
+        QPen p(ink(fore));
         p.setWidthF(std::max(1, drawWidth));
         return p;
     }
@@ -264,7 +347,7 @@ struct Printout::Impl {
             return;
         }
         painter.setFont(font());
-        painter.setPen(fore);
+        painter.setPen(ink(fore));
         const QFontMetricsF fm(font(), printer);
         const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
         double dy = toDevice(y);
@@ -451,7 +534,7 @@ void Printout::Box(double x1, double y1, double x2, double y2, const QColor& fil
         const QRectF r(QPointF(d->toDevice(std::min(x1, x2)), d->toDevice(std::min(y1, y2))),
                        QPointF(d->toDevice(std::max(x1, x2)), d->toDevice(std::max(y1, y2))));
         d->painter.setPen(d->pen());
-        d->painter.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+        d->painter.setBrush(fill.isValid() ? QBrush(d->ink(fill)) : QBrush(Qt::NoBrush));
         d->painter.drawRect(r);
         d->painter.setBrush(Qt::NoBrush);
     }
@@ -477,7 +560,8 @@ void Printout::PaintPicture(const QImage& picture, double x, double y)
         it.y2 = y + h;
         d->record->items << it;
     } else {
-        d->painter.drawImage(QRectF(d->toDevice(x), d->toDevice(y), d->toDevice(w), d->toDevice(h)), picture);
+        d->painter.drawImage(QRectF(d->toDevice(x), d->toDevice(y), d->toDevice(w), d->toDevice(h)),
+                             d->inkPicture(picture));
     }
 }
 
@@ -487,9 +571,13 @@ PrintResult Printout::NewPage()
         return d->error;
     if (d->target == Target::Recording) {
         d->record->items << d->item(PrintItem::NewPage);
-    } else if (!d->printer->newPage()) {
-        d->fail(QStringLiteral("The printer could not start a new page."));
-        return d->error;
+    } else {
+        const bool started = d->device()->newPage();
+        d->checkPdf();
+        if (!started)
+            d->fail(QStringLiteral("The printer could not start a new page."));
+        if (!d->error.ok)
+            return d->error;
     }
     ++d->page;
     d->x = 0;
@@ -508,11 +596,12 @@ PrintResult Printout::EndDoc()
         ++d->record->documents;
     } else {
         d->painter.end();
-        if (d->printer->printerState() == QPrinter::Error)
+        if (d->pdf) {
+            d->checkPdf();
+            d->commitPdf();
+        } else if (d->printer->printerState() == QPrinter::Error) {
             d->fail(QStringLiteral("The printer reported an error while printing."));
-        else if (d->target == Target::PdfFile && !QFileInfo::exists(d->pdfPath))
-            d->fail(cannotWrite(d->pdfPath));
-        d->commitOwnNamePdf();
+        }
     }
     d->begun = false;
     d->page = 1;
@@ -524,11 +613,12 @@ PrintResult Printout::EndDoc()
 void Printout::KillDoc()
 {
     if (d->begun && d->printer) {
-        d->printer->abort();
+        if (!d->pdf)
+            d->printer->abort();
         if (d->painter.isActive())
             d->painter.end();
     }
-    d->ownNamePdf.reset();   // the writer drops the work file
+    d->dropPdf();   // the writer drops the work file
     d->begun = false;
     d->page = 1;
 }
@@ -571,7 +661,9 @@ void ShowSavedPdf(const PrintResult& r, QWidget* parent)
 
 void ShowPrintResult(const PrintResult& r, bool picksheetTitle, QWidget* parent)
 {
-    if (!r.ok)
+    if (!r.ok && !r.unwrittenFile.isEmpty())
+        MsgBox(r.error, OKOnly | Exclamation, QString::fromLatin1(kPdfNotSavedTitle), parent);
+    else if (!r.ok)
         ShowPrintError(r.error, picksheetTitle, parent);
     else
         ShowSavedPdf(r, parent);

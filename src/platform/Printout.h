@@ -8,7 +8,11 @@
 // A document begins with the first thing drawn (or the first NewPage) and is
 // finished by EndDoc. When the device fails, the printout keeps the first
 // error, draws nothing more, and reports the error from Result(), NewPage()
-// and EndDoc(); callers stop and show it with ShowPrintError.
+// and EndDoc(); callers stop and show it with ShowPrintResult.
+//
+// Every PDF a printout makes (the printer makes PDF files, or the target is
+// one) goes through the whole-file writer: written whole or not at all, and
+// a file that cannot be written (a full disk) is named with the reason.
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -27,8 +31,15 @@ struct PrintResult {
     // The PDF file a finished document became when the shared printer gave
     // it a name of its own (see OwnNamePdfFolder); empty otherwise.
     QString pdfFile{};
+    // The PDF file a failed document could not be written to (the error
+    // names it, with the reason); empty for a printer's failure.
+    QString unwrittenFile{};
     explicit operator bool() const { return ok; }
     static PrintResult Failed(const QString& description) { return {false, description}; }
+    static PrintResult FileFailed(const QString& description, const QString& file)
+    {
+        return {false, description, QString(), file};
+    }
 };
 
 enum class PageOrientation { Portrait, Landscape };
@@ -73,7 +84,7 @@ public:
     // ... when that name is taken), written whole: a document that fails or
     // is abandoned leaves no file.
     static std::unique_ptr<Printout> ForSharedPrinter(const QString& title);
-    // A PDF file (Letter paper), written when the document ends.
+    // A PDF file (Letter paper), replaced whole when the document ends.
     static std::unique_ptr<Printout> ForPdfFile(const QString& path);
     // A recording of the drawn items. The page is Letter paper with a printable
     // area of 11520 x 15120 twips (portrait); text is measured at 1440 dots
@@ -179,11 +190,17 @@ inline constexpr const char* kPicksheetPrintErrorTitle = "Unable to Print, Pleas
 void ShowPrintError(const QString& description, bool picksheetTitle = false,
                     QWidget* parent = nullptr);
 
+// The title of the box of a PDF file that could not be written: no printer
+// is to blame.
+inline constexpr const char* kPdfNotSavedTitle = "Printout Not Saved As PDF";
+
 // After a printout that became a PDF file of its own name (r.pdfFile set):
 // "The printout was saved as a PDF file:" and the file's full path, in an
 // information box. Nothing for any other result.
 void ShowSavedPdf(const PrintResult& r, QWidget* parent = nullptr);
-// The end of a print: an error as ShowPrintError shows it, else ShowSavedPdf.
+// The end of a print: a PDF file that could not be written under
+// kPdfNotSavedTitle with the error (which names the file and the reason),
+// another error as ShowPrintError shows it, else ShowSavedPdf.
 void ShowPrintResult(const PrintResult& r, bool picksheetTitle = false, QWidget* parent = nullptr);
 inline constexpr const char* kSavedPdfTitle = "Printout Saved As PDF";
 

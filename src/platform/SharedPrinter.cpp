@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -80,6 +81,8 @@ QString OwnNamePdfFolder(const QPrinter& printer)
     QString file = printer.outputFileName();
     if (file.isEmpty())
         return PdfFolder();
+    if (QFileInfo(file).fileName() == QLatin1String(kOwnNamePdf))
+        return QFileInfo(file).path();
     if (!file.endsWith(QLatin1Char('/')) && !QFileInfo(file).isDir())
         return QString();
     while (file.size() > 1 && file.endsWith(QLatin1Char('/')))
@@ -127,17 +130,23 @@ bool RunPrinterSetup(QWidget* parent)
         return true;
     }
     QPrinter& printer = SharedPrinter();
-    // No printer: the file output the dialog offers is the "PDF" folder (a
-    // folder, so that printouts keep their own names there), not the home
-    // folder.
+    // No printer: the file output the dialog offers stands for the printouts'
+    // own names in the "PDF" folder, not a file in the home folder. It must
+    // be a file name that the dialog's own check on Print lets through (a
+    // folder it refuses); that check makes the file and removes it again,
+    // so the folder has to be there.
     const bool noPrinter = printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
-    if (noPrinter)
-        printer.setOutputFileName(PdfFolder() + QLatin1Char('/'));
+    const QString offer = PdfFolder() + QLatin1Char('/') + QLatin1String(kOwnNamePdf);
+    if (noPrinter) {
+        QDir().mkpath(PdfFolder());
+        printer.setOutputFileName(offer);
+    }
     QPrintDialog dlg(&printer, parent);
     dlg.setWindowTitle(QStringLiteral("Printer Setup"));
     dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
     const bool chosen = dlg.exec() == QDialog::Accepted;
-    if (!chosen && noPrinter)
+    // The offer kept (or the dialog cancelled): still no file chosen.
+    if (noPrinter && printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName() == offer)
         printer.setOutputFileName(QString());
     return chosen;
 }

@@ -238,9 +238,11 @@ TEST(PrintedReport, DeviceErrorIsShownAndCreateStillCompletes)
     w.hsbNumCopies->setValue(3);
     w.cmdOK->click();
     platform::SetPrinterPrintoutMaker({});
+    // A PDF that cannot be written: its own title, the file named.
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].title, "Unable To Print, Please Check Your Printer");
-    EXPECT_FALSE(platform::ShownDialogs()[0].prompt.isEmpty());
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Printout Not Saved As PDF");
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains(QDir::toNativeSeparators(pdf)))
+        << platform::ShownDialogs()[0].prompt.toStdString();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(QFile::exists(f.folder.path("Webpages/consensus.htm")));
     EXPECT_EQ(w.result(), QDialog::Accepted);

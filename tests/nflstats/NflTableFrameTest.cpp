@@ -164,7 +164,8 @@ TEST(NflTableFrame, PrintRunsTheAnsweredOutputThenClearsTheAnswers)
     EXPECT_FALSE(model.BuildWebPage(*season.s).ok);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 
-    // A printer error stops the job and is shown; the answers are cleared.
+    // A print error stops the job and is shown (a PDF that cannot be
+    // written, under its own title); the answers are cleared.
     platform::SetPrinterPrintoutMaker([] {
         auto p = platform::Printout::ForPdfFile("/nonexistent-folder/x.pdf");
         return p;
@@ -173,7 +174,8 @@ TEST(NflTableFrame, PrintRunsTheAnsweredOutputThenClearsTheAnswers)
     w.cmdPrint->click();
     platform::SetPrinterPrintoutMaker({});
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].title, "Unable To Print, Please Check Your Printer");
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Printout Not Saved As PDF");
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains(QDir::toNativeSeparators("/nonexistent-folder/x.pdf")));
     EXPECT_FALSE(season.s->OutputToPrinter);
 }
 

@@ -3,17 +3,26 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SharedPrinter.h"
 #include "support/FileBytes.h"
+#include "support/LimitedChild.h"
 #include "support/NoPrinter.h"
+#include "support/Typing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -269,6 +278,44 @@ TEST(Printout, SharedPrinterSetToAPdfFilePrintsThere)
     EXPECT_TRUE(pdfText(dir.filePath("shared.pdf")).contains("Shared printer page"));
 }
 
+// Grey scale chosen in Printer Setup holds for a PDF too: colours and
+// pictures come out as shades of grey.
+TEST(Printout, GrayScaleChosenForAPdfMakesItGrey)
+{
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const PrinterChoice before = CurrentPrinterChoice();
+    QTemporaryDir dir;
+    PrinterChoice chosen;
+    chosen.pdfFile = dir.filePath("grey.pdf");
+    ApplyPrinterChoice(chosen);
+    SharedPrinter().setColorMode(QPrinter::GrayScale);
+    QImage blue(96, 96, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    {
+        auto p = Printout::ForSharedPrinter("Grey");
+        p->SetForeColor(Qt::red);
+        p->Box(0, 0, 1440, 1440, Qt::red);
+        p->PaintPicture(blue, 2880, 0);
+        ASSERT_TRUE(p->EndDoc().ok);
+    }
+    SharedPrinter().setColorMode(QPrinter::Color);
+    ApplyPrinterChoice(before);
+
+    QProcess render;
+    render.start("pdftoppm", {"-r", "36", "-singlefile", dir.filePath("grey.pdf"), dir.filePath("grey")});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    const QImage page(dir.filePath("grey.ppm"));
+    ASSERT_FALSE(page.isNull());
+    // Half an inch into each, past the page's margin.
+    const double margin = QPrinter(QPrinter::HighResolution).pageLayout().paintRect(QPageLayout::Inch).left();
+    for (const double inch : {0.5, 2.5}) {
+        const QColor c = page.pixelColor(qRound((margin + inch) * 36), qRound((margin + 0.5) * 36));
+        EXPECT_TRUE(c.red() == c.green() && c.green() == c.blue() && c.red() < 200)
+            << inch << ": " << c.name().toStdString();
+    }
+}
+
 // A print that fails to start (a file that cannot be made); the set-up chosen
 // afterwards must be taken (not refused by a printer left active) and must
 // serve every later print.
@@ -520,56 +567,243 @@ TEST_F(NoPrinterPrintouts, ShowPrintResultNamesTheSavedFileOrShowsTheError)
 }
 
 namespace {
-// Runs Printer Setup's own dialog and answers it once it is up: the file
-// output it offers is read, then accept or cancel is pressed.
+
+struct FullDiskPrint {
+    const char* what;
+    long long diskBytes;   // the small disk put over the "PDF" folder
+    bool fullAtStart;      // nothing of it is free when the printout starts
+    bool pictures;         // each page carries a picture that no compression makes small
+    bool chosenFile;       // into a file chosen in Printer Setup, which holds an earlier printout
+};
+
+// A picture of noise: some hundred kilobytes in any PDF.
+QImage noisePicture()
+{
+    QImage picture(300, 300, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, random.generate() | 0xff000000u);
+    return picture;
+}
+
+// Takes every byte left on the disk of folder.
+void fillDisk(const QString& folder)
+{
+    QFile filler(QDir(folder).filePath("filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    for (int n = 1024; n >= 1; n /= 2) {
+        while (filler.write(block.constData(), n) == n) {
+        }
+    }
+}
+
+} // namespace
+
+// A full disk while a printout becomes a PDF: the print stops, the box says
+// which PDF file could not be written and why, under a title that does not
+// blame a printer, and no file is left behind (a file chosen in Printer Setup
+// keeps the printout it held). The disk is a real small one, in a child.
+TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
+{
+    if (!SmallDiskAvailable())
+        GTEST_SKIP() << "this system lets no child mount a small disk (neither root nor user namespaces)";
+    const FullDiskPrint cases[] = {
+        {"full before the printout starts", 4096, true, false, false},
+        {"fills up in the middle of the document", 16 * 1024, false, true, false},
+        {"full, into a file chosen in Printer Setup", 1024 * 1024, true, false, true},
+    };
+    const QImage picture = noisePicture();
+    const QString chosen = NoPrinter::PdfFolderFile("Chosen.pdf");
+    const QChar kPart(0x1e);   // between the parts of the child's answer
+    for (const FullDiskPrint& c : cases) {
+        ChildLimits limits;
+        limits.smallDisk = PdfFolder();
+        limits.smallDiskBytes = c.diskBytes;
+        const QString got = RunLimitedChild(limits, [&] {
+            QByteArray earlier;
+            if (c.chosenFile) {
+                PrinterChoice choice;
+                choice.pdfFile = chosen;
+                ApplyPrinterChoice(choice);
+                if (!printTwoPages("Weekly Standings", "earlier").ok)
+                    return QStringLiteral("<the earlier printout failed>");
+                earlier = FileBytes(chosen);
+            }
+            if (c.fullAtStart)
+                fillDisk(PdfFolder());
+            ClearShownDialogs();
+            int failedAtPage = 0;
+            PrintResult r;
+            {
+                auto p = Printout::ForSharedPrinter("Weekly Standings");
+                for (int page = 1; page <= 4 && !failedAtPage; ++page) {
+                    if (page > 1 && !p->NewPage().ok)
+                        failedAtPage = page;
+                    p->SetCurrentXY(720, 720);
+                    p->Print(QStringLiteral("Week 5, page %1").arg(page));
+                    if (c.pictures)
+                        p->PaintPicture(picture, 720, 1440);
+                }
+                r = p->EndDoc();
+                if (!r)
+                    p->KillDoc();
+            }
+            ShowPrintResult(r, false, nullptr);
+            QStringList entries = NoPrinter::PdfFolderEntries();
+            entries.removeAll("filler");
+            const QString box = ShownDialogs().isEmpty()
+                                    ? QStringLiteral("<no box>")
+                                    : ShownDialogs()[0].title + QLatin1Char('\n') + ShownDialogs()[0].prompt;
+            return QStringList{box, entries.join(QLatin1Char('|')), QString::number(failedAtPage),
+                               c.chosenFile && FileBytes(chosen) != earlier ? QStringLiteral("changed")
+                                                                            : QStringLiteral("kept")}
+                .join(kPart);
+        });
+        const QStringList parts = got.split(kPart);
+        if (parts.size() != 4) {
+            ADD_FAILURE() << c.what << ": " << got.toStdString();
+            continue;
+        }
+        const QStringList lines = parts[0].split(QLatin1Char('\n')) + parts.mid(1);
+        if (lines.size() != 5) {
+            ADD_FAILURE() << c.what << ": " << got.toStdString();
+            continue;
+        }
+        const QString file = c.chosenFile ? chosen : NoPrinter::PdfFolderFile("Weekly Standings.pdf");
+        EXPECT_EQ(lines[0], "Printout Not Saved As PDF") << c.what;
+        EXPECT_EQ(lines[1], "The printout could not be written to " + QDir::toNativeSeparators(file) + ": " +
+                                NoSpaceText() + ".")
+            << c.what;
+        EXPECT_EQ(lines[2], c.chosenFile ? QString("Chosen.pdf") : QString()) << c.what;
+        if (c.pictures)
+            EXPECT_GT(lines[3].toInt(), 1) << c.what << ": the disk was to fill before the document ended";
+        EXPECT_EQ(lines[4], "kept") << c.what;
+    }
+    // The child's disk went with it; the folder here was never written.
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty());
+}
+
+namespace {
+// Runs Printer Setup's own dialog as a person does: once it is up, the file
+// output it offers is read, a file name is typed over it when one is given,
+// and the dialog's own Print (or Cancel) button is pressed. A box the dialog
+// puts up instead of closing is read and closed, and the dialog with it, so
+// the run ends whatever the dialog does; so does a run still open after 30 s.
 struct SetupDialogRun {
     QString offeredFile;
     bool found = false;
     bool result = false;
+    QStringList boxes;   // what the boxes the dialog put up said
+    bool timedOut = false;
 };
-SetupDialogRun runPrinterSetupDialog(bool accept)
+SetupDialogRun runPrinterSetupDialog(bool print, const QString& typedFile = QString())
 {
     SetupDialogRun run;
     ScriptDialogs(false);
+    QPointer<QPrintDialog> dialog;
+    bool pressed = false;
+    const QDeadlineTimer deadline(30000);
     QTimer answer;
     answer.setInterval(10);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dlg)
+        QWidget* modal = QApplication::activeModalWidget();
+        if (deadline.hasExpired()) {
+            run.timedOut = true;
+            if (auto* open = qobject_cast<QDialog*>(modal))
+                open->reject();
             return;
-        answer.stop();
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            run.boxes << box->text();
+            box->reject();
+            if (dialog)
+                QMetaObject::invokeMethod(dialog.data(), &QDialog::reject, Qt::QueuedConnection);
+            return;
+        }
+        auto* dlg = qobject_cast<QPrintDialog*>(modal);
+        if (!dlg || pressed)
+            return;
+        pressed = true;
+        dialog = dlg;
         run.found = true;
-        if (auto* file = dlg->findChild<QLineEdit*>("filename"))
+        auto* file = dlg->findChild<QLineEdit*>("filename");
+        if (file)
             run.offeredFile = file->text();
-        if (accept)
-            dlg->accept();
+        if (file && !typedFile.isEmpty()) {
+            file->setFocus();
+            PressKey(file, Qt::Key_A, Qt::ControlModifier);
+            TypeText(file, typedFile);
+        }
+        auto* buttons = dlg->findChild<QDialogButtonBox*>();
+        QAbstractButton* button =
+            buttons ? buttons->button(print ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel) : nullptr;
+        if (button)   // pressed once this tick is over, so that a box it brings up is seen
+            QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
         else
             dlg->reject();
     });
     answer.start();
     run.result = RunPrinterSetup(nullptr);
+    answer.stop();
     ScriptDialogs(true);
     return run;
 }
 } // namespace
 
-// Printer Setup on a machine without a printer offers the "PDF" folder, not
-// the home folder; kept as offered, printouts keep their own names there.
-TEST_F(NoPrinterPrintouts, PrinterSetupOffersThePdfFolderAndKeepsOwnNames)
+// Printer Setup on a machine without a printer offers a file in the "PDF"
+// folder whose name says that each printout keeps its own name. Its own
+// Print button takes that offer as it stands, and the printouts after it go
+// on getting names of their own there; the offer itself leaves no file. A
+// file name typed over the offer gets every printout instead.
+TEST_F(NoPrinterPrintouts, PrinterSetupAcceptsItsOwnOfferThroughItsPrintButton)
 {
+    const QString offer = PdfFolder() + "/<name of the printout>.pdf";
+
     const SetupDialogRun cancelled = runPrinterSetupDialog(false);
     ASSERT_TRUE(cancelled.found);
     EXPECT_FALSE(cancelled.result);
-    EXPECT_EQ(cancelled.offeredFile, PdfFolder() + "/");
+    EXPECT_EQ(cancelled.offeredFile, offer);
+    EXPECT_TRUE(cancelled.boxes.isEmpty()) << cancelled.boxes.join(" | ").toStdString();
     EXPECT_TRUE(CurrentPrinterChoice().pdfFile.isEmpty());
 
     const SetupDialogRun accepted = runPrinterSetupDialog(true);
     ASSERT_TRUE(accepted.found);
+    EXPECT_FALSE(accepted.timedOut);
+    EXPECT_TRUE(accepted.boxes.isEmpty()) << accepted.boxes.join(" | ").toStdString();
     EXPECT_TRUE(accepted.result);
-    EXPECT_EQ(accepted.offeredFile, PdfFolder() + "/");
+    EXPECT_EQ(accepted.offeredFile, offer);
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
     EXPECT_EQ(printTwoPages("Season Standings", "one").pdfFile, NoPrinter::PdfFolderFile("Season Standings.pdf"));
     EXPECT_EQ(printTwoPages("Season Standings", "two").pdfFile,
               NoPrinter::PdfFolderFile("Season Standings (2).pdf"));
+    EXPECT_EQ(NoPrinter::PdfFolderEntries(), (QStringList{"Season Standings (2).pdf", "Season Standings.pdf"}));
+
+    // Printer Setup again: the same offer, still taken as it stands.
+    const SetupDialogRun again = runPrinterSetupDialog(true);
+    EXPECT_EQ(again.offeredFile, offer);
+    EXPECT_TRUE(again.result);
+    EXPECT_EQ(printTwoPages("Season Standings", "three").pdfFile,
+              NoPrinter::PdfFolderFile("Season Standings (3).pdf"));
+
+    // A file of the user's own: every printout goes into it, none to "PDF".
+    const QString chosen = dir.filePath("Chosen.pdf");
+    const SetupDialogRun typed = runPrinterSetupDialog(true, chosen);
+    EXPECT_TRUE(typed.boxes.isEmpty()) << typed.boxes.join(" | ").toStdString();
+    ASSERT_TRUE(typed.result);
+    for (const char* text : {"first", "second"}) {
+        const PrintResult r = printTwoPages("Season Standings", text);
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.pdfFile.isEmpty());
+        EXPECT_TRUE(IsWholePdf(FileBytes(chosen)));
+        if (havePoppler())
+            EXPECT_TRUE(pdfText(chosen).contains(text)) << text;
+    }
+    EXPECT_EQ(NoPrinter::PdfFolderEntries().size(), 3);
 }
 
 // A file chosen in Printer Setup gets every printout, as before: no file of

@@ -3,6 +3,7 @@
 #include "pool/RosterContacts.h"
 #include "pool/frmnewinfo.h"
 
+#include <QDir>
 #include <QTableWidget>
 
 namespace contact_list_test_unit {
@@ -198,9 +199,13 @@ TEST_F(ContactList, PrintErrorIsShownUnderItsTitle)
     frmnewinfo w(*state);
     w.cmdprint_Click();
     platform::SetPrinterPrintoutMaker({});
+    // A PDF that cannot be written is no printer's fault: its own title, the
+    // file named.
     ASSERT_EQ(platform::ShownDialogs().size(), 1);
-    EXPECT_EQ(platform::ShownDialogs()[0].title, "Unable To Print, Please Check Your Printer");
-    EXPECT_FALSE(platform::ShownDialogs()[0].prompt.isEmpty());
+    EXPECT_EQ(platform::ShownDialogs()[0].title, "Printout Not Saved As PDF");
+    EXPECT_TRUE(platform::ShownDialogs()[0].prompt.contains(
+        QDir::toNativeSeparators(dir.filePath("no-such-folder/contacts.pdf"))))
+        << platform::ShownDialogs()[0].prompt.toStdString();
 }
 
 } // namespace contact_list_test_unit
