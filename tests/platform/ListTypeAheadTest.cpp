@@ -1,0 +1,116 @@
+// The type-ahead every drop-down list has: a list made here, by no window of
+// the program, takes a typed name whole, closed and open.
+#include "platform/ListTypeAhead.h"
+#include "support/Typing.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace list_type_ahead_test_unit {
+
+namespace {
+
+const QStringList kTeams = {" ",         "Baltimore",   "Green Bay",   "Kansas City", "NY Giants",
+                            "NY Jets",   "New England", "New Orleans", "Tampa Bay",   "Washington"};
+
+// A window of two lists, the first active with the focus.
+class ListTypeAhead : public ::testing::Test {
+protected:
+    QWidget window;
+    QComboBox* list = new QComboBox(&window);
+    QComboBox* other = new QComboBox(&window);
+
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(list);
+        layout->addWidget(other);
+        list->addItems(kTeams);
+        list->setCurrentIndex(1);
+        other->addItems(kTeams);
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        list->setFocus();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        list->hidePopup();
+        QApplication::processEvents();
+    }
+
+    // Where the keyboard's keys go: the open list's view, else the focus.
+    static QWidget* KeyTarget()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        return QApplication::focusWidget();
+    }
+};
+
+TEST_F(ListTypeAhead, IsOnTheApplicationOnce)
+{
+    EXPECT_EQ(qApp->findChildren<platform::ListTypeAhead*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+TEST_F(ListTypeAhead, AClosedListTakesANameWholeAndASpaceAloneOpensIt)
+{
+    TypeText(KeyTarget(), "Green Bay");
+    EXPECT_EQ(list->currentText(), "Green Bay");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The other list starts afresh, and a space before anything opens it.
+    other->setFocus();
+    QApplication::processEvents();
+    TypeText(KeyTarget(), "New O");
+    EXPECT_EQ(other->currentText(), "New Orleans");
+    list->setFocus();
+    QApplication::processEvents();
+    TypeText(KeyTarget(), " ");
+    EXPECT_TRUE(list->view()->isVisible());
+}
+
+// With the list open, the typed name moves the highlight, and Enter takes it.
+TEST_F(ListTypeAhead, AnOpenListHighlightsTheNameTypedAndEnterTakesIt)
+{
+    TypeText(KeyTarget(), " ");
+    ASSERT_TRUE(list->view()->isVisible());
+    TypeText(KeyTarget(), " Kansas City");   // a second space changes nothing
+    EXPECT_EQ(list->view()->currentIndex().data().toString(), "Kansas City");
+    EXPECT_EQ(list->currentText(), "Baltimore");
+    TypeText(KeyTarget(), "\r");
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(list->currentText(), "Kansas City");
+}
+
+// A list with an entry box keeps the box's own typing.
+TEST_F(ListTypeAhead, AnEditableListIsTypedInto)
+{
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->lineEdit()->clear();
+    list->setFocus();
+    QApplication::processEvents();
+    TypeText(KeyTarget(), "Green Bay Packers");
+    EXPECT_EQ(list->lineEdit()->text(), "Green Bay Packers");
+}
+
+// A list that is turned off takes no key.
+TEST_F(ListTypeAhead, ADisabledListTakesNoKey)
+{
+    list->setEnabled(false);
+    TypeText(list, "Green Bay");
+    EXPECT_EQ(list->currentText(), "Baltimore");
+}
+
+} // namespace
+
+} // namespace list_type_ahead_test_unit
