@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -78,13 +79,22 @@ TEST_F(ListTypeAhead, AClosedListTakesANameWholeAndASpaceAloneOpensIt)
     EXPECT_TRUE(list->view()->isVisible());
 }
 
-// With the list open, the typed name moves the highlight, and Enter takes it.
+// With the list open, the typed name moves the highlight whatever the pauses
+// between its keys, a letter that fits no longer name starts the search over,
+// and Enter takes the item highlighted.
 TEST_F(ListTypeAhead, AnOpenListHighlightsTheNameTypedAndEnterTakesIt)
 {
+    const auto highlighted = [this] { return list->view()->currentIndex().data().toString(); };
     TypeText(KeyTarget(), " ");
     ASSERT_TRUE(list->view()->isVisible());
-    TypeText(KeyTarget(), " Kansas City");   // a second space changes nothing
-    EXPECT_EQ(list->view()->currentIndex().data().toString(), "Kansas City");
+    TypeText(KeyTarget(), " ");   // a second space, before any letter, changes nothing
+    EXPECT_EQ(highlighted(), "Baltimore");
+    TypeText(KeyTarget(), "NY Jets");
+    EXPECT_EQ(highlighted(), "NY Jets");
+    TypeText(KeyTarget(), "Kansas");
+    QThread::msleep(QApplication::keyboardInputInterval() + 100);   // a pause within the name
+    TypeText(KeyTarget(), " City");
+    EXPECT_EQ(highlighted(), "Kansas City");
     EXPECT_EQ(list->currentText(), "Baltimore");
     TypeText(KeyTarget(), "\r");
     EXPECT_FALSE(list->view()->isVisible());
