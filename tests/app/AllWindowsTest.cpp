@@ -117,13 +117,19 @@ public:
     static void markKnown(QWidget* w) { w->setProperty("qbInspected", true); }
 
     // Lets events run until the windows that opened are inspected and closed
-    // and nothing new has come for a few ticks.
+    // and nothing new has come for a few ticks. The time allowed for the next
+    // window starts anew after each inspection, however long that took.
     void settle()
     {
         QDeadlineTimer deadline(20000);
         int quiet = 0;
+        qsizetype inspected = inspections.size();
         while (quiet < 6 && !deadline.hasExpired()) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (inspections.size() != inspected) {
+                inspected = inspections.size();
+                deadline.setRemainingTime(20000);
+            }
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             quiet = openWindows().isEmpty() ? quiet + 1 : 0;
             QThread::msleep(5);

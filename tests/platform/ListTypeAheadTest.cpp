@@ -18,8 +18,8 @@ namespace list_type_ahead_test_unit {
 
 namespace {
 
-const QStringList kTeams = {" ",         "Baltimore",   "Green Bay",   "Kansas City", "NY Giants",
-                            "NY Jets",   "New England", "New Orleans", "Tampa Bay",   "Washington"};
+const QStringList kTeams = {" ",         "Arizona",     "Baltimore",   "Green Bay", "Kansas City", "NY Giants",
+                            "NY Jets",   "New England", "New Orleans", "Tampa Bay", "Washington"};
 
 // A window of two lists, the first active with the focus.
 class ListTypeAhead : public ::testing::Test {
@@ -34,7 +34,7 @@ protected:
         layout->addWidget(list);
         layout->addWidget(other);
         list->addItems(kTeams);
-        list->setCurrentIndex(1);
+        list->setCurrentIndex(list->findText("Baltimore"));
         other->addItems(kTeams);
         window.show();
         window.activateWindow();
@@ -99,6 +99,13 @@ TEST_F(ListTypeAhead, AnOpenListHighlightsTheNameTypedAndEnterTakesIt)
     TypeText(KeyTarget(), "\r");
     EXPECT_FALSE(list->view()->isVisible());
     EXPECT_EQ(list->currentText(), "Kansas City");
+    // Closed otherwise (a click on an item or outside), the list searches
+    // afresh.
+    TypeText(KeyTarget(), " Green B");
+    ASSERT_TRUE(list->view()->isVisible());
+    list->hidePopup();
+    TypeText(KeyTarget(), "a");
+    EXPECT_EQ(list->currentText(), "Arizona");
 }
 
 // A list with an entry box keeps the box's own typing.
