@@ -37,31 +37,6 @@ private:
     int m_maxLength;
 };
 
-// Lets a drop-down list's item be chosen by typing its text, spaces
-// included: each typed character extends the text typed so far, and the first
-// item whose text begins with it (case ignored) is chosen. A character that
-// fits no item starts the search over from itself (or, fitting nothing alone
-// either, changes nothing). A space typed before anything else opens the list,
-// as in any drop-down list. The search starts afresh when the list gets or
-// loses the focus, is clicked, or gets a key that acts (an arrow, Home, End, a
-// page key, Escape, Tab, Enter, or any other key that types nothing). A
-// modifier key pressed alone (Shift, Ctrl, Alt, AltGr, Caps Lock, Meta) and
-// key releases leave it as it is: "Green Bay" typed with Shift for its
-// capitals is one search.
-class TypeToChoose : public QObject {
-public:
-    explicit TypeToChoose(QComboBox* list);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    int firstItemBeginningWith(const QString& typed) const;
-
-    QComboBox* m_list;
-    QString m_typed;
-};
-
 // The week a week list opens on: CurrentWeek, brought into 1..21.
 int ShownWeekOf(int currentWeek);
 

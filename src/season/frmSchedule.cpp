@@ -46,7 +46,6 @@ frmSchedule::frmSchedule(AppState& state, QWidget* parent)
             QComboBox* c = new QComboBox(this);
             c->setObjectName(QStringLiteral("Combo1(%1)").arg(2 * k + side));
             c->setMinimumContentsLength(16);
-            new TypeToChoose(c);
             m_combo[2 * k + side] = c;
             games->addWidget(c, row, 1 + side);
         }

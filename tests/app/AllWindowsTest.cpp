@@ -4,7 +4,8 @@
 // laid over them; then it is closed as Cancel or Escape would. The windows
 // that those windows open are made directly afterwards. With QB_WINDOW_SHOTS
 // naming a folder, a picture of each window is saved there. The same run
-// clicks every Help button and reads its page for the window's buttons.
+// clicks every Help button and reads its page for the window's buttons, and
+// types the teams' names into every list of teams.
 #include "app/Registration.h"
 #include "allpicks/AllPicksText.h"
 #include "core/AppState.h"
@@ -49,10 +50,13 @@
 #include "support/NamedPool.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
@@ -113,13 +117,19 @@ public:
     static void markKnown(QWidget* w) { w->setProperty("qbInspected", true); }
 
     // Lets events run until the windows that opened are inspected and closed
-    // and nothing new has come for a few ticks.
+    // and nothing new has come for a few ticks. The time allowed for the next
+    // window starts anew after each inspection, however long that took.
     void settle()
     {
         QDeadlineTimer deadline(20000);
         int quiet = 0;
+        qsizetype inspected = inspections.size();
         while (quiet < 6 && !deadline.hasExpired()) {
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (inspections.size() != inspected) {
+                inspected = inspections.size();
+                deadline.setRemainingTime(20000);
+            }
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             quiet = openWindows().isEmpty() ? quiet + 1 : 0;
             QThread::msleep(5);
@@ -507,6 +517,154 @@ TEST_F(AllWindows, EveryHelpButtonOpensItsOwnPageNamingTheButtonsOfItsWindow)
     for (const platform::HelpTopicInfo& t : platform::HelpTopics())
         EXPECT_TRUE(t.topic == platform::kHelpContents || pagesOpened.contains(QString::fromLatin1(t.page)))
             << t.page << " (" << t.title << ") is opened by no window's Help button";
+}
+
+// ---------------------------------------------------------------------------
+// Team lists: every list of teams in every window takes a team's name typed
+// as people type it (Shift for the capitals, the space as a key), whether the
+// list is closed or open, and a space pressed before anything else opens it.
+
+// The item whose text is the name given (the lists may pad their texts).
+int ItemNamed(const QComboBox* list, const QString& name)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).trimmed() == name)
+            return i;
+    return -1;
+}
+
+// A list chosen from (not typed into) that holds the teams.
+bool IsTeamList(const QComboBox* list)
+{
+    return !list->isEditable() && ItemNamed(list, QStringLiteral("Green Bay")) >= 0 &&
+           ItemNamed(list, QStringLiteral("Baltimore")) >= 0;
+}
+
+struct TypedName {
+    QString typed;
+    QString chosen;
+};
+
+// Each name of two words that the list holds, typed alone, and typed right
+// after another name of the same first word ("NY Giants" after "NY Jets").
+QVector<TypedName> TwoWordNamesOf(const QComboBox* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        if (const QString name = list->itemText(i).trimmed(); name.contains(QLatin1Char(' ')))
+            names << name;
+    QVector<TypedName> typed;
+    for (const QString& name : names)
+        typed << TypedName{name, name};
+    for (const QString& before : names)
+        for (const QString& name : names)
+            if (before != name && before.section(QLatin1Char(' '), 0, 0) == name.section(QLatin1Char(' '), 0, 0))
+                typed << TypedName{before + name, name};
+    return typed;
+}
+
+// Where the keyboard's keys go: the open list's view, else the focus.
+QWidget* KeyTarget()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Brings the page holding the list to the front in each tab set it is in;
+// false when a tab on the way cannot be chosen.
+bool ShowPageOf(QWidget* list, QWidget* window)
+{
+    for (QWidget* x = list; x && x != window; x = x->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(x->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            const int page = tabs->indexOf(x);
+            if (!tabs->isTabEnabled(page))
+                return false;
+            tabs->setCurrentIndex(page);
+        } else {
+            stack->setCurrentWidget(x);
+        }
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+// Gives the list the focus anew, as a click elsewhere and Tab back would: its
+// search starts afresh.
+bool FocusAnew(QWidget* window, QComboBox* list)
+{
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    list->clearFocus();
+    list->setFocus(Qt::TabFocusReason);
+    return QApplication::focusWidget() == list;
+}
+
+// Types every two-word name into each team list of the window, closed and
+// open, and notes the window and list of each list typed into.
+void TypeIntoTeamLists(QWidget* w, Inspection& in, QStringList& typedInto)
+{
+    for (QComboBox* list : w->findChildren<QComboBox*>()) {
+        if (list->window() != w || !IsTeamList(list) || KeptHidden(list, w))
+            continue;
+        const QString where = list->objectName();
+        if (!ShowPageOf(list, w) || !list->isEnabled() || !list->isVisible())
+            continue;
+        typedInto << in.window + QLatin1Char('/') + where;
+        const int shown = list->currentIndex();
+        for (const bool open : {false, true})
+            for (const TypedName& t : TwoWordNamesOf(list)) {
+                const QString what = QStringLiteral("%1, \"%2\" typed in the %3 list")
+                                         .arg(where, t.typed, open ? QStringLiteral("open") : QStringLiteral("closed"));
+                if (!FocusAnew(w, list)) {
+                    in.faults << what + QStringLiteral(": the list does not take the focus");
+                    continue;
+                }
+                if (open) {
+                    TypeText(KeyTarget(), QStringLiteral(" "));
+                    if (!list->view()->isVisible()) {
+                        in.faults << what + QStringLiteral(": a space on the fresh list did not open it");
+                        continue;
+                    }
+                    TypeText(KeyTarget(), t.typed);
+                    if (list->view()->currentIndex().row() != ItemNamed(list, t.chosen))
+                        in.faults << what + QStringLiteral(": the open list shows ") +
+                                         list->view()->currentIndex().data().toString();
+                    TypeText(KeyTarget(), QStringLiteral("\r"));
+                } else {
+                    TypeText(KeyTarget(), t.typed);
+                }
+                if (list->currentIndex() != ItemNamed(list, t.chosen))
+                    in.faults << what + QStringLiteral(": chose ") + list->currentText();
+                if (QApplication::activePopupWidget()) {
+                    in.faults << what + QStringLiteral(": the list is left open");
+                    list->hidePopup();
+                }
+                list->setCurrentIndex(shown);
+            }
+    }
+}
+
+TEST_F(AllWindows, EveryTeamListTakesATypedNameWhole)
+{
+    frmMain main(s);
+    main.show();
+    QStringList typedInto;
+    WindowWatcher watcher;
+    watcher.check = [&](QWidget* w, Inspection& in) { TypeIntoTeamLists(w, in, typedInto); };
+    RunEveryMenuCommand(main, watcher);
+    MakeEveryOtherWindow(s, main, watcher);
+    report(watcher.inspections);
+    // The lists known to hold the teams were found and typed into: the
+    // schedule's, the Survivor pools' picks, the site's favourite team, ...
+    for (const char* known : {"frmSchedule/Combo1(0)", "frmSchedule/Combo1(31)", "frmNewSurvivorI/Combo1(0)",
+                              "frmNewSurvivorII/Combo1(0)", "frmBuildWebsite/cboTeam", "frmHigh5/Combo1(0)",
+                              "frmMargin/Combo1(0)", "frmTResults/Combo1", "frmPoolAnalyst/cboTeam",
+                              "frmDPlayer/Combo1"})
+        EXPECT_TRUE(typedInto.contains(QString::fromLatin1(known))) << known << " was not typed into";
 }
 
 // Pages name files and windows as the program does: the all-picks text file

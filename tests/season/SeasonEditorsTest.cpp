@@ -755,7 +755,8 @@ struct TypedTeamCase {
 void PrintTo(const TypedTeamCase& c, std::ostream* os) { *os << c.name; }
 
 // Types text as a keyboard does; a key name in braces is that key pressed and
-// released alone.
+// released alone. Caps Lock, pressed, locks the capitals until pressed again:
+// a letter then comes in capitals without Shift.
 void TypeWithKeys(QWidget* w, const QString& typed)
 {
     static const QMap<QString, int> keys = {
@@ -764,19 +765,30 @@ void TypeWithKeys(QWidget* w, const QString& typed)
         {"Shift", Qt::Key_Shift},       {"Ctrl", Qt::Key_Control},  {"Alt", Qt::Key_Alt},
         {"AltGr", Qt::Key_AltGr},       {"CapsLock", Qt::Key_CapsLock}, {"Meta", Qt::Key_Meta},
     };
+    bool capsLock = false;
+    const auto typeText = [&](const QString& text) {
+        for (const QChar c : text) {
+            if (capsLock && c.isLetter())
+                PressKey(w, KeyFor(c).key, Qt::NoModifier, c.toUpper());
+            else
+                TypeKey(w, c);
+        }
+    };
     qsizetype i = 0;
     while (i < typed.size()) {
         const qsizetype open = typed.indexOf(QLatin1Char('{'), i);
         if (open < 0) {
-            TypeText(w, typed.mid(i));
+            typeText(typed.mid(i));
             return;
         }
-        TypeText(w, typed.mid(i, open - i));
+        typeText(typed.mid(i, open - i));
         const qsizetype close = typed.indexOf(QLatin1Char('}'), open);
         ASSERT_GT(close, open) << typed.toStdString();
         const QString name = typed.mid(open + 1, close - open - 1);
         ASSERT_TRUE(keys.contains(name)) << name.toStdString();
         PressKey(w, keys[name]);
+        if (keys[name] == Qt::Key_CapsLock)
+            capsLock = !capsLock;
         i = close + 1;
     }
 }
@@ -826,11 +838,22 @@ INSTANTIATE_TEST_SUITE_P(
                       // Modifier keys pressed alone change nothing typed so far.
                       TypedTeamCase{"ModifierKeysAloneKeepTheSearch",
                                     "Green{Ctrl}{Alt}{AltGr}{CapsLock}{Meta}{Shift} Bay", 11},
-                      // A key that acts starts the search afresh.
+                      // Caps Lock pressed within a name, the rest typed in
+                      // capitals without Shift.
+                      TypedTeamCase{"CapsLockWithinAName", "Kansas{CapsLock} CITY{CapsLock}", 15},
+                      // A key that acts starts the search afresh: one letter
+                      // after it chooses the first team of that letter, not
+                      // the team the letters typed before it would go on to.
                       TypedTeamCase{"AnArrowBetweenTwoNames", "New England{Down}Tampa Bay", 29},
                       TypedTeamCase{"AnArrowMovesAndTheNextLetterStartsAfresh", "Mi{Down}a", 1},
+                      TypedTeamCase{"UpThenOneLetter", "De{Up}t", 29},
                       TypedTeamCase{"HomeThenAName", "Tampa{Home}Kansas City", 15},
-                      TypedTeamCase{"PageDownThenAName", "Dallas{PageDown}NY Giants", 20}),
+                      TypedTeamCase{"HomeThenOneLetter", "Ne{Home}w", 30},
+                      TypedTeamCase{"EndThenOneLetter", "Ch{End}i", 13},
+                      TypedTeamCase{"PageUpThenOneLetter", "Ph{PageUp}i", 13},
+                      TypedTeamCase{"PageDownThenAName", "Dallas{PageDown}NY Giants", 20},
+                      TypedTeamCase{"PageDownThenOneLetter", "Da{PageDown}l", 25},
+                      TypedTeamCase{"BackspaceThenOneLetter", "Se\b" "a", 1}),
     TypedTeamCaseName);
 
 // The table above holds every two-word name of the team list.
