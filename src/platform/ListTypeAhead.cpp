@@ -109,10 +109,15 @@ KeyTaken TypeIntoList(QComboBox* list, const QKeyEvent& key, bool open)
     }
     if (item >= 0) {
         SetTypedSoFar(list, typed);
-        if (open)
+        if (open) {
             list->view()->setCurrentIndex(list->model()->index(item, list->modelColumn(), list->rootModelIndex()));
-        else
+        } else if (item != list->currentIndex()) {
+            // A choice made with the keyboard, as a click on the item is:
+            // the window hears of it.
             list->setCurrentIndex(item);
+            emit list->activated(item);
+            emit list->textActivated(list->itemText(item));
+        }
     }
     return KeyTaken::Swallow;
 }

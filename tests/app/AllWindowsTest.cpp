@@ -615,8 +615,12 @@ void TypeIntoTeamLists(QWidget* w, Inspection& in, QStringList& typedInto)
             continue;
         typedInto << in.window + QLatin1Char('/') + where;
         const int shown = list->currentIndex();
+        // The window hears of a choice typed, as of one clicked.
+        int told = -1;
+        const QMetaObject::Connection heard = QObject::connect(list, &QComboBox::activated, [&](int i) { told = i; });
         for (const bool open : {false, true})
             for (const TypedName& t : TwoWordNamesOf(list)) {
+                told = -1;
                 const QString what = QStringLiteral("%1, \"%2\" typed in the %3 list")
                                          .arg(where, t.typed, open ? QStringLiteral("open") : QStringLiteral("closed"));
                 if (!FocusAnew(w, list)) {
@@ -639,12 +643,15 @@ void TypeIntoTeamLists(QWidget* w, Inspection& in, QStringList& typedInto)
                 }
                 if (list->currentIndex() != ItemNamed(list, t.chosen))
                     in.faults << what + QStringLiteral(": chose ") + list->currentText();
+                else if (ItemNamed(list, t.chosen) != shown && told != ItemNamed(list, t.chosen))
+                    in.faults << what + QStringLiteral(": the window was not told of the choice");
                 if (QApplication::activePopupWidget()) {
                     in.faults << what + QStringLiteral(": the list is left open");
                     list->hidePopup();
                 }
                 list->setCurrentIndex(shown);
             }
+        QObject::disconnect(heard);
     }
 }
 

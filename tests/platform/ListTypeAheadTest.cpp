@@ -65,8 +65,15 @@ TEST_F(ListTypeAhead, IsOnTheApplicationOnce)
 
 TEST_F(ListTypeAhead, AClosedListTakesANameWholeAndASpaceAloneOpensIt)
 {
+    // The window hears of the choice as of a click on the item.
+    QStringList told;
+    QObject::connect(list, &QComboBox::textActivated, [&](const QString& t) { told << t; });
+    int toldIndex = -1;
+    QObject::connect(list, &QComboBox::activated, [&](int i) { toldIndex = i; });
     TypeText(KeyTarget(), "Green Bay");
     EXPECT_EQ(list->currentText(), "Green Bay");
+    EXPECT_EQ(told, QStringList{"Green Bay"});   // once: the rest of the name keeps the item
+    EXPECT_EQ(toldIndex, list->findText("Green Bay"));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     // The other list starts afresh, and a space before anything opens it.
     other->setFocus();
