@@ -41,6 +41,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -692,6 +693,25 @@ QByteArray PlainMail(const QByteArray& body)
            "Content-Type: text/plain; charset=utf-8\r\n\r\n" + body;
 }
 
+// Holds the store's writes (its write hook) until the test lets them go, or
+// for the room of a step at most: a window that waited for a write could not
+// let it go, and the write then notes that the bound ended its hold.
+struct HeldWrites {
+    std::atomic<bool> writing{false}, released{false}, heldToTheBound{false};
+
+    std::function<void(const QString&)> hook()
+    {
+        return [this](const QString&) {
+            writing = true;
+            QDeadlineTimer bound(kServerRoomMs);
+            while (!released && !bound.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!released)
+                heldToTheBound = true;
+        };
+    }
+};
+
 } // namespace
 
 // A picture is placed at its first reference only: a mail of many
@@ -730,17 +750,14 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     const QString file = w.Store().MessageFile("big");
     // The write of the mark is held, its bytes on the disk, until the
     // Delete has returned, so the delete meets it.
-    std::atomic<bool> writing{false}, release{false};
-    w.Store().SetWriteHookForTests([&](const QString&) {
-        writing = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    HeldWrites held;
+    w.Store().SetWriteHookForTests(held.hook());
     ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
-    ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return held.writing.load(); }));
     w.cmdDelete->click();
-    release = true;
+    held.released = true;
+    EXPECT_FALSE(held.heldToTheBound.load()) << "Delete waited for the write of the mark";
     EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
@@ -777,29 +794,21 @@ TEST_F(ImportPopTest, ARetrievedMessageIsStoredAwayFromTheWindow)
     UseServer(server);
     frmImportPOP& w = Open();
     w.opDelete[0]->click();
-    // The write is held until the test lets it go, or for the room of a step
-    // at most: a window that waited for the write could not let it go.
-    std::atomic<bool> writing{false}, release{false}, heldToTheBound{false};
-    w.Store().SetWriteHookForTests([&](const QString&) {
-        writing = true;
-        QDeadlineTimer bound(kServerRoomMs);
-        while (!release && !bound.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        heldToTheBound = !release;
-    });
+    HeldWrites held;
+    w.Store().SetWriteHookForTests(held.hook());
     TransferWatch watch;
     w.cmdCheck->click();
-    EXPECT_TRUE(WaitFor([&] { return writing.load(); }, 4 * kServerRoomMs));
+    EXPECT_TRUE(WaitFor([&] { return held.writing.load(); }, 4 * kServerRoomMs));
     // The window handles its events while the write is held; meanwhile the
     // message is neither in the store nor deleted on the server.
     EXPECT_TRUE(watch.letLoopRun());
     EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
     EXPECT_FALSE(w.Store().Contains("a1"));
-    release = true;
+    held.released = true;
     EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 4 * kServerRoomMs));
     watch.finish();
     w.Store().SetWriteHookForTests({});
-    EXPECT_FALSE(heldToTheBound.load()) << "the window waited for the write";
+    EXPECT_FALSE(held.heldToTheBound.load()) << "the window waited for the write";
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(w.StatusText(), "Completed");
     EXPECT_TRUE(w.Store().Contains("a1"));
@@ -1121,12 +1130,12 @@ struct CloseDuringCheckCase {
 class ImportPopCloseDuringCheck : public ImportPopTest, public ::testing::WithParamInterface<CloseDuringCheckCase> {};
 
 // Close during a mail check while a 30 MB retrieved message is being written
-// (the write held for as long as the case needs): Close
-// returns at once and leaves the write to end alone. The message is never
-// deleted on the server for that check; once the write has ended, the
-// mailbox lists it exactly once and whole, unless it was deleted or stored
-// anew meanwhile. The program's exit waits for the write and stops it: no
-// message, no work file, and the next check retrieves it again.
+// (the write held for as long as the case needs): Close returns at once and
+// leaves the write to end alone. The message is never deleted on the server
+// for that check; once the write has ended, the mailbox lists it exactly once
+// and whole, unless it was deleted or stored anew meanwhile. The program's
+// exit waits for the write and stops it: no message, no work file, and the
+// next check retrieves it again.
 TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWhole)
 {
     const QString meanwhile = QString::fromLatin1(GetParam().meanwhile);
