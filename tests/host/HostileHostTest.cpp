@@ -91,6 +91,10 @@ TEST_P(HostilePicksHost, ThePicksImportSaysWhatFailedAndChangesNothing)
     putinpicksfromweb(s, 0, &window);
     watch.finish();
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    // A fetch that waits out its timeout shows its dialog, and the window
+    // thread handles events meanwhile.
+    if (GetParam().timesOut)
+        EXPECT_TRUE(watch.dialogSeen) << "the window thread waited for the download";
     const QStringList shown = prompts();
     ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
     EXPECT_TRUE(shown[0].startsWith("ERROR- didn't get " + host.base() + kFolder + "picks.txt\r\n"))

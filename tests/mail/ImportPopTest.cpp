@@ -11,6 +11,7 @@
 #include "platform/ServerWork.h"
 #include "support/FileBytes.h"
 #include "support/LocalPop3Server.h"
+#include "support/ReleaseLater.h"
 #include "HostileMail.h"
 #include "MailboxShow.h"
 #include "MailFixture.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -39,6 +41,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -690,6 +693,25 @@ QByteArray PlainMail(const QByteArray& body)
            "Content-Type: text/plain; charset=utf-8\r\n\r\n" + body;
 }
 
+// Holds the store's writes (its write hook) until the test lets them go, or
+// for the room of a step at most: a window that waited for a write could not
+// let it go, and the write then notes that the bound ended its hold.
+struct HeldWrites {
+    std::atomic<bool> writing{false}, released{false}, heldToTheBound{false};
+
+    std::function<void(const QString&)> hook()
+    {
+        return [this](const QString&) {
+            writing = true;
+            QDeadlineTimer bound(kServerRoomMs);
+            while (!released && !bound.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!released)
+                heldToTheBound = true;
+        };
+    }
+};
+
 } // namespace
 
 // A picture is placed at its first reference only: a mail of many
@@ -728,17 +750,14 @@ TEST_F(ImportPopTest, AReadMarkWrittenAwayFromTheWindowNeverBringsADeletedMessag
     const QString file = w.Store().MessageFile("big");
     // The write of the mark is held, its bytes on the disk, until the
     // Delete has returned, so the delete meets it.
-    std::atomic<bool> writing{false}, release{false};
-    w.Store().SetWriteHookForTests([&](const QString&) {
-        writing = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    HeldWrites held;
+    w.Store().SetWriteHookForTests(held.hook());
     ShowAndWait(w, w.lsvMails->topLevelItem(0));
     EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
-    ASSERT_TRUE(WaitFor([&] { return writing.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return held.writing.load(); }));
     w.cmdDelete->click();
-    release = true;
+    held.released = true;
+    EXPECT_FALSE(held.heldToTheBound.load()) << "Delete waited for the write of the mark";
     EXPECT_EQ(w.lsvMails->topLevelItemCount(), 1);
     EXPECT_FALSE(QFile::exists(file));
     w.Store().FinishWrites();
@@ -775,25 +794,21 @@ TEST_F(ImportPopTest, ARetrievedMessageIsStoredAwayFromTheWindow)
     UseServer(server);
     frmImportPOP& w = Open();
     w.opDelete[0]->click();
-    std::atomic<bool> writing{false}, release{false};
-    w.Store().SetWriteHookForTests([&](const QString&) {
-        writing = true;
-        while (!release)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    });
+    HeldWrites held;
+    w.Store().SetWriteHookForTests(held.hook());
     TransferWatch watch;
     w.cmdCheck->click();
-    EXPECT_TRUE(WaitFor([&] { return writing.load(); }, 4 * kServerRoomMs));
-    // The write is held for more than twice the frozen-loop bound while the
-    // window handles its events; meanwhile the message is neither in the
-    // store nor deleted on the server.
-    WaitFor([] { return false; }, 2 * kFrozenLoopMs + 500);
+    EXPECT_TRUE(WaitFor([&] { return held.writing.load(); }, 4 * kServerRoomMs));
+    // The window handles its events while the write is held; meanwhile the
+    // message is neither in the store nor deleted on the server.
+    EXPECT_TRUE(watch.letLoopRun());
     EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
     EXPECT_FALSE(w.Store().Contains("a1"));
-    release = true;
+    held.released = true;
     EXPECT_TRUE(WaitFor([&] { return w.cmdCheck->text() == "Check For Messages"; }, 4 * kServerRoomMs));
     watch.finish();
     w.Store().SetWriteHookForTests({});
+    EXPECT_FALSE(held.heldToTheBound.load()) << "the window waited for the write";
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
     EXPECT_EQ(w.StatusText(), "Completed");
     EXPECT_TRUE(w.Store().Contains("a1"));
@@ -944,10 +959,6 @@ struct AfterLargeCase {
     const char* action;    // "Delete", "Close" or "Next"
 };
 
-// How long each piece of work handed away is held: longer than the
-// frozen-loop bound, so a window that waited for it would fail the bound.
-constexpr int kHoldMs = int(kFrozenLoopMs) + 500;
-
 // Holds the work handed away until its gate opens, and notes what was held
 // and whether any of it ran on the window's thread.
 class AwayWork {
@@ -983,15 +994,6 @@ private:
     QStringList m_onWindowThread;
 };
 
-// Opens the gate kHoldMs from now.
-std::thread OpenLater(std::atomic<bool>& gate)
-{
-    return std::thread([&gate] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-        gate = true;
-    });
-}
-
 QStringList WorkFilesIn(const QString& folder)
 {
     QStringList found;
@@ -1007,8 +1009,10 @@ class ImportPopAfterLarge : public ImportPopTest, public ::testing::WithParamInt
 
 // A large message is read away from the window, and the window goes on from
 // it at once: Delete, Close and the next message wait neither for its read
-// mark, nor for its pictures, nor for letting it go (each held here for
-// longer than the frozen-loop bound). A deleted message never comes back.
+// mark, nor for its pictures, nor for letting it go. Each is held until the
+// window's call has returned and its event loop has run on: a window that
+// waited for the work would still be waiting when the bound lets it go. A
+// deleted message never comes back.
 TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBack)
 {
     const AfterLargeCase& c = GetParam();
@@ -1032,13 +1036,15 @@ TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBac
 
     // The show: the list stays disabled while the message is read.
     {
-        std::thread opener = OpenLater(away.loadsGo);
+        ReleaseLater load([&] { away.loadsGo = true; });
         TransferWatch watch;
         w.ShowMessage(w.lsvMails->topLevelItem(0));
         EXPECT_FALSE(w.lsvMails->isEnabled());
+        EXPECT_TRUE(watch.letLoopRun());
+        load.now();
+        EXPECT_FALSE(load.byBound()) << "the show waited for the message's read";
         EXPECT_TRUE(WaitFor([&] { return w.lsvMails->isEnabled(); }, 60000));
         watch.finish();
-        opener.join();
         EXPECT_LT(watch.maxGapMs, kFrozenLoopMs) << "the show";
         EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Game02= Chicago"));
         EXPECT_EQ(Icon(w.lsvMails->topLevelItem(0)), 0);
@@ -1047,7 +1053,7 @@ TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBac
 
     // The action, while the mark, the pictures and the letting go are held.
     {
-        std::thread opener = OpenLater(away.restGoes);
+        ReleaseLater rest([&] { away.restGoes = true; });
         TransferWatch watch;
         if (action == "Delete") {
             w.cmdDelete->click();
@@ -1060,9 +1066,10 @@ TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBac
             EXPECT_TRUE(ShowAndWait(w, w.lsvMails->topLevelItem(1)));
             EXPECT_TRUE(w.txtPicks[0]->toPlainText().contains("Game01= Dallas -3.5"));
         }
-        WaitFor([&] { return away.restGoes.load(); }, 60000);
+        EXPECT_TRUE(watch.letLoopRun());
+        rest.now();
         watch.finish();
-        opener.join();
+        EXPECT_FALSE(rest.byBound()) << c.action << " waited for the work left by the large message";
         EXPECT_LT(watch.maxGapMs, kFrozenLoopMs) << c.action;
     }
     ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, 60000));
@@ -1123,12 +1130,12 @@ struct CloseDuringCheckCase {
 class ImportPopCloseDuringCheck : public ImportPopTest, public ::testing::WithParamInterface<CloseDuringCheckCase> {};
 
 // Close during a mail check while a 30 MB retrieved message is being written
-// (the write held for as long as the case needs, at least kHoldMs): Close
-// returns at once and leaves the write to end alone. The message is never
-// deleted on the server for that check; once the write has ended, the
-// mailbox lists it exactly once and whole, unless it was deleted or stored
-// anew meanwhile. The program's exit waits for the write and stops it: no
-// message, no work file, and the next check retrieves it again.
+// (the write held for as long as the case needs): Close returns at once and
+// leaves the write to end alone. The message is never deleted on the server
+// for that check; once the write has ended, the mailbox lists it exactly once
+// and whole, unless it was deleted or stored anew meanwhile. The program's
+// exit waits for the write and stops it: no message, no work file, and the
+// next check retrieves it again.
 TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWhole)
 {
     const QString meanwhile = QString::fromLatin1(GetParam().meanwhile);
@@ -1150,23 +1157,24 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
     w.cmdCheck->click();
     ASSERT_TRUE(WaitFor([&] { return writeHeld.load(); }, 60000));
 
-    // The Close. A window that waited for the write would wait until the
-    // gate opens, kHoldMs after the Close began.
-    std::atomic<bool> closed{false};
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-        if (!closed)
-            away.restGoes = true;
-    });
-    TransferWatch watch;
-    w.close();
-    window.reset();
-    closed = true;
-    watch.finish();
-    const bool heldThroughClose = !away.restGoes;
-    opener.join();
-    EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
-    EXPECT_TRUE(heldThroughClose);
+    // The Close, with the write still held after it. A window that waited
+    // for the write would wait until the bound lets it go.
+    {
+        std::atomic<bool> closed{false};
+        ReleaseLater bound([&] {
+            if (!closed)
+                away.restGoes = true;
+        });
+        TransferWatch watch;
+        w.close();
+        window.reset();
+        closed = true;
+        watch.finish();
+        bound.now();
+        EXPECT_FALSE(bound.byBound()) << "Close waited for the write";
+        EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    }
+    EXPECT_FALSE(away.restGoes.load());
     EXPECT_TRUE(server.commands().filter("DELE").isEmpty());
 
     // The message whole as the mailbox should keep it.

@@ -84,6 +84,10 @@ TEST_P(EveryHostileHost, FailsWithAReasonWhileTheWindowThreadAnswersAndKeepsTheO
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_TRUE(r.error.contains(QString::fromLatin1(GetParam().reason))) << r.error.toStdString();
     EXPECT_LT(watch.maxGapMs, kFrozenLoopMs);
+    // A fetch that waits out its timeout shows its dialog, and the window
+    // thread handles events meanwhile.
+    if (GetParam().timesOut)
+        EXPECT_TRUE(watch.dialogSeen) << "the window thread waited for the download";
     EXPECT_EQ(FileBytes(dest), "old\r\n");
 }
 

@@ -9,13 +9,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-// The longest event-loop gap a test accepts while a transfer runs. A window
-// thread that waits on the network stays frozen for as long as the peer
-// stalls: seconds. A busy machine can hold back a 10 ms tick for a few hundred
-// milliseconds without anything being wrong. The bound sits between the two,
-// and the stalls the tests stage last at least twice as long, so a freeze
-// still fails them. bench_transfer prints the real gaps beside the stalls.
-inline constexpr qint64 kFrozenLoopMs = 1000;
+#include "support/WaitFor.h"
+
+// The longest event-loop gap a test accepts while a transfer or a piece of
+// work handed away runs. A loaded machine holds a window thread back for
+// seconds at times (a 10 ms tick came 2.8 s late beside eight busy cores)
+// without anything being wrong, so the bound is a few seconds more than that.
+// What a test guards does not rest on the bound alone: the stalls it stages
+// last until the test ends them (or far beyond the bound), and where it can,
+// it holds the work until the window's call has returned and its event loop
+// has run on (letLoopRun(), support/ReleaseLater.h), so a window that waited
+// would still be waiting. bench_transfer and bench_mailbox print the real gaps.
+inline constexpr qint64 kFrozenLoopMs = 5000;
 
 class TransferWatch {
 public:
@@ -29,6 +34,7 @@ public:
     }
 
     qint64 maxGapMs = 0;
+    qint64 ticks = 0;          // how often the loop has ticked
     bool dialogSeen = false;
     QString dialogText;        // the dialog's label when last seen
     qint64 cancelledAtMs = -1; // when Cancel was pressed, on clock()
@@ -41,6 +47,15 @@ public:
         m_timer.stop();
         const qint64 now = m_clock.elapsed();
         maxGapMs = qMax(maxGapMs, now - m_last);
+    }
+
+    // Lets events run until the loop has ticked a few more times: run while
+    // a step is held, it shows that the window thread does not wait for it
+    // (a thread that waited would not tick until the step was let go).
+    bool letLoopRun(int moreTicks = 5)
+    {
+        const qint64 until = ticks + moreTicks;
+        return WaitFor([&] { return ticks >= until; });
     }
 
     static QProgressDialog* Dialog()
@@ -59,6 +74,7 @@ private:
         const qint64 now = m_clock.elapsed();
         maxGapMs = qMax(maxGapMs, now - m_last);
         m_last = now;
+        ++ticks;
         QProgressDialog* d = Dialog();
         if (!d)
             return;

@@ -10,6 +10,7 @@
 #include "support/LocalFtpServer.h"
 #include "support/NeverAnsweringLookup.h"
 #include "support/ProgramExit.h"
+#include "support/ReleaseLater.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
 #include "support/WaitFor.h"
@@ -754,41 +755,6 @@ private:
     std::atomic<bool> m_released{false};
 };
 
-// How long a held step waits for the test at most: a Close or an exit that
-// waited for the step returns only once this bound let it go.
-constexpr int kHoldBoundMs = 30000;
-
-// Lets a held step go when told (now()), or on its own after kHoldBoundMs.
-class ReleaseLater {
-public:
-    explicit ReleaseLater(HeldLocalStep& step)
-        : m_thread([this, &step] {
-              std::unique_lock lock(m_mutex);
-              m_told.wait_for(lock, std::chrono::milliseconds(kHoldBoundMs), [this] { return m_now; });
-              lock.unlock();
-              step.release();
-          })
-    {
-    }
-    ~ReleaseLater() { now(); }
-    void now()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_now = true;
-        }
-        m_told.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_told;
-    bool m_now = false;
-    std::thread m_thread;   // last: it starts once the rest is there
-};
-
 // What the exit child says of a held step, for its parent.
 constexpr const char* kGoneWhileHeld = "the window went while its local step was held";
 constexpr const char* kEndedWhenLetGo = "the local step ended once let go";
@@ -931,7 +897,7 @@ protected:
     void endHeld()
     {
         if (ending() == Ending::Close) {
-            ReleaseLater release(hold);
+            ReleaseLater release([&] { hold.release(); });
             w->close();
             w.reset();
             const bool heldOnReturn = hold.held();
@@ -972,7 +938,7 @@ TEST_P(PoolSiteLocalStep, EndsWithoutWaitingForIt)
             QuitAsTheProgramDoes();
             return;
         }
-        ReleaseLater release(hold);
+        ReleaseLater release([&] { hold.release(); });
         QuitAsTheProgramDoes();
         if (window.isNull() && hold.held())
             Say(kGoneWhileHeld);
