@@ -960,10 +960,15 @@ struct AfterLargeCase {
 };
 
 // Holds the work handed away until its gate opens, and notes what was held
-// and whether any of it ran on the window's thread.
+// and whether any of it ran on the window's thread. A gate that stays shut
+// beyond the room of the test's steps (a window that waited for the work
+// could never open it) lets the work go; from then on nothing is held, and
+// heldToTheBound says so.
 class AwayWork {
 public:
-    std::atomic<bool> loadsGo{false}, restGoes{false};
+    explicit AwayWork(int boundMs = 2 * kServerRoomMs) : m_boundMs(boundMs) {}
+
+    std::atomic<bool> loadsGo{false}, restGoes{false}, heldToTheBound{false};
 
     void hold(const QString& work)
     {
@@ -974,8 +979,12 @@ public:
                 m_onWindowThread << work;
         }
         std::atomic<bool>& gate = work == "load" ? loadsGo : restGoes;
-        while (!gate)
+        const QDeadlineTimer bound(m_boundMs);
+        while (!gate && !heldToTheBound) {
+            if (bound.hasExpired())
+                heldToTheBound = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     QSet<QString> held()
     {
@@ -989,6 +998,7 @@ public:
     }
 
 private:
+    const int m_boundMs;
     std::mutex m_mutex;
     QSet<QString> m_held;
     QStringList m_onWindowThread;
@@ -1078,6 +1088,7 @@ TEST_P(ImportPopAfterLarge, TheWindowGoesOnAtOnceAndADeletedMessageNeverComesBac
         window->Store().SetWriteHookForTests({});
     }
 
+    EXPECT_FALSE(away.heldToTheBound.load()) << "the window waited for the work it handed away";
     EXPECT_TRUE(away.onWindowThread().isEmpty()) << away.onWindowThread().join(", ").toStdString();
     EXPECT_TRUE(away.held().contains("load"));
     if (action != "Delete")
@@ -1148,7 +1159,8 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
     w.opDelete[0]->click();   // a message stored whole is then deleted on the server
     const QString file = w.Store().MessageFile("big");
     const QString mailbox = w.Store().MailBoxFolder();
-    AwayWork away;
+    // Held through a second check of the 30 MB message at most.
+    AwayWork away(4 * kServerRoomMs);
     std::atomic<bool> writeHeld{false};
     w.Store().SetWriteHookForTests([&](const QString&) {
         writeHeld = true;
@@ -1215,6 +1227,7 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
     // The write ends.
     away.restGoes = true;
     ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 0; }, 60000));
+    EXPECT_FALSE(away.heldToTheBound.load()) << "the window waited for the write";
     EXPECT_TRUE(away.onWindowThread().isEmpty()) << away.onWindowThread().join(", ").toStdString();
     EXPECT_TRUE(WorkFilesIn(mailbox).isEmpty()) << WorkFilesIn(mailbox).join(", ").toStdString();
     if (meanwhile == "CheckAgain") {
