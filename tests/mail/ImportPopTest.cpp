@@ -693,9 +693,22 @@ QByteArray PlainMail(const QByteArray& body)
            "Content-Type: text/plain; charset=utf-8\r\n\r\n" + body;
 }
 
+// Holds a piece of work on its own thread until released() says it may go,
+// or for boundMs at most. False when the bound ended the hold: the test did
+// not let the work go in time (a window that waited for it could not).
+bool HoldUntil(const std::function<bool()>& released, int boundMs)
+{
+    const QDeadlineTimer bound(boundMs);
+    while (!released()) {
+        if (bound.hasExpired())
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 // Holds the store's writes (its write hook) until the test lets them go, or
-// for the room of a step at most: a window that waited for a write could not
-// let it go, and the write then notes that the bound ended its hold.
+// for the room of a step at most, and notes when the bound ended a hold.
 struct HeldWrites {
     std::atomic<bool> writing{false}, released{false}, heldToTheBound{false};
 
@@ -703,10 +716,7 @@ struct HeldWrites {
     {
         return [this](const QString&) {
             writing = true;
-            QDeadlineTimer bound(kServerRoomMs);
-            while (!released && !bound.hasExpired())
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!released)
+            if (!HoldUntil([this] { return released.load(); }, kServerRoomMs))
                 heldToTheBound = true;
         };
     }
@@ -979,12 +989,8 @@ public:
                 m_onWindowThread << work;
         }
         std::atomic<bool>& gate = work == "load" ? loadsGo : restGoes;
-        const QDeadlineTimer bound(m_boundMs);
-        while (!gate && !heldToTheBound) {
-            if (bound.hasExpired())
-                heldToTheBound = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        if (!HoldUntil([&] { return gate || heldToTheBound; }, m_boundMs))
+            heldToTheBound = true;
     }
     QSet<QString> held()
     {
