@@ -3,31 +3,35 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QTimer>
 
-extern "C" const int quillbrook_list_type_ahead_anchor = 1;
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// The text typed so far into a list, kept on the list itself.
-constexpr const char* kTypedSoFar = "qbListTypedSoFar";
-
-QString TypedSoFar(const QComboBox* list)
+std::function<qint64()>& SetClock()
 {
-    return list->property(kTypedSoFar).toString();
+    static std::function<qint64()> now;
+    return now;
 }
 
-void SetTypedSoFar(QComboBox* list, const QString& typed)
+qint64 Now()
 {
-    list->setProperty(kTypedSoFar, typed);
-}
-
-void StartAfresh(QComboBox* list)
-{
-    if (!TypedSoFar(list).isEmpty())
-        SetTypedSoFar(list, QString());
+    if (const auto& now = SetClock())
+        return now();
+    static const QElapsedTimer started = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return started.elapsed();
 }
 
 // Keys that only change what the other keys do: pressed alone they act on
@@ -54,73 +58,315 @@ bool IsModifierKey(int key)
     }
 }
 
-int FirstItemBeginningWith(const QComboBox* list, const QString& typed)
+// A key that types a character: a printable character with neither Ctrl,
+// Alt nor Meta held (Shift and AltGr may be).
+bool TypesACharacter(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    return text.size() == 1 && text.at(0).isPrint() &&
+           !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool BeginsWith(const QComboBox* list, int item, const QString& text)
+{
+    return item >= 0 && item < list->count() && list->itemText(item).startsWith(text, Qt::CaseInsensitive);
+}
+
+int FirstBeginningWith(const QComboBox* list, const QString& text)
 {
     for (int i = 0; i < list->count(); ++i)
-        if (list->itemText(i).startsWith(typed, Qt::CaseInsensitive))
+        if (BeginsWith(list, i, text))
             return i;
     return -1;
 }
 
-// A list that is chosen from, not typed into.
-QComboBox* ChoiceList(QObject* o)
+// The next item after from, round the end of the list, that begins with
+// text (from itself when no other does).
+int NextBeginningWith(const QComboBox* list, const QString& text, int from)
 {
-    auto* list = qobject_cast<QComboBox*>(o);
-    return list && !list->isEditable() ? list : nullptr;
+    const int count = list->count();
+    for (int step = 1; step <= count; ++step) {
+        const int i = (std::max(from, -1) + step) % count;
+        if (BeginsWith(list, i, text))
+            return i;
+    }
+    return -1;
 }
 
-// The list whose open view o is (the view sits in the list's popup frame).
-QComboBox* ListOfOpenView(QObject* o)
+struct Found {
+    int item = -1;   // -1: nothing fits, nothing changes
+    QString typed;   // the search from now on
+};
+
+// What the search typed so far and one more character find, from the item
+// shown.
+Found Search(const QComboBox* list, const QString& typedSoFar, const QString& character, int shown)
 {
-    auto* view = qobject_cast<QAbstractItemView*>(o);
-    if (!view)
-        return nullptr;
-    for (QObject* up = view->parent(); up; up = up->parent())
-        if (auto* list = qobject_cast<QComboBox*>(up))
-            return list->view() == view && !list->isEditable() ? list : nullptr;
-    return nullptr;
+    if (!typedSoFar.isEmpty()) {
+        const QString typed = typedSoFar + character;
+        if (const int i = FirstBeginningWith(list, typed); i >= 0)
+            return {i, typed};
+        // The same character again steps on.
+        if (typed.compare(QString(typed.size(), character.at(0)), Qt::CaseInsensitive) == 0 &&
+            BeginsWith(list, shown, character))
+            return {NextBeginningWith(list, character, shown), typed};
+        // A space never starts a search of its own.
+        if (character == QLatin1String(" "))
+            return {};
+    }
+    // The character alone: the letter the item shown begins with steps on
+    // from it, another goes to the first item that begins with it.
+    if (BeginsWith(list, shown, character))
+        return {NextBeginningWith(list, character, shown), character};
+    if (const int i = FirstBeginningWith(list, character); i >= 0)
+        return {i, character};
+    return {};
 }
 
-enum class KeyTaken { PassOn, Swallow };
+class ListSearch;
 
-// A key pressed in the list (closed) or in its open view: updates the text
-// typed so far and the item chosen or highlighted.
-KeyTaken TypeIntoList(QComboBox* list, const QKeyEvent& key, bool open)
+// The searches with text typed, for the pauses that end them and the clicks.
+QSet<ListSearch*>& Searching()
 {
-    if (IsModifierKey(key.key()))
-        return KeyTaken::PassOn;
-    const QString text = key.text();
-    const bool typesACharacter = text.size() == 1 && text.at(0).isPrint() &&
-                                 !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (!typesACharacter) {
-        StartAfresh(list);
-        return KeyTaken::PassOn;
+    static QSet<ListSearch*> searching;
+    return searching;
+}
+
+// The type-ahead of one list: the search under way, in the list closed or
+// open, and the filter that takes the keys that make it. Made as the list is
+// made, it is the list's first event filter and so the last to see an event
+// before the list itself: the window's own filters come first.
+class ListSearch : public QObject {
+    Q_OBJECT
+public:
+    explicit ListSearch(QComboBox* list) : m_list(list)
+    {
+        setObjectName(QStringLiteral("ListSearch"));
+        m_pause.setSingleShot(true);
+        connect(&m_pause, &QTimer::timeout, this, &ListSearch::endIfPaused);
+        // A choice made otherwise (a click, the wheel, the window itself)
+        // ends the search unheard: the window has heard of that choice.
+        connect(list, &QComboBox::currentIndexChanged, this, [this] {
+            if (!m_telling)
+                forget();
+        });
     }
-    QString typed = TypedSoFar(list);
-    if (typed.isEmpty() && text == QLatin1String(" "))
-        // Closed, the list opens as any drop-down list does; open, the
-        // space changes nothing.
-        return open ? KeyTaken::Swallow : KeyTaken::PassOn;
-    int item = FirstItemBeginningWith(list, typed + text);
-    if (item >= 0) {
-        typed += text;
-    } else if (text != QLatin1String(" ") && (item = FirstItemBeginningWith(list, text)) >= 0) {
-        typed = text;
+
+    ~ListSearch() override { Searching().remove(this); }
+
+    static ListSearch* Of(const QComboBox* list)
+    {
+        return list->findChild<ListSearch*>(QString(), Qt::FindDirectChildrenOnly);
     }
-    if (item >= 0) {
-        SetTypedSoFar(list, typed);
-        if (open) {
-            list->view()->setCurrentIndex(list->model()->index(item, list->modelColumn(), list->rootModelIndex()));
-        } else if (item != list->currentIndex()) {
-            // A choice made with the keyboard, as a click on the item is:
-            // the window hears of it.
-            list->setCurrentIndex(item);
-            emit list->activated(item);
-            emit list->textActivated(list->itemText(item));
+
+    bool chosenWithKeys() const { return m_keys > 0; }
+
+    // The list has opened: its view takes the keys now.
+    void watchView()
+    {
+        QAbstractItemView* view = m_list->view();
+        if (view == m_view)
+            return;
+        if (m_view)
+            m_view->removeEventFilter(this);
+        m_view = view;
+        if (view)
+            view->installEventFilter(this);
+    }
+
+    // Ends the search when the pause has come by the clock; else waits on.
+    void endIfPaused()
+    {
+        if (m_typed.isEmpty())
+            return;
+        const qint64 quiet = Now() - m_lastTyped;
+        if (quiet >= ListSearchPause())
+            end();
+        else
+            m_pause.start(int(ListSearchPause() - quiet));
+    }
+
+    // Ends the search. In the closed list the window hears of the item the
+    // search chose, once.
+    void end()
+    {
+        const bool choosing = m_choosing;
+        forget();
+        if (choosing && m_list->currentIndex() != m_before)
+            tell(m_list->currentIndex());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool view = m_view && watched == m_view;
+        if (!view && watched != m_list)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            return key(static_cast<QKeyEvent*>(event), view);
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!view)
+                end();
+            return false;
+        case QEvent::Show:
+        case QEvent::Hide:
+            // The open list searches afresh, and so does the list closed.
+            end();
+            return false;
+        default:
+            return false;
         }
     }
-    return KeyTaken::Swallow;
+
+private:
+    QComboBox* m_list;
+    QPointer<QAbstractItemView> m_view;
+    QString m_typed;             // the search typed so far
+    qint64 m_lastTyped = 0;      // by the clock, when its last character came
+    bool m_choosing = false;     // the closed list shows an item the window has not heard of
+    int m_before = -1;           // the item shown when that began
+    int m_keys = 0;              // the keyboard's choices are being told
+    bool m_telling = false;      // the window is hearing of the search's choice
+    bool m_passingOn = false;    // a key goes on to the open list's own handling
+    QTimer m_pause;
+
+    // The search ends without a word to the window.
+    void forget()
+    {
+        m_pause.stop();
+        m_typed.clear();
+        m_choosing = false;
+        Searching().remove(this);
+    }
+
+    // A key pressed in the list, closed or open (in its view). Qt asks the
+    // list whether it keeps a key for itself (ShortcutOverride) before a
+    // shortcut may take it, and then, unless a shortcut took it, delivers it.
+    bool key(QKeyEvent* key, bool open)
+    {
+        if (m_passingOn || m_list->isEditable() || !m_list->isEnabled() || IsModifierKey(key->key()))
+            return false;
+        const bool press = key->type() == QEvent::KeyPress;
+        if (press)
+            endIfPaused();
+        if (TypesACharacter(*key)) {
+            // A space before anything else opens the closed list (the list
+            // itself does that, below) and changes nothing in the open one.
+            const bool opens = m_typed.isEmpty() && key->text() == QLatin1String(" ");
+            if (!opens || open) {
+                // Kept for the search, not for a shortcut.
+                if (press && !opens)
+                    type(key->text(), open);
+                key->accept();
+                return true;
+            }
+        } else {
+            // A key that acts (a shortcut among them) acts on the choice
+            // typed so far.
+            end();
+        }
+        // The list's own handling of the key comes next, and runs here in
+        // the keyboard's name.
+        const QPointer<ListSearch> self(this);
+        ++m_keys;
+        if (!open) {
+            // This filter is the list's last: the list itself is next.
+            static_cast<QObject*>(m_list)->event(key);
+        } else {
+            // The open list's own filter (Enter takes the item highlighted)
+            // comes after this one: the key goes round once more.
+            m_passingOn = true;
+            QCoreApplication::sendEvent(m_view, key);
+            if (self)
+                m_passingOn = false;
+            // It went as far as it goes: not once more from here.
+            if (press)
+                key->accept();
+        }
+        if (self)
+            --m_keys;
+        return true;
+    }
+
+    // One more typed character: the closed list shows what the search finds,
+    // the open list highlights it.
+    void type(const QString& character, bool open)
+    {
+        const int shown = open ? m_view->currentIndex().row() : m_list->currentIndex();
+        const Found found = Search(m_list, m_typed, character, shown);
+        m_lastTyped = Now();
+        if (found.item >= 0) {
+            m_typed = found.typed;
+            if (open) {
+                m_view->setCurrentIndex(
+                    m_list->model()->index(found.item, m_list->modelColumn(), m_list->rootModelIndex()));
+            } else {
+                if (!m_choosing) {
+                    m_choosing = true;
+                    m_before = m_list->currentIndex();
+                }
+                if (found.item != m_list->currentIndex()) {
+                    const QSignalBlocker quiet(m_list);
+                    m_list->setCurrentIndex(found.item);
+                }
+            }
+        }
+        if (!m_typed.isEmpty()) {
+            Searching().insert(this);
+            m_pause.start(ListSearchPause());
+        }
+    }
+
+    // The window hears of the search's choice as of a click on the item, in
+    // the keyboard's name.
+    void tell(int chosen)
+    {
+        const QPointer<ListSearch> self(this);
+        const QPointer<QComboBox> list(m_list);
+        const QString text = m_list->itemText(chosen);
+        ++m_keys;
+        m_telling = true;
+        emit list->currentIndexChanged(chosen);
+        if (list)
+            emit list->currentTextChanged(text);
+        if (list)
+            emit list->activated(chosen);
+        if (list)
+            emit list->textActivated(text);
+        if (self) {
+            --m_keys;
+            m_telling = false;
+        }
+    }
+};
+
+void Attach(QComboBox* list)
+{
+    // Given its list once made, so that the list's own child-added check
+    // finds it.
+    auto* search = new ListSearch(list);
+    list->installEventFilter(search);
+    search->setParent(list);
 }
+
+// Runs what on every search under way (there is one at most: the focus
+// list's).
+void EachSearch(void (ListSearch::*what)())
+{
+    QList<QPointer<ListSearch>> searches;
+    for (ListSearch* s : Searching())
+        searches << s;
+    for (const QPointer<ListSearch>& s : searches)
+        if (s)
+            (s->*what)();
+}
+
+} // namespace
 
 void InstallListTypeAhead()
 {
@@ -130,7 +376,26 @@ void InstallListTypeAhead()
     app->installEventFilter(new ListTypeAhead(app));
 }
 
-} // namespace
+bool ChosenWithKeys(const QComboBox* list)
+{
+    const ListSearch* search = list ? ListSearch::Of(list) : nullptr;
+    return search && search->chosenWithKeys();
+}
+
+int ListSearchPause()
+{
+    return std::max(1000, QApplication::keyboardInputInterval());
+}
+
+void SetListSearchClock(std::function<qint64()> now)
+{
+    SetClock() = std::move(now);
+}
+
+void EndPausedListSearches()
+{
+    EachSearch(&ListSearch::endIfPaused);
+}
 
 ListTypeAhead::ListTypeAhead(QObject* parent) : QObject(parent)
 {
@@ -139,30 +404,38 @@ ListTypeAhead::ListTypeAhead(QObject* parent) : QObject(parent)
 
 bool ListTypeAhead::eventFilter(QObject* watched, QEvent* event)
 {
-    // Every event of the program passes here: the others leave at once.
+    // Every event of the program passes here; none is taken.
     switch (event->type()) {
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
-        if (QComboBox* list = ChoiceList(watched))
-            StartAfresh(list);
+    case QEvent::ChildAdded:
+    case QEvent::Polish:
+        // A list gets its search as it is made: the first child it is given
+        // (its item model) comes before any window could set a filter of
+        // its own on it. A list made before the type-ahead was set up gets
+        // its search as it is first shown.
+        if (auto* list = qobject_cast<QComboBox*>(watched); list && !ListSearch::Of(list))
+            Attach(list);
         return false;
-    case QEvent::KeyPress:
-        break;
+    case QEvent::Show:
+        // A list opens: its popup, a child window of the list.
+        if (watched->isWidgetType()) {
+            auto* popup = static_cast<QWidget*>(watched);
+            if (popup->windowType() == Qt::Popup)
+                if (auto* list = qobject_cast<QComboBox*>(popup->parentWidget()))
+                    if (ListSearch* search = ListSearch::Of(list))
+                        search->watchView();
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // A click anywhere comes after the choice typed so far.
+        if (!Searching().isEmpty())
+            EachSearch(&ListSearch::end);
+        return false;
     default:
         return false;
     }
-    const auto& key = *static_cast<QKeyEvent*>(event);
-    if (QComboBox* list = ChoiceList(watched))
-        // A list that is turned off takes no keys.
-        return list->isEnabled() && TypeIntoList(list, key, false) == KeyTaken::Swallow;
-    if (QComboBox* list = ListOfOpenView(watched))
-        return TypeIntoList(list, key, true) == KeyTaken::Swallow;
-    return false;
 }
 
-// Installed as each QApplication is constructed; a program without one (a
-// QCoreApplication) has no lists.
-Q_COREAPP_STARTUP_FUNCTION(InstallListTypeAhead)
-
 } // namespace platform
+
+#include "ListTypeAhead.moc"

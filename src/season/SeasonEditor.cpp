@@ -1,11 +1,11 @@
 #include "season/SeasonEditor.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ListTypeAhead.h"
 #include "platform/ProgramFolder.h"
 #include "season/EditorHelpers.h"
 
 #include <QComboBox>
-#include <QEvent>
 
 SeasonEditor::SeasonEditor(AppState& state, QWidget* parent, const QString& changedPrompt,
                            const QString& cancelTitle)
@@ -25,7 +25,6 @@ void SeasonEditor::openOnCurrentWeek(QComboBox* weekList, const QList<QWidget*>&
     showWeek(m_week);
     FillWeekList(weekList, m_week);
     connect(weekList, &QComboBox::currentIndexChanged, this, &SeasonEditor::onWeekChosen);
-    weekList->installEventFilter(this);
     QWidget* previous = weekList;
     for (QWidget* box : entryBoxes) {
         setTabOrder(previous, box);
@@ -34,18 +33,6 @@ void SeasonEditor::openOnCurrentWeek(QComboBox* weekList, const QList<QWidget*>&
     if (!entryBoxes.isEmpty() && !entryBoxes.first()->isHidden())
         entryBoxes.first()->setFocus();
     m_loading = false;
-}
-
-bool SeasonEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != m_weekList || event->type() != QEvent::KeyPress || m_weekKeys)
-        return CentredDialog::eventFilter(watched, event);
-    // Handled here so that a week the key chooses is known to come from the
-    // keys; a key the list leaves unaccepted (Escape) still reaches the window.
-    m_weekKeys = true;
-    static_cast<QObject*>(m_weekList)->event(event);
-    m_weekKeys = false;
-    return true;
 }
 
 void SeasonEditor::onWeekChosen(int index)
@@ -57,9 +44,9 @@ void SeasonEditor::onWeekChosen(int index)
     m_week = index + 1;
     m_state.CurrentWeek = qint16(m_week);
     showWeek(m_week);
-    // Keys that open the list and choose in it reach the list's popup, not
-    // the closed list: that choice moves the focus like a click.
-    if (!m_weekKeys && isVisible() && !m_entryBoxes.isEmpty() && !m_entryBoxes.first()->isHidden())
+    // A week chosen with the keys (an arrow, a typed week, Enter in the open
+    // list) leaves the focus in the list for the next key.
+    if (!platform::ChosenWithKeys(m_weekList) && isVisible() && !m_entryBoxes.isEmpty() && !m_entryBoxes.first()->isHidden())
         m_entryBoxes.first()->setFocus();
 }
 

@@ -30,13 +30,11 @@ protected:
     // after the week list; the window opens on the first of them.
     void openOnCurrentWeek(QComboBox* weekList, const QList<QWidget*>& entryBoxes);
 
+    // A week chosen with the keys shows the week and leaves the focus in the
+    // list; a week chosen otherwise puts the focus in the week's first entry
+    // box when that is shown.
     void onWeekChosen(int index);
     void onOK();
-
-    // Keys stepping through the closed week list show each week and leave the
-    // focus in the list; a week chosen otherwise puts the focus in the week's
-    // first entry box when that is shown.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     AppState& m_state;
     int m_week = 1;
@@ -55,5 +53,4 @@ private:
     bool m_loading = false, m_changed = false, m_open = false;
     QComboBox* m_weekList = nullptr;
     QList<QWidget*> m_entryBoxes;
-    bool m_weekKeys = false;   // a key pressed in the closed week list is being handled
 };

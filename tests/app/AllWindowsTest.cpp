@@ -45,12 +45,15 @@
 #include "website/frmWebManager.h"
 #include "platform/Dialogs.h"
 #include "platform/Help.h"
+#include "platform/Net.h"
 #include "platform/PrivateProfile.h"
 #include "platform/Shell.h"
 #include "support/NamedPool.h"
 #include "support/ScreenFit.h"
 #include "support/TestProgramFolder.h"
+#include "support/HostStandIn.h"
 #include "support/Typing.h"
+#include "support/TypingClock.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -67,6 +70,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QStackedWidget>
@@ -78,6 +82,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace all_windows_test_unit {
 
@@ -563,114 +568,141 @@ QVector<TypedName> TwoWordNamesOf(const QComboBox* list)
     return typed;
 }
 
-// Where the keyboard's keys go: the open list's view, else the focus.
-QWidget* KeyTarget()
+// Why a list of the window cannot be typed into as the window stands, or
+// the empty text when it can.
+QString WhyNotTyped(QComboBox* list, QWidget* w)
 {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    return QApplication::focusWidget();
-}
-
-// Brings the page holding the list to the front in each tab set it is in;
-// false when a tab on the way cannot be chosen.
-bool ShowPageOf(QWidget* list, QWidget* window)
-{
-    for (QWidget* x = list; x && x != window; x = x->parentWidget()) {
-        auto* stack = qobject_cast<QStackedWidget*>(x->parentWidget());
-        if (!stack)
-            continue;
-        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
-            const int page = tabs->indexOf(x);
-            if (!tabs->isTabEnabled(page))
-                return false;
-            tabs->setCurrentIndex(page);
-        } else {
-            stack->setCurrentWidget(x);
-        }
-    }
-    QApplication::processEvents();
-    return true;
-}
-
-// Gives the list the focus anew, as a click elsewhere and Tab back would: its
-// search starts afresh.
-bool FocusAnew(QWidget* window, QComboBox* list)
-{
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    list->clearFocus();
-    list->setFocus(Qt::TabFocusReason);
-    return QApplication::focusWidget() == list;
+    if (KeptHidden(list, w))
+        return QStringLiteral("the window keeps it hidden");
+    if (!ShowPageOf(list))
+        return QStringLiteral("its page cannot be chosen");
+    if (!list->isEnabled())
+        return QStringLiteral("the window keeps it turned off");
+    if (!list->isVisible())
+        return QStringLiteral("not shown");
+    return QString();
 }
 
 // Types every two-word name into each team list of the window, closed and
-// open, and notes the window and list of each list typed into.
-void TypeIntoTeamLists(QWidget* w, Inspection& in, QStringList& typedInto)
+// open, each key to where the keyboard's keys go, at a person's pace. Closed,
+// the list shows the name typed, and the window hears of it once, when a
+// pause ends the search: not of a letter on the way, and no box comes before
+// the name is typed whole (a team already used may get one then). Open, the
+// name is highlighted and Enter takes it. Notes the lists typed into, and the
+// lists not typed into with the reason.
+void TypeIntoTeamLists(QWidget* w, Inspection& in, QStringList& typedInto, QStringList& skipped)
 {
     for (QComboBox* list : w->findChildren<QComboBox*>()) {
-        if (list->window() != w || !IsTeamList(list) || KeptHidden(list, w))
+        if (list->window() != w || list->isEditable())
             continue;
-        const QString where = list->objectName();
-        if (!ShowPageOf(list, w) || !list->isEnabled() || !list->isVisible())
+        const QString where = in.window + QLatin1Char('/') + list->objectName();
+        if (!IsTeamList(list)) {
+            if (list->count() == 0)
+                skipped << where + QStringLiteral(": empty when the window was looked at");
             continue;
-        typedInto << in.window + QLatin1Char('/') + where;
+        }
+        if (const QString why = WhyNotTyped(list, w); !why.isEmpty()) {
+            skipped << where + QStringLiteral(": ") + why;
+            continue;
+        }
+        typedInto << where;
         const int shown = list->currentIndex();
-        // The window hears of a choice typed, as of one clicked.
-        int told = -1;
-        const QMetaObject::Connection heard = QObject::connect(list, &QComboBox::activated, [&](int i) { told = i; });
+        QStringList heard;
+        const QMetaObject::Connection listening = QObject::connect(
+            list, &QComboBox::currentIndexChanged, [&](int i) { heard << list->itemText(i).trimmed(); });
         for (const bool open : {false, true})
             for (const TypedName& t : TwoWordNamesOf(list)) {
-                told = -1;
                 const QString what = QStringLiteral("%1, \"%2\" typed in the %3 list")
-                                         .arg(where, t.typed, open ? QStringLiteral("open") : QStringLiteral("closed"));
-                if (!FocusAnew(w, list)) {
+                                         .arg(list->objectName(), t.typed,
+                                              open ? QStringLiteral("open") : QStringLiteral("closed"));
+                if (!FocusForTyping(list)) {
                     in.faults << what + QStringLiteral(": the list does not take the focus");
                     continue;
                 }
+                heard.clear();
+                const qsizetype boxes = platform::ShownDialogs().size();
                 if (open) {
-                    TypeText(KeyTarget(), QStringLiteral(" "));
+                    TypeIntoFocus(QStringLiteral(" "));
                     if (!list->view()->isVisible()) {
                         in.faults << what + QStringLiteral(": a space on the fresh list did not open it");
                         continue;
                     }
-                    TypeText(KeyTarget(), t.typed);
+                    TypeIntoFocus(t.typed, TypingPace);
                     if (list->view()->currentIndex().row() != ItemNamed(list, t.chosen))
                         in.faults << what + QStringLiteral(": the open list shows ") +
                                          list->view()->currentIndex().data().toString();
-                    TypeText(KeyTarget(), QStringLiteral("\r"));
+                    TypingPace();
+                    TypeIntoFocus(QStringLiteral("\r"));
                 } else {
-                    TypeText(KeyTarget(), t.typed);
+                    TypeIntoFocus(t.typed, TypingPace);
+                    if (!heard.isEmpty())
+                        in.faults << what + QStringLiteral(": the window heard of ") + heard.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" before the name was typed whole");
+                    if (platform::ShownDialogs().size() != boxes)
+                        in.faults << what + QStringLiteral(": a box came before the name was typed whole: ") +
+                                         platform::ShownDialogs().last().prompt;
+                    heard.clear();
+                    TypingPause();
                 }
-                if (list->currentIndex() != ItemNamed(list, t.chosen))
+                const int chosen = ItemNamed(list, t.chosen);
+                if (list->currentIndex() != chosen)
                     in.faults << what + QStringLiteral(": chose ") + list->currentText();
-                else if (ItemNamed(list, t.chosen) != shown && told != ItemNamed(list, t.chosen))
-                    in.faults << what + QStringLiteral(": the window was not told of the choice");
+                else if (heard != (chosen == shown ? QStringList() : QStringList{t.chosen}))
+                    in.faults << what + QStringLiteral(": the window heard of [") + heard.join(QStringLiteral(", ")) +
+                                     QStringLiteral("]");
                 if (QApplication::activePopupWidget()) {
                     in.faults << what + QStringLiteral(": the list is left open");
                     list->hidePopup();
                 }
                 list->setCurrentIndex(shown);
             }
-        QObject::disconnect(heard);
+        QObject::disconnect(listening);
     }
 }
 
+// Every member's first pick of each survivor and margin pool is LA Chargers:
+// "LA Rams" typed into a later week passes that used team on the way.
+void UseATeamInTheFirstWeeks(AppState& s)
+{
+    for (PlayerRecord& p : s.Players) {
+        p.SurvivorPick[0] = p.Survivor2Pick[0] = 25;
+        p.MarginPick[0] = 25;
+    }
+}
+
+const QString kHostPasswordFile = QStringLiteral("/users2017/NFLVask/AB12/pass2017.txt");
+
 TEST_F(AllWindows, EveryTeamListTakesATypedNameWhole)
 {
+    UseATeamInTheFirstWeeks(s);
+    ASSERT_TRUE(SavePlayers(s).ok);
+    // The pool's host, for the lists a window fills from it after it opens
+    // (the favourite team of "Update Password File On Host").
+    HostStandIn host;
+    ASSERT_TRUE(host.ready) << host.failure.toStdString();
+    host.put(kHostPasswordFile, "\"A\",\"Ann\",\"pw\",\"ann@pool.invalid\",\"r\",\"\",\"\",\"\",\"\",11\r\n");
+    platform::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("MakerHost"), host.base(), s.IniPath);
+    platform::ForceInternetConnected(1);
+    const auto connectionBack = qScopeGuard([] { platform::ForceInternetConnected(-1); });
+
     frmMain main(s);
     main.show();
-    QStringList typedInto;
+    QStringList typedInto, skipped;
     WindowWatcher watcher;
-    watcher.check = [&](QWidget* w, Inspection& in) { TypeIntoTeamLists(w, in, typedInto); };
+    watcher.check = [&](QWidget* w, Inspection& in) { TypeIntoTeamLists(w, in, typedInto, skipped); };
     RunEveryMenuCommand(main, watcher);
     MakeEveryOtherWindow(s, main, watcher);
     report(watcher.inspections);
+    skipped.removeDuplicates();
+    for (const QString& list : skipped)
+        std::cout << "not typed into: " << list.toStdString() << '\n';
     // The lists known to hold the teams were found and typed into: the
-    // schedule's, the Survivor pools' picks, the site's favourite team, ...
+    // schedule's, the Survivor pools' picks, the site's favourite team, the
+    // host's favourite team once fetched, ...
     for (const char* known : {"frmSchedule/Combo1(0)", "frmSchedule/Combo1(31)", "frmNewSurvivorI/Combo1(0)",
-                              "frmNewSurvivorII/Combo1(0)", "frmBuildWebsite/cboTeam", "frmHigh5/Combo1(0)",
-                              "frmMargin/Combo1(0)", "frmTResults/Combo1", "frmPoolAnalyst/cboTeam",
-                              "frmDPlayer/Combo1"})
+                              "frmNewSurvivorI/Combo1(1)", "frmNewSurvivorII/Combo1(1)", "frmBuildWebsite/cboTeam",
+                              "frmHigh5/Combo1(0)", "frmMargin/Combo1(1)", "frmTResults/Combo1",
+                              "frmPoolAnalyst/cboTeam", "frmDPlayer/Combo1", "frmchangehost/Combo3"})
         EXPECT_TRUE(typedInto.contains(QString::fromLatin1(known))) << known << " was not typed into";
 }
 

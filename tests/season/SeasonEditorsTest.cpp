@@ -8,6 +8,8 @@
 #include "season/frmScores.h"
 #include "season/frmSpreads.h"
 #include "support/ControlPlaces.h"
+#include "support/Mouse.h"
+#include "support/TypingClock.h"
 
 #include <QDialog>
 #include <QAbstractItemView>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace season_editors_test_unit {
 
@@ -743,6 +746,62 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); },
                 {"txtAway", "txtHome", "txtOU"}, 1},
         TabCase{"SpreadsImport", [](AppState& s) { return std::unique_ptr<QDialog>(new frmnewspreads(s)); },
+                {"txtAway", "txtHome", "txtOU"}, 1}),
+    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+
+// A week typed into the week list, as people type it, shows that week and
+// leaves the focus in the list, as an arrow does: no digit of it goes into an
+// entry box. A week chosen with the mouse puts the focus in the first box.
+class TypeAWeek : public TabThroughTheWeek {};
+
+TEST_P(TypeAWeek, ShowsTheWeekAndKeepsTheFocusInTheList)
+{
+    const TabCase& c = GetParam();
+    for (int week : {1, 2, 12, 13})
+        for (int k = 0; k < 2; ++k)
+            Put(week, k, k + 1, k + 17).HomeScore = quint8(week);
+    const AppState before = *state;
+    state->CurrentWeek = 2;
+    const std::unique_ptr<QDialog> w = c.open(*state);
+    ShowActive(*w);
+    auto* editor = static_cast<SeasonEditor*>(w.get());
+    auto* week = Control<QComboBox>(w.get(), "cboWeek");
+    ASSERT_TRUE(FocusForTyping(week));
+    TypeIntoFocus(QStringLiteral("12"), TypingPace);
+    TypingPause();
+    EXPECT_EQ(week->currentText(), "12");
+    EXPECT_EQ(editor->ShownWeek(), 12);
+    EXPECT_EQ(QApplication::focusWidget(), week);
+    // An arrow: the next week, the focus stays.
+    PressKey(KeyboardFocus(), Qt::Key_Down);
+    EXPECT_EQ(editor->ShownWeek(), 13);
+    EXPECT_EQ(QApplication::focusWidget(), week);
+    // A week typed into the open list and taken with Enter.
+    TypeIntoFocus(QStringLiteral(" 12\r"), TypingPace);
+    EXPECT_EQ(editor->ShownWeek(), 12);
+    EXPECT_EQ(QApplication::focusWidget(), week);
+    // The mouse: the first box of the week takes the focus.
+    ASSERT_TRUE(ClickItemOf(week, "1"));
+    EXPECT_EQ(editor->ShownWeek(), 1);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.rowBoxes.first() + QStringLiteral("(0)"));
+    // Nothing typed went anywhere else.
+    Click(w.get(), c.name == std::string("Schedule") ? QStringLiteral("CmdOK") : QStringLiteral("cmdOK"));
+    for (int slot = 0; slot < kGameSlots * 22; ++slot) {
+        const GameRecord& was = before.Game(slot / kGameSlots, slot % kGameSlots);
+        const GameRecord& now = state->Game(slot / kGameSlots, slot % kGameSlots);
+        EXPECT_EQ(std::tuple(now.HomeTeam, now.AwayTeam, now.HomeScore, now.AwayScore, now.HomeSpread, now.AwaySpread),
+                  std::tuple(was.HomeTeam, was.AwayTeam, was.HomeScore, was.AwayScore, was.HomeSpread, was.AwaySpread))
+            << "week " << slot / kGameSlots + 1 << ", game " << slot % kGameSlots;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TypeAWeek,
+    ::testing::Values(
+        TabCase{"Schedule", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSchedule(s)); }, {"Combo1"}, 2},
+        TabCase{"Scores", [](AppState& s) { return std::unique_ptr<QDialog>(new frmScores(s)); }, {"txtAway", "txtHome"}, 1},
+        TabCase{"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); },
                 {"txtAway", "txtHome", "txtOU"}, 1}),
     [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
 

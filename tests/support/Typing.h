@@ -13,12 +13,16 @@
 // Escape keys. A character no key of that keyboard types (é, ☃, a character
 // outside the 16-bit range) comes as a layout that has it gives it: one key,
 // pressed and released, with the character as its text.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -121,4 +125,66 @@ inline void TypeText(QWidget* widget, const QString& text)
         TypeKey(widget, text.mid(i, n));
         i += n;
     }
+}
+
+// Where the keyboard's keys go now: the open list's view (the focus of the
+// popup), else the widget with the focus.
+inline QWidget* KeyboardFocus()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Types text as a keyboard does, each key to where the keyboard's keys go
+// once the key before it was handled (a key may open a list, close it or
+// move the focus). between runs before each key after the first.
+inline void TypeIntoFocus(const QString& text, const std::function<void()>& between = {})
+{
+    for (qsizetype i = 0; i < text.size();) {
+        if (i > 0 && between)
+            between();
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (QWidget* target = KeyboardFocus())
+            TypeKey(target, text.mid(i, n));
+        i += n;
+    }
+}
+
+// Brings the page holding the control to the front in each tab set or stack
+// it is in; false when a tab on the way cannot be chosen.
+inline bool ShowPageOf(QWidget* control)
+{
+    QWidget* window = control->window();
+    for (QWidget* x = control; x && x != window; x = x->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(x->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget())) {
+            const int page = tabs->indexOf(x);
+            if (!tabs->isTabEnabled(page))
+                return false;
+            tabs->setCurrentIndex(page);
+        } else {
+            stack->setCurrentWidget(x);
+        }
+    }
+    QApplication::processEvents();
+    return true;
+}
+
+// Gives the control the focus anew in its window, shown and active, as a
+// click elsewhere and Tab back would; false when it does not take it.
+inline bool FocusForTyping(QWidget* control)
+{
+    QWidget* window = control->window();
+    if (!ShowPageOf(control))
+        return false;
+    window->show();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    control->clearFocus();
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return QApplication::focusWidget() == control;
 }

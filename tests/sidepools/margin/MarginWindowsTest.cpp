@@ -8,6 +8,8 @@
 #include "sidepools/margin/frmMargin.h"
 #include "sidepools/margin/frmMarginOptions.h"
 #include "support/TestProgramFolder.h"
+#include "support/Typing.h"
+#include "support/TypingClock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace margin_windows_test_unit {
 
@@ -323,6 +327,33 @@ TEST_F(MarginWindows, TeamAlreadyUsedWarnsOnlyAgainstEarlierWeeks)
     choose(w.Combo1[8], 0);    // the blank entry
     choose(w.Combo1[9], 0);
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+}
+
+// A team typed into a week's closed list, as people type it, is one choice:
+// the check of teams already used sees the team typed, not each letter on
+// the way.
+TEST_F(MarginWindows, ATypedPickIsCheckedWhenTypedWhole)
+{
+    s.Players[0].MarginPick[0] = 5;   // Ann: Carolina in week 1
+    s.Players[0].MarginPick[1] = 8;   // and Dallas in week 2
+    frmMargin w(s);
+    platform::ClearShownDialogs();
+    const auto type = [](QComboBox* list, const QString& name) {
+        ASSERT_TRUE(FocusForTyping(list));
+        TypeIntoFocus(name, TypingPace);
+        TypingPause();
+    };
+    type(w.Combo1[2], QStringLiteral("Chicago"));   // "C" passes Carolina
+    type(w.Combo1[3], QStringLiteral("Denver"));    // "D" passes Dallas
+    EXPECT_TRUE(platform::ShownDialogs().isEmpty());
+    EXPECT_EQ(w.Combo1[2]->currentData().toInt(), 6);
+    EXPECT_EQ(w.Combo1[3]->currentData().toInt(), 9);
+    type(w.Combo1[4], QStringLiteral("Carolina"));
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "This team has already been used !");
+    w.cmdOK->click();
+    const WeekBytes& picks = saved()[0].MarginPick;
+    EXPECT_EQ(std::vector<int>(picks.begin(), picks.begin() + 5), (std::vector<int>{5, 8, 6, 9, 5}));
 }
 
 TEST_F(MarginWindows, DuplicateCheckListsOneNamePerPairFromTheStartWeek)

@@ -9,6 +9,8 @@
 #include "sidepools/survivor/SurvivorInstance.h"
 #include "sidepools/survivor/frmNewSurvivor.h"
 #include "support/NoPrinter.h"
+#include "support/Typing.h"
+#include "support/TypingClock.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace survivor_window_test_unit {
 
@@ -117,6 +120,46 @@ TEST(SurvivorWindow, TeamAlreadyUsedWarnsButBlankNever)
     EXPECT_EQ(platform::ShownDialogs()[0].title, "Invalid Team");
     EXPECT_EQ(w.Combo1[3]->currentData().toInt(), 5);   // the choice stays
 }
+
+// A team typed into a week's closed list, as people type it, is one choice:
+// the check of teams already used sees the team typed, not each letter on
+// the way. Ann has Carolina in week 1 and Dallas in week 2.
+class SurvivorTypedPick : public ::testing::TestWithParam<SurvivorPool> {};
+
+TEST_P(SurvivorTypedPick, IsCheckedWhenTypedWhole)
+{
+    SetupFixture f(GetParam());
+    std::unique_ptr<frmNewSurvivor> w;
+    if (GetParam() == SurvivorPool::One)
+        w = std::make_unique<frmNewSurvivorI>(f.s);
+    else
+        w = std::make_unique<frmNewSurvivorII>(f.s);
+    platform::ClearShownDialogs();
+    const auto type = [](QComboBox* list, const QString& name) {
+        ASSERT_TRUE(FocusForTyping(list));
+        TypeIntoFocus(name, TypingPace);
+        TypingPause();
+    };
+    type(w->Combo1[2], QStringLiteral("Chicago"));   // "C" passes Carolina
+    type(w->Combo1[3], QStringLiteral("Denver"));    // "D" passes Dallas
+    EXPECT_TRUE(f.titles().isEmpty()) << f.titles().join(", ").toStdString();
+    EXPECT_EQ(w->Combo1[2]->currentData().toInt(), 6);
+    EXPECT_EQ(w->Combo1[3]->currentData().toInt(), 9);
+    type(w->Combo1[4], QStringLiteral("Carolina"));
+    ASSERT_EQ(platform::ShownDialogs().size(), 1);
+    EXPECT_EQ(platform::ShownDialogs()[0].prompt, "This team has already been used !");
+    EXPECT_EQ(w->Combo1[4]->currentData().toInt(), 5);
+    w->cmdOK->click();
+    const PlayerRecord& ann = f.s.Players[0];
+    const WeekBytes& picks = GetParam() == SurvivorPool::One ? ann.SurvivorPick : ann.Survivor2Pick;
+    EXPECT_EQ(std::vector<int>(picks.begin(), picks.begin() + 5), (std::vector<int>{5, 8, 6, 9, 5}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, SurvivorTypedPick, ::testing::Values(SurvivorPool::One, SurvivorPool::Two),
+                         [](const ::testing::TestParamInfo<SurvivorPool>& info) {
+                             return info.param == SurvivorPool::One ? std::string("SurvivorI")
+                                                                    : std::string("SurvivorII");
+                         });
 
 TEST(SurvivorWindow, DropsChangeTheRightMembershipAndRecount)
 {
