@@ -123,6 +123,17 @@ Found Search(const QComboBox* list, const QString& typedSoFar, const QString& ch
     return {};
 }
 
+// A widget that is hidden, or going so with its window: hidden itself or
+// below a widget that is (while a window hides it is hidden before its
+// children hear of it).
+bool OutOfSight(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w->isHidden())
+            return true;
+    return false;
+}
+
 class ListSearch;
 
 // The searches with text typed, for the pauses that end them and the clicks.
@@ -202,20 +213,32 @@ protected:
         const bool view = m_view && watched == m_view;
         if (!view && watched != m_list)
             return false;
+        if (!qobject_cast<QComboBox*>(m_list)) {
+            // The list is going: no window hears of it any more.
+            forget();
+            return false;
+        }
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             return key(static_cast<QKeyEvent*>(event), view);
         case QEvent::FocusIn:
-        case QEvent::FocusOut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (!view)
                 end();
             return false;
-        case QEvent::Show:
+        case QEvent::FocusOut:
         case QEvent::Hide:
-            // The open list searches afresh, and so does the list closed.
+            // The focus leaves, or the open list closes: the search ends.
+            // A list that goes out of sight with its window (closed or
+            // destroyed without a word) has no window to tell any more.
+            if (OutOfSight(m_list))
+                forget();
+            else
+                end();
+            return false;
+        case QEvent::Show:
             end();
             return false;
         default:
@@ -425,6 +448,13 @@ bool ListTypeAhead::eventFilter(QObject* watched, QEvent* event)
                         search->watchView();
         }
         return false;
+    case QEvent::Close:
+        // A window's closing comes after the choice typed so far (a window
+        // destroyed without closing hears no more: its platform window's
+        // close is not the window's).
+        if (!watched->isWidgetType())
+            return false;
+        [[fallthrough]];
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         // A click anywhere comes after the choice typed so far.

@@ -14,16 +14,19 @@
 // A search ends at a pause between typed characters (ListSearchPause), at a
 // key that acts (an arrow, Home, End, a page key, Escape, Tab, Enter, a key
 // held with Ctrl or Alt, or any other key that types nothing), when the list
-// loses or gets the focus, and at a click. A modifier key pressed alone
-// (Shift, Ctrl, Alt, AltGr, Caps Lock, Meta) and key releases leave it as it
-// is: "Green Bay" typed with Shift for its capitals is one search.
+// loses or gets the focus, at a click anywhere and when a window closes. A
+// modifier key pressed alone (Shift, Ctrl, Alt, AltGr, Caps Lock, Meta) and
+// key releases leave it as it is: "Green Bay" typed with Shift for its
+// capitals is one search.
 //
 // A search in a closed list is one choice. The list shows what the typing
 // found as it goes, and its window hears of the choice once, when the search
 // ends, as of a click on the item (currentIndexChanged, currentTextChanged,
 // activated, textActivated), and only when the item differs from the one the
 // search began on. A window that checks each choice checks the name typed,
-// not each letter of it.
+// not each letter of it. A choice the window makes itself in the meantime
+// ends the search unheard, and so does the list's going out of sight with
+// its window (hidden or destroyed with no closing).
 //
 // In an open list the same typing moves the highlight; Enter then takes the
 // highlighted item as the list itself does.

@@ -696,13 +696,19 @@ TEST_F(AllWindows, EveryTeamListTakesATypedNameWhole)
     skipped.removeDuplicates();
     for (const QString& list : skipped)
         std::cout << "not typed into: " << list.toStdString() << '\n';
-    // The lists known to hold the teams were found and typed into: the
-    // schedule's, the Survivor pools' picks, the site's favourite team, the
-    // host's favourite team once fetched, ...
-    for (const char* known : {"frmSchedule/Combo1(0)", "frmSchedule/Combo1(31)", "frmNewSurvivorI/Combo1(0)",
-                              "frmNewSurvivorI/Combo1(1)", "frmNewSurvivorII/Combo1(1)", "frmBuildWebsite/cboTeam",
-                              "frmHigh5/Combo1(0)", "frmMargin/Combo1(1)", "frmTResults/Combo1",
-                              "frmPoolAnalyst/cboTeam", "frmDPlayer/Combo1", "frmchangehost/Combo3"})
+    // Every window that holds lists of the teams had them typed into, the
+    // lists a window fills after it opens included: a window whose lists
+    // were left out fails here.
+    QStringList windows;
+    for (const QString& list : typedInto)
+        windows << list.section(QLatin1Char('/'), 0, 0);
+    windows.removeDuplicates();
+    windows.sort();
+    EXPECT_EQ(windows, (QStringList{"frmBuildWebsite", "frmDPlayer", "frmHigh5", "frmMargin", "frmNewSurvivorI",
+                                    "frmNewSurvivorII", "frmPoolAnalyst", "frmSchedule", "frmTResults",
+                                    "frmchangehost"}));
+    for (const char* known : {"frmSchedule/Combo1(0)", "frmSchedule/Combo1(31)", "frmNewSurvivorI/Combo1(1)",
+                              "frmNewSurvivorII/Combo1(1)", "frmMargin/Combo1(1)", "frmchangehost/Combo3"})
         EXPECT_TRUE(typedInto.contains(QString::fromLatin1(known))) << known << " was not typed into";
 }
 

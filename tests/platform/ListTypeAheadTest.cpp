@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +277,45 @@ TEST_F(ListTypeAhead, ASearchBackWhereItBeganOrOvertakenIsNotHeard)
     EXPECT_EQ(heard.changes, QStringList{"Arizona"});
     EXPECT_EQ(heard.withKeys, QList<bool>{false});
     EXPECT_EQ(list->currentText(), "Arizona");
+}
+
+// A window that notes its closing.
+class NotedWindow : public QWidget {
+public:
+    QStringList* log = nullptr;
+    void closeEvent(QCloseEvent* e) override
+    {
+        *log << QStringLiteral("(closing)");
+        QWidget::closeEvent(e);
+    }
+};
+
+// A window closed while a search is under way hears of its choice before its
+// closing; one destroyed without a word hears of nothing, its lists going
+// with it.
+TEST(ListTypeAheadWindows, AWindowClosingHearsFirstAndAWindowGoneHearsNothing)
+{
+    for (const bool closed : {true, false}) {
+        QStringList log;
+        auto* w = new NotedWindow;
+        w->log = &log;
+        auto* list = new QComboBox(w);
+        list->addItems(kTeams);
+        QObject::connect(list, &QComboBox::currentIndexChanged, w, [&log, list](int i) { log << list->itemText(i); });
+        w->show();
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(FocusForTyping(list));
+        TypeIntoFocus(QStringLiteral("Den"), TypingPace);
+        if (closed) {
+            w->close();
+            EXPECT_EQ(log, (QStringList{"Denver", "(closing)"}));
+        }
+        delete w;
+        TypingPause();
+        if (!closed)
+            EXPECT_TRUE(log.isEmpty()) << log.join(',').toStdString();
+    }
 }
 
 // ---------------------------------------------------------------------------
