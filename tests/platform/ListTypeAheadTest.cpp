@@ -292,10 +292,12 @@ public:
 
 // A window closed while a search is under way hears of its choice before its
 // closing; one destroyed without a word hears of nothing, its lists going
-// with it.
-TEST(ListTypeAheadWindows, AWindowClosingHearsFirstAndAWindowGoneHearsNothing)
+// with it, and neither does a window whose list is destroyed.
+TEST(ListTypeAheadWindows, AWindowClosingHearsFirstAndAWindowOrListGoneHearsNothing)
 {
-    for (const bool closed : {true, false}) {
+    enum class End { Closed, WindowGone, ListGone };
+    for (const End how : {End::Closed, End::WindowGone, End::ListGone}) {
+        const bool closed = how == End::Closed;
         QStringList log;
         auto* w = new NotedWindow;
         w->log = &log;
@@ -311,6 +313,8 @@ TEST(ListTypeAheadWindows, AWindowClosingHearsFirstAndAWindowGoneHearsNothing)
             w->close();
             EXPECT_EQ(log, (QStringList{"Denver", "(closing)"}));
         }
+        if (how == End::ListGone)
+            delete list;
         delete w;
         TypingPause();
         if (!closed)
