@@ -738,16 +738,18 @@ TEST_P(TabThroughTheWeek, ReachesEveryEntryBoxInOrderFromTheFirstControlAndTheWe
     EXPECT_TRUE(platform::ShownDialogs().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TabThroughTheWeek,
-    ::testing::Values(
-        TabCase{"Schedule", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSchedule(s)); }, {"Combo1"}, 2},
-        TabCase{"Scores", [](AppState& s) { return std::unique_ptr<QDialog>(new frmScores(s)); }, {"txtAway", "txtHome"}, 1},
-        TabCase{"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); },
-                {"txtAway", "txtHome", "txtOU"}, 1},
-        TabCase{"SpreadsImport", [](AppState& s) { return std::unique_ptr<QDialog>(new frmnewspreads(s)); },
-                {"txtAway", "txtHome", "txtOU"}, 1}),
-    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+// The editors that show the season one week at a time.
+const TabCase kWeekEditors[] = {
+    {"Schedule", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSchedule(s)); }, {"Combo1"}, 2},
+    {"Scores", [](AppState& s) { return std::unique_ptr<QDialog>(new frmScores(s)); }, {"txtAway", "txtHome"}, 1},
+    {"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); }, {"txtAway", "txtHome", "txtOU"}, 1},
+    {"SpreadsImport", [](AppState& s) { return std::unique_ptr<QDialog>(new frmnewspreads(s)); },
+     {"txtAway", "txtHome", "txtOU"}, 1},
+};
+
+std::string WeekEditorName(const ::testing::TestParamInfo<TabCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Windows, TabThroughTheWeek, ::testing::ValuesIn(kWeekEditors), WeekEditorName);
 
 // A week typed into the week list, as people type it, shows that week and
 // leaves the focus in the list, as an arrow does: no digit of it goes into an
@@ -786,7 +788,11 @@ TEST_P(TypeAWeek, ShowsTheWeekAndKeepsTheFocusInTheList)
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), c.rowBoxes.first() + QStringLiteral("(0)"));
     // Nothing typed went anywhere else.
-    Click(w.get(), c.name == std::string("Schedule") ? QStringLiteral("CmdOK") : QStringLiteral("cmdOK"));
+    QPushButton* ok = w->findChild<QPushButton*>(QStringLiteral("CmdOK"));
+    if (!ok)
+        ok = w->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
     for (int slot = 0; slot < kGameSlots * 22; ++slot) {
         const GameRecord& was = before.Game(slot / kGameSlots, slot % kGameSlots);
         const GameRecord& now = state->Game(slot / kGameSlots, slot % kGameSlots);
@@ -796,14 +802,7 @@ TEST_P(TypeAWeek, ShowsTheWeekAndKeepsTheFocusInTheList)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, TypeAWeek,
-    ::testing::Values(
-        TabCase{"Schedule", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSchedule(s)); }, {"Combo1"}, 2},
-        TabCase{"Scores", [](AppState& s) { return std::unique_ptr<QDialog>(new frmScores(s)); }, {"txtAway", "txtHome"}, 1},
-        TabCase{"Spreads", [](AppState& s) { return std::unique_ptr<QDialog>(new frmSpreads(s)); },
-                {"txtAway", "txtHome", "txtOU"}, 1}),
-    [](const ::testing::TestParamInfo<TabCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, TypeAWeek, ::testing::ValuesIn(kWeekEditors), WeekEditorName);
 
 struct TypedTeamCase {
     const char* name;
