@@ -98,26 +98,32 @@ struct Found {
     QString typed;   // the search from now on
 };
 
+// True when text is the character over and over, case ignored.
+bool OnlyThe(const QString& character, const QString& text)
+{
+    return !text.isEmpty() && text.compare(QString(text.size(), character.at(0)), Qt::CaseInsensitive) == 0;
+}
+
 // What the search typed so far and one more character find, from the item
-// shown.
-Found Search(const QComboBox* list, const QString& typedSoFar, const QString& character, int shown)
+// shown; before is the search that ended last (after a pause).
+Found Search(const QComboBox* list, const QString& typedSoFar, const QString& character, int shown,
+             const QString& before)
 {
     if (!typedSoFar.isEmpty()) {
         const QString typed = typedSoFar + character;
         if (const int i = FirstBeginningWith(list, typed); i >= 0)
             return {i, typed};
         // The same character again steps on.
-        if (typed.compare(QString(typed.size(), character.at(0)), Qt::CaseInsensitive) == 0 &&
-            BeginsWith(list, shown, character))
+        if (OnlyThe(character, typed) && BeginsWith(list, shown, character))
             return {NextBeginningWith(list, character, shown), typed};
         // A space never starts a search of its own.
         if (character == QLatin1String(" "))
             return {};
-    }
-    // The character alone: the letter the item shown begins with steps on
-    // from it, another goes to the first item that begins with it.
-    if (BeginsWith(list, shown, character))
+    } else if (OnlyThe(character, before) && BeginsWith(list, shown, character)) {
+        // The same character as the search before the pause: steps on.
         return {NextBeginningWith(list, character, shown), character};
+    }
+    // The character alone: the first item that begins with it.
     if (const int i = FirstBeginningWith(list, character); i >= 0)
         return {i, character};
     return {};
@@ -158,8 +164,10 @@ public:
         // A choice made otherwise (a click, the wheel, the window itself)
         // ends the search unheard: the window has heard of that choice.
         connect(list, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_telling)
+            if (!m_telling) {
                 forget();
+                m_before.clear();
+            }
         });
     }
 
@@ -201,10 +209,20 @@ public:
     // search chose, once.
     void end()
     {
+        if (!m_typed.isEmpty())
+            m_before = m_typed;
         const bool choosing = m_choosing;
         forget();
-        if (choosing && m_list->currentIndex() != m_before)
+        if (choosing && m_list->currentIndex() != m_itemBefore)
             tell(m_list->currentIndex());
+    }
+
+    // Ends the search, and the next one starts afresh: no letter steps on
+    // from the search before.
+    void startAfresh()
+    {
+        end();
+        m_before.clear();
     }
 
 protected:
@@ -226,7 +244,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (!view)
-                end();
+                startAfresh();
             return false;
         case QEvent::FocusOut:
         case QEvent::Hide:
@@ -250,9 +268,10 @@ private:
     QComboBox* m_list;
     QPointer<QAbstractItemView> m_view;
     QString m_typed;             // the search typed so far
+    QString m_before;            // the search that ended last, ended by a pause or so
     qint64 m_lastTyped = 0;      // by the clock, when its last character came
     bool m_choosing = false;     // the closed list shows an item the window has not heard of
-    int m_before = -1;           // the item shown when that began
+    int m_itemBefore = -1;       // the item shown when that began
     int m_keys = 0;              // the keyboard's choices are being told
     bool m_telling = false;      // the window is hearing of the search's choice
     bool m_passingOn = false;    // a key goes on to the open list's own handling
@@ -290,8 +309,8 @@ private:
             }
         } else {
             // A key that acts (a shortcut among them) acts on the choice
-            // typed so far.
-            end();
+            // typed so far, and the next search starts afresh.
+            startAfresh();
         }
         // The list's own handling of the key comes next, and runs here in
         // the keyboard's name.
@@ -321,7 +340,7 @@ private:
     void type(const QString& character, bool open)
     {
         const int shown = open ? m_view->currentIndex().row() : m_list->currentIndex();
-        const Found found = Search(m_list, m_typed, character, shown);
+        const Found found = Search(m_list, m_typed, character, shown, m_before);
         m_lastTyped = Now();
         if (found.item >= 0) {
             m_typed = found.typed;
@@ -331,7 +350,7 @@ private:
             } else {
                 if (!m_choosing) {
                     m_choosing = true;
-                    m_before = m_list->currentIndex();
+                    m_itemBefore = m_list->currentIndex();
                 }
                 if (found.item != m_list->currentIndex()) {
                     const QSignalBlocker quiet(m_list);

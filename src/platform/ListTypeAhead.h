@@ -4,12 +4,12 @@
 //
 // A search is the text typed into a list since the last pause. Each typed
 // character extends it, and the first item whose text begins with the search
-// (case ignored) is shown. The same character typed again steps on to the
-// next item that begins with it ("d", "d", "d": Dallas, Denver, Detroit),
-// unless a longer item begins with the doubled text ("1", "1": week 11). A
-// character that fits no item starts the search over from itself; fitting
-// nothing alone either, it changes nothing. A space typed before anything
-// else opens the list, as in any drop-down list.
+// (case ignored) is shown. The same character typed again, in one search or
+// after a pause, steps on to the next item that begins with it ("d", "d",
+// "d": Dallas, Denver, Detroit), unless a longer item begins with the doubled
+// text ("1", "1": week 11). A character that fits no item starts the search
+// over from itself; fitting nothing alone either, it changes nothing. A space
+// typed before anything else opens the list, as in any drop-down list.
 //
 // A search ends at a pause between typed characters (ListSearchPause), at a
 // key that acts (an arrow, Home, End, a page key, Escape, Tab, Enter, a key

@@ -150,6 +150,7 @@ public:
 
 private:
     QTimer m_timer;
+    const int m_loopLevel = QThread::currentThread()->loopLevel();   // the test's own
     QHash<QWidget*, int> m_firstSeen;
     int m_ticks = 0;
 
@@ -171,6 +172,11 @@ private:
     {
         ++m_ticks;
         for (QWidget* w : openWindows()) {
+            // A window that is not modal waits until the command that opened
+            // it has returned: it may still be filling itself (a fetch from
+            // the host runs a loop of its own), and is not closed under it.
+            if (!w->isModal() && QThread::currentThread()->loopLevel() > m_loopLevel)
+                continue;
             const auto seen = m_firstSeen.constFind(w);
             if (seen == m_firstSeen.cend()) {
                 m_firstSeen.insert(w, m_ticks);
