@@ -4,8 +4,8 @@
 // however its holder ends (closed, killed, the computer stopped): a lock that
 // is held is the word of a live holder, never what a file contains.
 //
-// The folder's lock file of a running program is held this way; a start
-// asks the lock, not the file.
+// The folder's lock file of a running program and the work files of the
+// whole-file writer are held this way; a start asks the lock, not the file.
 
 namespace platform {
 

@@ -191,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StartWithOddLockFile, ::testing::ValuesIn(kOddLo
 
 // A disk on which the system keeps no locks (every lock call fails): no start
 // can tell whether a program runs there, and the program starts without the
-// lock rather than never.
-TEST(StartOnADiskThatKeepsNoLocks, RunsWithoutTheLock)
+// lock rather than never. Nor can its clean-up tell whether a work file's
+// writer is alive: it leaves the work files.
+TEST(StartOnADiskThatKeepsNoLocks, RunsWithoutTheLockAndLeavesTheWorkFilesItCannotJudge)
 {
     if (IsStartChild())
         RunStartChild();
@@ -200,12 +201,25 @@ TEST(StartOnADiskThatKeepsNoLocks, RunsWithoutTheLock)
     const QString pf = folder.path();
     const QByteArray roster = MakePoolFolder(pf);
     ASSERT_FALSE(roster.isEmpty());
+    const QString writerWork = folder.filePath("Pool.dat.~quillbrook-work-Q1w2E3");
+    const QString rosterWork = folder.filePath("PTemp.dat");
+    ASSERT_TRUE(PutFileBytes(writerWork, roster.left(10)));
+    ASSERT_TRUE(PutFileBytes(rosterWork, roster.left(20)));
 
     StartOptions noLocks;
     noLocks.noLocks = true;
     Start start(QStringLiteral("quit"), pf, user.filePath(QStringLiteral("user-settings.ini")), noLocks);
     EXPECT_TRUE(start.ranAndEnded()) << start.shown();
+    EXPECT_EQ(FileBytes(writerWork), roster.left(10));
+    EXPECT_EQ(FileBytes(rosterWork), roster.left(20));
     EXPECT_EQ(FileBytes(folder.filePath("Pool.dat")), roster);
+
+    // With locks, the next start takes them for what they are: no live
+    // writer holds them.
+    Start next(QStringLiteral("quit"), pf, user.filePath(QStringLiteral("user-settings.ini")));
+    EXPECT_TRUE(next.ranAndEnded()) << next.shown();
+    EXPECT_FALSE(QFileInfo::exists(writerWork));
+    EXPECT_FALSE(QFileInfo::exists(rosterWork));
 }
 
 } // namespace two_starts_test_unit

@@ -11,10 +11,15 @@
 // lists the boxes it showed ("box: <title> / <text>") and ends with the run's
 // exit code ("exit <code>").
 //
-// Also, as a test asks, noLocks: the system keeps no locks (every lock call
-// fails), as on a file system that keeps none.
+// Also, as a test asks:
+//  - noLocks: the system keeps no locks (every lock call fails), as on a
+//    file system that keeps none;
+//  - holdLookIn: the start-up's clean-up stops as it begins to look in that
+//    folder, says "looking: <folder>" and goes on once the test lets it
+//    (goOn()).
 #include "app/ProgramStart.h"
 #include "core/PlayerStore.h"
+#include "core/WorkFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
 #include "platform/Net.h"
@@ -47,6 +52,17 @@ inline void Say(const QString& line)
     std::fflush(stdout);
 }
 
+// Waits for a line on the input; its end (the test gone) goes on too.
+inline void WaitForLine()
+{
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(0, &c, 1);
+        if (n == 0 || (n < 0 && errno != EINTR) || (n == 1 && c == '\n'))
+            return;
+    }
+}
+
 } // namespace start_child_detail
 
 [[noreturn]] inline void RunStartChild()
@@ -59,6 +75,15 @@ inline void Say(const QString& line)
     platform::ForceInternetConnected(0);
     if (!qEnvironmentVariableIsEmpty("QB_START_NO_LOCKS"))
         platform::FailFileLocksForTests(ENOLCK);
+    if (const QString hold = qEnvironmentVariable("QB_START_HOLD_LOOK"); !hold.isEmpty()) {
+        const QString held = QFileInfo(hold).canonicalFilePath();
+        SetCleanUpLookHookForTests([held](const QString& folder) {
+            if (QFileInfo(folder).canonicalFilePath() != held)
+                return;
+            Say(QStringLiteral("looking: ") + held);
+            start_child_detail::WaitForLine();
+        });
+    }
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -84,6 +109,7 @@ inline void Say(const QString& line)
 
 struct StartOptions {
     bool noLocks = false;
+    QString holdLookIn{};
 };
 
 // A start of the program as a process of its own.
@@ -91,6 +117,12 @@ struct Start : TestChild {
     Start(const QString& mode, const QString& folder, const QString& userSettings, const StartOptions& options = {})
         : TestChild(variables(mode, folder, userSettings, options))
     {
+    }
+    // Lets a clean-up held by holdLookIn go on.
+    void goOn()
+    {
+        process.write("\n");
+        process.waitForBytesWritten(30000);
     }
     // It ran: its main window came up, it showed no box and ended with 0.
     bool ranAndEnded()
@@ -108,6 +140,8 @@ private:
                                  {QStringLiteral("QB_START_USER"), userSettings}};
         if (options.noLocks)
             v.insert(QStringLiteral("QB_START_NO_LOCKS"), QStringLiteral("1"));
+        if (!options.holdLookIn.isEmpty())
+            v.insert(QStringLiteral("QB_START_HOLD_LOOK"), options.holdLookIn);
         return v;
     }
 };
