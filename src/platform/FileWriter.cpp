@@ -442,13 +442,28 @@ FileResult WholeFileWriter::commit()
             fail(errno);
     }
     if (m_failed) {
+        const QString failedFile = destinationName();
         cancel();
-        return {false, m_error, 0, m_path};
+        return {false, m_error, 0, failedFile};
     }
     m_workPath.clear();
     if (!m_keepHeld)
         letGoOfHeld();
     return {};
+}
+
+QString WholeFileWriter::destinationName() const
+{
+    if (m_replace != FileReplace::NewName)
+        return m_path;
+    for (int n = 1; n <= kMaxNumberedNames; ++n) {
+        const QString name = numberedName(m_path, n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+            return name;
+    }
+    // Every name taken: the folder is what can be named.
+    return QFileInfo(m_path).path();
 }
 
 void WholeFileWriter::letGoOfHeld()

@@ -108,6 +108,11 @@ public:
 
     bool isOpen() const { return m_fd >= 0; }
     const QString& fileName() const { return m_path; }
+    // The file the bytes are to become: the target, or with
+    // FileReplace::NewName the first name free now (which commit() takes
+    // unless another file takes it first). What a failure names: never a
+    // file of the user's that the write was never to touch.
+    QString destinationName() const;
     // The work file's path while the writer is open. A producer that must be
     // given a path (a printer writing a PDF) writes there, then the file is
     // committed like one written through write().
