@@ -822,6 +822,43 @@ TEST_F(NoPrinterPrintouts, PrinterSetupAcceptsItsOwnOfferThroughItsPrintButton)
     EXPECT_EQ(NoPrinter::PdfFolderEntries().size(), 3);
 }
 
+// Printer Setup offers its file in "PDF" even when the folder was removed
+// while the program runs: it makes the folder again first, so the dialog's
+// own check of the offer on Print passes and the printouts go there.
+TEST_F(NoPrinterPrintouts, PrinterSetupMakesThePdfFolderAgainBeforeItOffersAFileThere)
+{
+    ASSERT_TRUE(QDir(dir.filePath("PDF")).removeRecursively());
+    const SetupDialogRun accepted = runPrinterSetupDialog(true);
+    ASSERT_TRUE(accepted.found);
+    EXPECT_FALSE(accepted.timedOut);
+    EXPECT_TRUE(accepted.boxes.isEmpty()) << accepted.boxes.join(" | ").toStdString();
+    EXPECT_TRUE(accepted.result);
+    EXPECT_EQ(accepted.offeredFile, dir.filePath("PDF") + "/<name of the printout>.pdf");
+    EXPECT_TRUE(QFileInfo(dir.filePath("PDF")).isDir());
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
+    EXPECT_EQ(printTwoPages("Season Standings", "one").pdfFile, NoPrinter::PdfFolderFile("Season Standings.pdf"));
+}
+
+// A file output named as Printer Setup's offer but in another folder stands
+// for the printouts' own names in that folder: each printout becomes a new
+// file there, and no file of the offer's name is made, there or in "PDF".
+TEST_F(NoPrinterPrintouts, AnOfferNamedFileInAnotherFolderGivesEachPrintoutItsOwnNameThere)
+{
+    QTemporaryDir other;
+    PrinterChoice choice;
+    choice.pdfFile = other.filePath("<name of the printout>.pdf");
+    QueuePrinterSetupAnswer(choice);
+    ASSERT_TRUE(RunPrinterSetup(nullptr));
+    const PrintResult first = printTwoPages("Report", "first");
+    const PrintResult second = printTwoPages("Report", "second");
+    EXPECT_EQ(first.pdfFile, other.filePath("Report.pdf"));
+    EXPECT_EQ(second.pdfFile, other.filePath("Report (2).pdf"));
+    EXPECT_TRUE(IsWholePdf(FileBytes(other.filePath("Report.pdf"))));
+    EXPECT_TRUE(IsWholePdf(FileBytes(other.filePath("Report (2).pdf"))));
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Report (2).pdf", "Report.pdf"}));
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
+}
+
 // A file chosen in Printer Setup gets every printout, as before: no file of
 // its own in "PDF" and nothing to announce.
 TEST_F(NoPrinterPrintouts, FileChosenInPrinterSetupGetsThePrintoutAsBefore)
