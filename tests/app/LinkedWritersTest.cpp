@@ -8,6 +8,7 @@
 // process (HeldSave).
 #include "core/PlayerStore.h"
 #include "core/ProgramLock.h"
+#include "core/WorkFiles.h"
 #include "support/FileBytes.h"
 #include "support/HeldSave.h"
 #include "support/ProgramStartChild.h"

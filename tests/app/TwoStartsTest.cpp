@@ -6,27 +6,17 @@
 // which names it. On a disk that keeps no locks the program starts without.
 #include "app/ProgramStart.h"
 #include "core/ProgramLock.h"
-#include "platform/Dialogs.h"
-#include "platform/Net.h"
-#include "platform/ProgramFolder.h"
-#include "platform/UserSettings.h"
 #include "support/FileBytes.h"
 #include "support/ProgramStartChild.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace two_starts_test_unit {
 
