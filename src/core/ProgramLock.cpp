@@ -1,5 +1,7 @@
 #include "core/ProgramLock.h"
 
+#include "platform/FileLock.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,16 +110,16 @@ ProgramFolderLock::Outcome ProgramFolderLock::takeOnce(Missing missing, bool& re
         ::close(fd);
         return unusable(QStringLiteral("is not a regular file"));
     }
-    int rc;
-    do
-        rc = ::flock(fd, LOCK_EX | LOCK_NB);
-    while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        const int err = errno;
+    switch (platform::TryLockFile(fd)) {
+    case platform::FileLockTry::Taken:
+        break;
+    case platform::FileLockTry::HeldByAnother:
         ::close(fd);
-        // Only the system's word that another holds it means held; a disk on
-        // which the system keeps no locks takes no lock file either.
-        return err == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::NotPossible;
+        return Outcome::HeldByAnother;
+    case platform::FileLockTry::NotKept:
+        // A disk on which the system keeps no locks takes no lock file either.
+        ::close(fd);
+        return Outcome::NotPossible;
     }
     // The name must still lead to the file locked: one removed or replaced
     // between the opening and the lock is a file no other start would lock.

@@ -99,10 +99,15 @@ StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path,
         return kept;
     // Every failure names the file being saved, not its work file: that is
     // the file the administrator knows and whose old content is kept.
-    StoreResult work = WriteWholeFile(workPath, data, access);
-    if (!work.ok) {
+    // The work file is held as the writer's work files are, from before it
+    // has its name until it is removed: no start takes it for a dead save's.
+    platform::WholeFileWriter work(workPath, access);
+    work.keepHeldAfterCommit();
+    const StoreResult written = work.open() && work.write(data) ? work.commit()
+                                                                  : StoreResult{false, work.errorString()};
+    if (!written.ok) {
         QFile::remove(workPath);
-        return {false, CannotWriteText(path, work.error), work.number, path};
+        return {false, CannotWriteText(path, written.error), written.number, path};
     }
     // The file is replaced by what reached the disk.
     QFile in(workPath);
@@ -111,11 +116,11 @@ StoreResult ReplaceThroughWorkFile(const QString& workPath, const QString& path,
         QFile::remove(workPath);
         return {false, CannotWriteText(path, reason), 0, path};
     }
-    const QByteArray written = in.readAll();
+    const QByteArray onDisk = in.readAll();
     in.close();
-    const StoreResult replaced = WriteDataFile(path, written, access);
+    const StoreResult replaced = WriteDataFile(path, onDisk, access);
     QFile::remove(workPath);
-    return replaced;
+    return replaced;   // and the work file's hold goes with work
 }
 
 StoreResult ReadSeasonFile(const QString& path, SeasonSchedule& schedule)

@@ -19,8 +19,8 @@ void SplashLoadState(AppState& s)
 {
     platform::EnterProgramFolder();
     // Work files of saves that never finished (the program was stopped in
-    // the middle of one) go before anything is read or written. The start
-    // holds the folder's lock: no other program is in the middle of a save.
+    // the middle of one) go before anything is read or written; a work file
+    // that a live writer holds stays, whichever folder that writer runs in.
     RemoveUnfinishedSaveFiles(platform::ProgramFolder());
     s.SeasonWeeks = kSeasonWeeks;
     s.WeekGameCount = kGameSlots;

@@ -259,9 +259,16 @@ QString FileTextToBoxText(const QString& fileText)
     QString text = fileText;
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
-    else if (text.endsWith(QLatin1Char('\n')))
+    else if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
         text.chop(1);
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+bool EndsWithLineEnd(QStringView text)
+{
+    if (text.endsWith(QLatin1Char('\n')))
+        return true;
+    return text.endsWith(QLatin1Char('\r')) && !text.contains(QStringLiteral("\r\n"));
 }
 
 namespace {

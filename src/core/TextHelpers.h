@@ -73,11 +73,18 @@ QString HtmlEscape(const QString& text);
 // text.
 QString BoxTextToFileText(const QString& boxText);
 // The box's text back from such a file: the line end after the text is
-// dropped (CR LF, or LF as a file written by hand may end; a file that lacks
-// one, being cut, is taken whole) and every CR LF becomes the box's line
-// break. A text read back and written unchanged gives the same file, and a
-// file with LF ends gets CR LF ends and no added line.
+// dropped (CR LF, or LF or a lone CR as a file written by hand may end, or
+// what is left of a CR LF cut after its CR; a file that lacks one, being
+// cut, is taken whole) and every line end (CR LF, LF or a lone CR) becomes
+// the box's line break. A text read back and written unchanged gives the
+// same file, and a file with LF or lone CR ends gets CR LF ends and no added
+// line.
 QString FileTextToBoxText(const QString& fileText);
+// Whether a text file's text ends with a whole line end: LF (alone or after
+// a CR), or a lone CR where the file's line ends are not CR LF (old Mac
+// ends). One that does not was cut; so was one of CR LF ends that ends in a
+// CR, cut between the CR and the LF.
+bool EndsWithLineEnd(QStringView text);
 
 // Number with a fixed count of decimals, as the "#0.0" and "#0.00" formats
 // print it: at least one whole digit, '.' always, the printed digits rounded

@@ -1,6 +1,6 @@
 #include "core/WorkFiles.h"
 
-#include "core/ProgramLock.h"
+#include "platform/FileLock.h"
 #include "platform/FileWriter.h"
 #include "platform/ProgramFolder.h"
 
@@ -12,10 +12,12 @@
 #include <QSet>
 
 #include <algorithm>
-#include <memory>
-#include <vector>
+#include <cerrno>
+#include <functional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +28,18 @@ const char* const kWriteFolders[] = {"Data", "PDF", "PoolRules", "TxtFiles", "We
                                      "temp"};
 // The folder that holds one folder for each mailbox.
 const char kMailFolders[] = "MailFolders";
+
+std::function<void(const QString&)>& lookHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void lookingIn(const QString& folder)
+{
+    if (const auto& hook = lookHook())
+        hook(folder);
+}
 
 // The files of one folder (links to files too, and links that lead
 // nowhere), unsorted: a folder of many files is listed once.
@@ -71,7 +85,7 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
     QStringList removed;
     const QDir top(programFolder);
     auto removeFile = [&](const QFileInfo& f) {
-        if (!f.isSymLink() && f.isFile() && QFile::remove(f.filePath()))
+        if (!f.isSymLink() && f.isFile() && RemoveUnheldWorkFile(f.filePath()))
             removed << top.relativeFilePath(f.filePath());
     };
     // Files reached through a link: the folder of the file linked to, and
@@ -81,6 +95,7 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
     for (qsizetype i = 0; i < folders.size(); ++i) {
         const QString& folder = folders[i];
         const bool isTop = i == 0;   // the program folder itself
+        lookingIn(folder);
         forEachFile(folder, [&](const QFileInfo& f) {
             if (f.isSymLink()) {
                 const QFileInfo target(platform::WholeFileTarget(f.filePath()));
@@ -92,40 +107,12 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
         });
     }
     // There only the work files of the files linked to go: the folder may be
-    // another program folder or one of its folders, or a user's own. A
-    // folder of another program folder is left alone while a program runs
-    // there (its work files are its saves under way): that program folder's
-    // lock is held for the time of the clean-up there, so that no program
-    // starts there meanwhile. A folder without a lock file has no program
-    // running; none is made there.
-    struct stat own {};
-    const bool ownKnown = ::stat(QFile::encodeName(programFolder).constData(), &own) == 0;
-    auto isOwn = [&](const QString& folder) {
-        struct stat st {};
-        return ownKnown && ::stat(QFile::encodeName(folder).constData(), &st) == 0 && st.st_dev == own.st_dev &&
-               st.st_ino == own.st_ino;
-    };
+    // a user's own, or another program folder or one of its folders, whose
+    // own files are not this program's to judge. Whose ever the work file,
+    // its writer's lock tells whether it is still being written.
     for (auto it = linkedTo.cbegin(); it != linkedTo.cend(); ++it) {
-        // The program folder the target's folder may belong to: the folder
-        // itself, the one above it ("Data", "Webpages", ...) or the one above
-        // that (a mailbox of "MailFolders"). The program's own is held already.
-        std::vector<std::unique_ptr<ProgramFolderLock>> locks;
-        bool free = true;
-        QString folder = QDir::cleanPath(it.key());
-        for (int up = 0; up < 3 && free; ++up) {
-            if (isOwn(folder))
-                break;
-            locks.push_back(std::make_unique<ProgramFolderLock>(folder));
-            const ProgramFolderLock::Outcome o = locks.back()->take(ProgramFolderLock::Missing::Leave);
-            free = o == ProgramFolderLock::Outcome::Taken || o == ProgramFolderLock::Outcome::NoLockFile;
-            const QString above = QFileInfo(folder).path();
-            if (above == folder)
-                break;
-            folder = above;
-        }
-        if (!free)
-            continue;
         const QSet<QString>& names = it.value();
+        lookingIn(it.key());
         forEachFile(it.key(), [&](const QFileInfo& f) {
             if (IsWriterTempFileName(f.fileName()) &&
                 std::any_of(names.cbegin(), names.cend(), [&](const QString& name) {
@@ -135,4 +122,36 @@ QStringList RemoveUnfinishedSaveFiles(const QString& programFolder)
         });
     }
     return removed;
+}
+
+bool RemoveUnheldWorkFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Never through a link, never waiting on a pipe. Opened for writing
+    // where it may be: some file systems lock only files opened so.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(name.constData(), O_RDWR | kFlags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(name.constData(), O_RDONLY | kFlags);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    struct stat opened {}, named {};
+    // Held by this look, the file is no live writer's work under way: a
+    // writer locks its work file before the file has its name, or, where no
+    // file can be made without a name, writes nothing into it before it
+    // holds the lock and finds the name still its file's (it makes another
+    // when not). Nothing else takes the name from the file while it is held
+    // here.
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+        platform::TryLockFile(fd) == platform::FileLockTry::Taken && ::lstat(name.constData(), &named) == 0 &&
+        named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+        removed = ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+void SetCleanUpLookHookForTests(std::function<void(const QString& folder)> look)
+{
+    lookHook() = std::move(look);
 }

@@ -26,8 +26,17 @@ QStringList ProgramWriteFolders(const QString& programFolder);
 // writes: its saves' work files from the program folder, the writer's work
 // files from each of ProgramWriteFolders, and, for each file there that is a
 // link, the writer's work files of the file it leads to from that file's
-// folder (a save through a link writes beside the file linked to), unless a
-// program running there holds that folder's lock (or its lock file cannot be
-// used to tell). Only regular files go. Returns the paths removed, relative
-// to programFolder.
+// folder (a save through a link writes beside the file linked to). A work
+// file goes only when no live writer holds it (RemoveUnheldWorkFile),
+// whichever program folder its writer runs in; no folder's lock is taken for
+// it. Only regular files go. Returns the paths removed, relative to
+// programFolder.
 QStringList RemoveUnfinishedSaveFiles(const QString& programFolder);
+
+// Removes the regular file path (never a link) when the system's lock on it
+// can be taken without waiting: no live writer holds it. A file whose lock
+// is held, or on a disk that keeps no locks, stays. True when removed.
+bool RemoveUnheldWorkFile(const QString& path);
+
+// For tests: called as the clean-up begins to look in each folder.
+void SetCleanUpLookHookForTests(std::function<void(const QString& folder)> look);

@@ -1,10 +1,13 @@
 #include "platform/FileWriter.h"
 
+#include "platform/FileLock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -24,6 +27,22 @@ constexpr int kRandomLength = 6;
 constexpr qsizetype kBufferBytes = 64 * 1024;
 // Names a FileReplace::NewName commit tries before it gives up.
 constexpr int kMaxNumberedNames = 10000;
+// Work file names tried before open() gives up.
+constexpr int kWorkNameAttempts = 100;
+
+std::atomic<bool> namedWorkFilesForTests{false};
+
+std::function<void(const QString&)>& namedHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void nameAppeared(const QString& work)
+{
+    if (const auto& hook = namedHook())
+        hook(work);
+}
 
 QString reasonOf(int err)
 {
@@ -104,6 +123,81 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to, int& err
     }
     ::unlink(from.constData());
     return true;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// How an attempt to make a work file under one name went.
+enum class Made {
+    Done,        // fd is the work file, held and under its name
+    TryAnother,  // the name was taken, or the file was a clean-up's before
+                 // it was ours: another name
+    Failed,      // err says why
+};
+
+// The work file made without a name (O_TMPFILE), locked, and only then
+// given its name: no start ever sees it unheld. False when the folder's
+// file system cannot (or the name cannot be given that way): the caller
+// makes it under its name instead, which also gives the system's reason for
+// a failure that way too.
+bool makeUnnamed(const QByteArray& folder, const QString& work, mode_t mode, int& fd, Made& made)
+{
+    const int f = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (f < 0)
+        return false;
+    // No other opening can reach it yet: the lock is this one's, or the
+    // file system keeps none (and then nothing holds or removes by it).
+    TryLockFile(f);
+    char proc[64];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", f);
+    if (::linkat(AT_FDCWD, proc, AT_FDCWD, QFile::encodeName(work).constData(), AT_SYMLINK_FOLLOW) != 0) {
+        const int err = errno;
+        ::close(f);
+        if (err != EEXIST)
+            return false;
+        made = Made::TryAnother;
+        return true;
+    }
+    nameAppeared(work);
+    fd = f;
+    made = Made::Done;
+    return true;
+}
+
+// The work file made under its name, then locked. Between the two a start's
+// clean-up may find it unheld, take it for a dead writer's and remove it;
+// so nothing is written before the lock is this writer's and the name still
+// leads to the file locked. A file lost that way is left to the clean-up
+// (its name may be another's by now), and another name is tried.
+Made makeNamed(const QString& work, mode_t mode, int& fd, int& err)
+{
+    const QByteArray name = QFile::encodeName(work);
+    const int f = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (f < 0) {
+        err = errno;
+        return err == EEXIST ? Made::TryAnother : Made::Failed;
+    }
+    nameAppeared(work);
+    switch (TryLockFile(f)) {
+    case FileLockTry::HeldByAnother:   // a clean-up, which removes it
+        ::close(f);
+        return Made::TryAnother;
+    case FileLockTry::NotKept:   // no lock on this disk: no clean-up removes it either
+        break;
+    case FileLockTry::Taken: {
+        struct stat mine {}, named {};
+        if (::fstat(f, &mine) != 0 || ::lstat(name.constData(), &named) != 0 || !sameFile(mine, named)) {
+            ::close(f);
+            return Made::TryAnother;
+        }
+        break;
+    }
+    }
+    fd = f;
+    return Made::Done;
 }
 
 bool writeAll(int fd, const char* data, qsizetype size, int& err)
@@ -192,11 +286,19 @@ bool WholeFileWriter::open()
     const mode_t createMode = (!exists && m_access == FileAccess::Keep) ? 0666 : 0600;
     int fd = -1;
     QString work;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    bool unnamed = !namedWorkFilesForTests;
+    const QByteArray folderBytes = QFile::encodeName(folder);
+    for (int attempt = 0; attempt < kWorkNameAttempts && fd < 0; ++attempt) {
         work = QDir(folder).filePath(workNameFor(target.fileName()));
-        fd = ::open(QFile::encodeName(work).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
-        if (fd < 0 && errno != EEXIST)
-            return fail(errno);
+        Made made = Made::Failed;
+        if (unnamed && !makeUnnamed(folderBytes, work, createMode, fd, made))
+            unnamed = false;
+        if (!unnamed) {
+            int err = 0;
+            made = makeNamed(work, createMode, fd, err);
+            if (made == Made::Failed)
+                return fail(err);
+        }
     }
     if (fd < 0)
         return fail(EEXIST);
@@ -208,8 +310,8 @@ bool WholeFileWriter::open()
         mode = existing.st_mode & 07777;
     if ((m_access == FileAccess::OwnerOnly || exists) && ::fchmod(fd, mode) != 0) {
         const int err = errno;
+        ::unlink(QFile::encodeName(work).constData());   // still held: no one else's
         ::close(fd);
-        ::unlink(QFile::encodeName(work).constData());
         return fail(err);
     }
     m_fd = fd;
@@ -322,6 +424,14 @@ FileResult WholeFileWriter::commit()
         && errno != EROFS)
         fail(errno);
     if (!m_failed) {
+        // The lock is the opening's: a second descriptor of it keeps the
+        // work file held until it has its final name, while the first one's
+        // close gives the system's last word on the bytes.
+        m_heldFd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        if (m_heldFd < 0)
+            fail(errno);
+    }
+    if (!m_failed) {
         const int fd = m_fd;
         m_fd = -1;
         if (::close(fd) != 0 && errno != EINTR)
@@ -332,11 +442,36 @@ FileResult WholeFileWriter::commit()
             fail(errno);
     }
     if (m_failed) {
+        const QString failedFile = destinationName();
         cancel();
-        return {false, m_error, 0, m_path};
+        return {false, m_error, 0, failedFile};
     }
     m_workPath.clear();
+    if (!m_keepHeld)
+        letGoOfHeld();
     return {};
+}
+
+QString WholeFileWriter::destinationName() const
+{
+    if (m_replace != FileReplace::NewName)
+        return m_path;
+    for (int n = 1; n <= kMaxNumberedNames; ++n) {
+        const QString name = numberedName(m_path, n);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(name).constData(), &st) != 0)
+            return name;
+    }
+    // Every name taken: the folder is what can be named.
+    return QFileInfo(m_path).path();
+}
+
+void WholeFileWriter::letGoOfHeld()
+{
+    if (m_heldFd >= 0) {
+        ::close(m_heldFd);
+        m_heldFd = -1;
+    }
 }
 
 bool WholeFileWriter::moveToFreeName()
@@ -358,16 +493,22 @@ bool WholeFileWriter::moveToFreeName()
 
 void WholeFileWriter::cancel()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    // Removed while still held: the name is never another's meanwhile.
     if (!m_workPath.isEmpty()) {
         ::unlink(QFile::encodeName(m_workPath).constData());
         m_workPath.clear();
     }
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    letGoOfHeld();
     m_buffer.clear();
 }
+
+void MakeNamedWorkFilesForTests(bool named) { namedWorkFilesForTests = named; }
+
+void SetWorkFileNamedHookForTests(std::function<void(const QString&)> named) { namedHook() = std::move(named); }
 
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access, FileSync sync)
 {

@@ -9,8 +9,14 @@
 // A work file's name carries a mark no person gives a file: the target's
 // name, ".~quillbrook-work-" and six random letters or digits (for example
 // "Pool.dat.~quillbrook-work-a8Kd2Q"). A work file outlives its save only
-// when the program was stopped in the middle of one; the start-up removes
-// such files by that mark alone.
+// when the program was stopped in the middle of one.
+//
+// The writer holds the system's lock on its work file (FileLock.h) for the
+// work file's whole life: the file is locked before it has a name, and the
+// lock is let go only once it has its final name or is gone. A start, in
+// this program folder or in another one that reaches the file through a
+// link, removes a work file only when it can take that lock itself: never
+// one whose writer is alive, whichever folder the writer runs in.
 #include <QByteArray>
 #include <QString>
 
@@ -94,8 +100,19 @@ public:
     // Drops what was written; the target stays as it was.
     void cancel();
 
+    // After commit(), the file put in place stays held as the work file
+    // was, until the writer is destroyed: a save that writes a work file of
+    // its own under a fixed name ("Temp.dat") and removes it when done keeps
+    // it its own until then.
+    void keepHeldAfterCommit() { m_keepHeld = true; }
+
     bool isOpen() const { return m_fd >= 0; }
     const QString& fileName() const { return m_path; }
+    // The file the bytes are to become: the target, or with
+    // FileReplace::NewName the first name free now (which commit() takes
+    // unless another file takes it first). What a failure names: never a
+    // file of the user's that the write was never to touch.
+    QString destinationName() const;
     // The work file's path while the writer is open. A producer that must be
     // given a path (a printer writing a PDF) writes there, then the file is
     // committed like one written through write().
@@ -111,6 +128,7 @@ private:
     bool fail(int err);
     bool flushBuffer();
     bool moveToFreeName();
+    void letGoOfHeld();
 
     QString m_path;
     FileAccess m_access;
@@ -119,6 +137,8 @@ private:
     QString m_target; // m_path with any links resolved: the file replaced
     QString m_workPath;
     int m_fd = -1;
+    int m_heldFd = -1;   // the work file's lock, kept past m_fd's close
+    bool m_keepHeld = false;
     QByteArray m_buffer;
     QString m_error;
     bool m_failed = false;
@@ -127,6 +147,13 @@ private:
     qint64 m_synced = 0;  // of those, bytes on the disk
     bool m_allSynced = false;   // nothing written since sync()
 };
+
+// For tests. With named true, every work file is made under its name first
+// and locked after, as on a file system that cannot make a file without a
+// name. named is called as each work file's name appears (before the writer
+// goes on), with the work file's path.
+void MakeNamedWorkFilesForTests(bool named);
+void SetWorkFileNamedHookForTests(std::function<void(const QString& workPath)> named);
 
 // Writes bytes as the whole of a file, through WholeFileWriter.
 FileResult WriteWholeFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Keep,

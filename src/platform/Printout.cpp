@@ -235,7 +235,7 @@ struct Printout::Impl {
         pdfFile = std::make_unique<WholeFileWriter>(path, FileAccess::Keep, FileSync::Wait,
                                                     ownName ? FileReplace::NewName : FileReplace::Replace);
         if (!pdfFile->open()) {
-            failFile(path, pdfFile->errorString());
+            failFile(pdfFile->destinationName(), pdfFile->errorString());
             dropPdf();
             return false;
         }
@@ -248,7 +248,7 @@ struct Printout::Impl {
         pdf->setCreator(printer->creator());
         grayscale = printer->colorMode() == QPrinter::GrayScale;
         if (!painter.begin(pdf.get())) {
-            failFile(path, pdfFile->errorString());
+            failFile(pdfFile->destinationName(), pdfFile->errorString());
             dropPdf();
             return false;
         }
@@ -260,7 +260,7 @@ struct Printout::Impl {
     void checkPdf()
     {
         if (pdfFile && pdfFile->failed())
-            failFile(pdfFile->fileName(), pdfFile->errorString());
+            failFile(pdfFile->destinationName(), pdfFile->errorString());
     }
 
     // The finished document is put in place; on failure nothing of it is
@@ -272,7 +272,7 @@ struct Printout::Impl {
         if (!writer || !error.ok)
             return;   // the writer drops the work file
         if (const FileResult r = writer->commit(); !r.ok)
-            failFile(writer->fileName(), r.error);
+            failFile(r.path, r.error);
         else if (ownName)
             savedPdf = writer->fileName();
     }

@@ -88,6 +88,7 @@ struct Register {
     quint64 last = 0;
     std::map<quint64, std::function<void()>> running;
     QPointer<QCoreApplication> hooked;   // the application whose end ends the work
+    std::function<void(int)> exitWaitHook;
 };
 
 Register& workRegister()
@@ -160,7 +161,20 @@ void ServerWork::EndAll()
     for (const auto& stop : stops)
         stop();
     std::unique_lock hold(r.mutex);
-    r.ended.wait_for(hold, std::chrono::milliseconds(kLocalWorkMs), [&] { return r.running.empty(); });
+    r.ended.wait_for(hold, std::chrono::milliseconds(kLocalWorkMs), [&] {
+        if (r.running.empty())
+            return true;
+        if (r.exitWaitHook)
+            r.exitWaitHook(int(r.running.size()));
+        return false;
+    });
+}
+
+void ServerWork::SetExitWaitHookForTests(std::function<void(int)> waiting)
+{
+    Register& r = workRegister();
+    std::lock_guard hold(r.mutex);
+    r.exitWaitHook = std::move(waiting);
 }
 
 int ServerWork::Running()

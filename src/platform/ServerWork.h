@@ -63,6 +63,10 @@ public:
     static void EndAll();
     static int Running();
     static constexpr int kLocalWorkMs = 5000;
+    // For tests: called by EndAll each time its wait finds work still
+    // running, with how many, before it waits on (under the register's lock:
+    // the call must not reach ServerWork).
+    static void SetExitWaitHookForTests(std::function<void(int running)> waiting);
 };
 
 } // namespace platform

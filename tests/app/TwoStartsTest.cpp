@@ -1,93 +1,26 @@
 // Two starts on one program folder. Each start is the program's own run
-// (RunProgram, as main() calls it) in a process of its own: this test program
-// run again with only this test and QB_START_CHILD set. A second start while
-// the first runs says so and ends before it touches any file; once the first
-// is killed, its lock file no longer stops the next start. Nor does a lock
-// file of any bytes; something else of its name stops a start, which names it.
+// (RunProgram, as main() calls it) in a process of its own (Start). A second
+// start while the first runs says so and ends before it touches any file;
+// once the first is killed, its lock file no longer stops the next start. Nor
+// does a lock file of any bytes; something else of its name stops a start,
+// which names it. On a disk that keeps no locks the program starts without.
 #include "app/ProgramStart.h"
-#include "core/PlayerStore.h"
 #include "core/ProgramLock.h"
-#include "platform/Dialogs.h"
-#include "platform/Net.h"
-#include "platform/ProgramFolder.h"
-#include "platform/UserSettings.h"
 #include "support/FileBytes.h"
-#include "support/TestChild.h"
+#include "support/ProgramStartChild.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <unistd.h>
 
 namespace two_starts_test_unit {
 
 namespace {
-
-bool IsStartChild() { return !qEnvironmentVariableIsEmpty("QB_START_CHILD"); }
-
-void say(const QString& line)
-{
-    std::printf("%s\n", line.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
-// One line for a box's text.
-QString oneLine(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("|")); }
-
-// The child: the program started on the folder QB_START_FOLDER, its boxes
-// answered ahead, no on-line check. It says "running" once its main window is
-// up; with QB_START_CHILD "quit" it then closes as the user closes it, with
-// "stay" it runs until killed. At its end it lists the boxes it showed and
-// ends with the run's exit code.
-[[noreturn]] void RunStartChild()
-{
-    const bool quit = qEnvironmentVariable("QB_START_CHILD") == QLatin1String("quit");
-    platform::SetProgramFolder(qEnvironmentVariable("QB_START_FOLDER"));
-    platform::SetUserSettingsFile(qEnvironmentVariable("QB_START_USER"));
-    platform::ScriptDialogs(true);
-    platform::ForceInternetConnected(0);
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("frmMain") && w->isVisible()) {
-                poll.stop();
-                say(QStringLiteral("running"));
-                if (quit) {
-                    QApplication::closeAllWindows();
-                    QCoreApplication::quit();
-                }
-                return;
-            }
-        }
-    });
-    poll.start();
-    const int code = RunProgram();
-    for (const platform::ShownDialog& d : platform::ShownDialogs())
-        say(QStringLiteral("box: ") + d.title + QStringLiteral(" / ") + oneLine(d.prompt));
-    say(QStringLiteral("exit %1").arg(code));
-    _exit(code);
-}
-
-// A start of the program as a process of its own.
-struct Start : TestChild {
-    Start(const QString& mode, const QString& folder, const QString& userSettings)
-        : TestChild({{QStringLiteral("QB_START_CHILD"), mode},
-                     {QStringLiteral("QB_START_FOLDER"), folder},
-                     {QStringLiteral("QB_START_USER"), userSettings}})
-    {
-    }
-};
 
 // Every file and folder below folder, with the bytes of each file.
 QMap<QString, QByteArray> Snapshot(const QString& folder)
@@ -101,23 +34,6 @@ QMap<QString, QByteArray> Snapshot(const QString& folder)
         files.insert(name, f.isDir() ? QByteArray("<folder>") : FileBytes(f.filePath()));
     }
     return files;
-}
-
-// A program folder with a roster of two and a settings file; returns the
-// roster's bytes.
-QByteArray MakePool(const QTemporaryDir& folder)
-{
-    QByteArray roster;
-    for (const char* name : {"Al", "Bea"}) {
-        PlayerRecord p;
-        p.PlayingName = FixedText(QString::fromLatin1(name), kPlayingNameWidth);
-        p.PlayerId = static_cast<qint16>(roster.size() / kPlayerRecordSize + 1);
-        roster += PackPlayerRecord(p);
-    }
-    if (!PutFileBytes(folder.filePath("Pool.dat"), roster) ||
-        !PutFileBytes(folder.filePath("Quillbrook2017.ini"), "[Quillbrook2017]\r\nCurrentWeek=5\r\n"))
-        return {};
-    return roster;
 }
 
 // Expects every file and folder of before, with the same bytes, and no other.
@@ -139,7 +55,7 @@ TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnes
     QTemporaryDir folder, user;
     const QString pf = folder.path();
     const QString userSettings = user.filePath(QStringLiteral("user-settings.ini"));
-    const QByteArray roster = MakePool(folder);
+    const QByteArray roster = MakePoolFolder(folder.path());
     ASSERT_FALSE(roster.isEmpty());
     const QString lockFile = folder.filePath(QString::fromLatin1(kProgramLockFileName));
 
@@ -161,7 +77,7 @@ TEST(TwoStartsOnOneFolder, TheSecondSaysSoAndEndsWithoutTouchingAFileAKilledOnes
         ASSERT_TRUE(second.waitForEnd()) << second.shown();
         EXPECT_EQ(second.process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.process.exitCode(), kAlreadyRunningExitCode) << second.shown();
-        const QString box = QStringLiteral("box: Quillbrook2017 / ") + oneLine(AlreadyRunningText(pf)) +
+        const QString box = QStringLiteral("box: Quillbrook2017 / ") + OneLine(AlreadyRunningText(pf)) +
                             QStringLiteral("\nexit %1\n").arg(kAlreadyRunningExitCode);
         EXPECT_TRUE(QString::fromLocal8Bit(second.output).endsWith(box)) << second.shown();
         EXPECT_FALSE(second.output.contains("running\n")) << second.shown();
@@ -220,7 +136,7 @@ TEST_P(StartWithOddLockFile, AFileOfAnyBytesIsTakenSomethingElseIsNamedAndTheSta
     QTemporaryDir folder, user, elsewhere;
     const QString pf = folder.path();
     const QString userSettings = user.filePath(QStringLiteral("user-settings.ini"));
-    const QByteArray roster = MakePool(folder);
+    const QByteArray roster = MakePoolFolder(folder.path());
     ASSERT_FALSE(roster.isEmpty());
     const QString lockFile = folder.filePath(QString::fromLatin1(kProgramLockFileName));
     const QString nowhere = elsewhere.filePath(QStringLiteral("nothing-here"));
@@ -252,7 +168,7 @@ TEST_P(StartWithOddLockFile, AFileOfAnyBytesIsTakenSomethingElseIsNamedAndTheSta
     const QString text = UnusableLockFileText(lock);
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(lockFile))) << text.toStdString();
     EXPECT_EQ(start.process.exitCode(), kLockFileUnusableExitCode) << start.shown();
-    const QString box = QStringLiteral("box: Quillbrook2017 / ") + oneLine(text) +
+    const QString box = QStringLiteral("box: Quillbrook2017 / ") + OneLine(text) +
                         QStringLiteral("\nexit %1\n").arg(kLockFileUnusableExitCode);
     EXPECT_TRUE(QString::fromLocal8Bit(start.output).endsWith(box)) << start.shown();
     EXPECT_FALSE(start.output.contains("running\n")) << start.shown();
@@ -262,5 +178,38 @@ TEST_P(StartWithOddLockFile, AFileOfAnyBytesIsTakenSomethingElseIsNamedAndTheSta
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StartWithOddLockFile, ::testing::ValuesIn(kOddLocks),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A disk on which the system keeps no locks (every lock call fails): no start
+// can tell whether a program runs there, and the program starts without the
+// lock rather than never. Nor can its clean-up tell whether a work file's
+// writer is alive: it leaves the work files.
+TEST(StartOnADiskThatKeepsNoLocks, RunsWithoutTheLockAndLeavesTheWorkFilesItCannotJudge)
+{
+    if (IsStartChild())
+        RunStartChild();
+    QTemporaryDir folder, user;
+    const QString pf = folder.path();
+    const QByteArray roster = MakePoolFolder(pf);
+    ASSERT_FALSE(roster.isEmpty());
+    const QString writerWork = folder.filePath("Pool.dat.~quillbrook-work-Q1w2E3");
+    const QString rosterWork = folder.filePath("PTemp.dat");
+    ASSERT_TRUE(PutFileBytes(writerWork, roster.left(10)));
+    ASSERT_TRUE(PutFileBytes(rosterWork, roster.left(20)));
+
+    StartOptions noLocks;
+    noLocks.noLocks = true;
+    Start start(QStringLiteral("quit"), pf, user.filePath(QStringLiteral("user-settings.ini")), noLocks);
+    EXPECT_TRUE(start.ranAndEnded()) << start.shown();
+    EXPECT_EQ(FileBytes(writerWork), roster.left(10));
+    EXPECT_EQ(FileBytes(rosterWork), roster.left(20));
+    EXPECT_EQ(FileBytes(folder.filePath("Pool.dat")), roster);
+
+    // With locks, the next start takes them for what they are: no live
+    // writer holds them.
+    Start next(QStringLiteral("quit"), pf, user.filePath(QStringLiteral("user-settings.ini")));
+    EXPECT_TRUE(next.ranAndEnded()) << next.shown();
+    EXPECT_FALSE(QFileInfo::exists(writerWork));
+    EXPECT_FALSE(QFileInfo::exists(rosterWork));
+}
 
 } // namespace two_starts_test_unit

@@ -3,17 +3,21 @@
 // writes in; a file a user made is left alone, whatever its name.
 #include "core/AppState.h"
 #include "core/ProgramLock.h"
+#include "core/SeasonStore.h"
 #include "core/Startup.h"
 #include "core/WorkFiles.h"
 #include "platform/FileWriter.h"
 #include "support/FileBytes.h"
 #include "support/FolderLockHolder.h"
+#include "support/HeldSave.h"
 #include "support/LimitedChild.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,48 +209,62 @@ TEST(UnfinishedSaves, TheirWorkFilesAreGoneAfterStartUpAndAUsersFilesStay)
 // and a program stopped in the middle of it leaves its work file there. The
 // start-up removes that save's work file from there, and nothing else of that
 // folder: not a user's file, nor another file's work file (the folder may be
-// a user's own, or another program folder). A folder that a program running
-// there holds is left alone: the work file is that program's save under way.
+// a user's own, or another program folder). Whether the work file goes is
+// its writer's word, not the folder's: a work file that its writer, alive,
+// still holds stays, and a killed writer's goes, whether or not a program
+// runs in that folder. The clean-up takes no lock of that folder.
 struct LinkCase {
     const char* name;
     const char* link;     // in the program folder
     const char* via;      // a link in between, in the other folder, or nullptr
     const char* target;   // the file linked to, in the other folder
     bool targetThere;     // false: a link to a file not made yet
-    enum { NoProgram, Running, Killed } program;   // of the target's folder
-    // The program folder a program runs in, in the other folder: nullptr for
-    // the target's folder itself ("" for the other folder's top).
+    enum { Killed, Live } writer;
+    enum { NoProgram, Running, KilledProgram } program;   // of the target's program folder
+    // That program folder, in the other folder: nullptr for the target's
+    // folder itself ("" for the other folder's top).
     const char* programAt = nullptr;
 };
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
 
 const LinkCase kLinks[] = {
-    {"Roster", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::NoProgram},
-    {"SeasonThroughTwoLinks", "2017.NFL", "season-link", "seasons/Season2017.nfl", true, LinkCase::NoProgram},
-    {"PageInTheWebFolder", "Webpages/index.htm", nullptr, "site/index.htm", true, LinkCase::NoProgram},
-    {"FileNotMadeYet", "SBPlayer.dat", nullptr, "later/SBPlayer.dat", false, LinkCase::NoProgram},
-    {"RosterOfAFolderAProgramRuns", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Running},
-    {"SeasonOfAFolderAProgramRuns", "2017.NFL", "season-link", "seasons/2017.NFL", true, LinkCase::Running},
-    {"RosterOfAFolderWhoseProgramWasKilled", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed},
-    // The target lies in a folder of a program folder where a program runs.
+    {"Roster", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed, LinkCase::NoProgram},
+    {"SeasonThroughTwoLinks", "2017.NFL", "season-link", "seasons/Season2017.nfl", true, LinkCase::Killed,
+     LinkCase::NoProgram},
+    {"PageInTheWebFolder", "Webpages/index.htm", nullptr, "site/index.htm", true, LinkCase::Killed,
+     LinkCase::NoProgram},
+    {"FileNotMadeYet", "SBPlayer.dat", nullptr, "later/SBPlayer.dat", false, LinkCase::Killed, LinkCase::NoProgram},
+    {"RosterBeingSaved", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Live, LinkCase::NoProgram},
+    {"SeasonBeingSavedThroughTwoLinks", "2017.NFL", "season-link", "seasons/2017.NFL", true, LinkCase::Live,
+     LinkCase::NoProgram},
+    {"RosterOfAFolderAProgramRunsByAKilledWriter", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed,
+     LinkCase::Running},
+    {"RosterOfAFolderAProgramRunsBeingSaved", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Live,
+     LinkCase::Running},
+    {"RosterOfAFolderWhoseProgramWasKilled", "Pool.dat", nullptr, "Pool.dat", true, LinkCase::Killed,
+     LinkCase::KilledProgram},
+    // The target lies in a folder of a program folder.
     {"PageOfAProgramFolderWhereAProgramRuns", "Webpages/index.htm", nullptr, "Webpages/index.htm", true,
-     LinkCase::Running, ""},
-    {"MailOfAProgramFolderWhereAProgramRuns", "Data/box.idx", nullptr, "MailFolders/Inbox/box.idx", true,
-     LinkCase::Running, ""},
+     LinkCase::Killed, LinkCase::Running, ""},
+    {"MailOfAProgramFolderWhereAProgramRunsBeingSaved", "Data/box.idx", nullptr, "MailFolders/Inbox/box.idx", true,
+     LinkCase::Live, LinkCase::Running, ""},
     {"PageOfAProgramFolderWhoseProgramWasKilled", "Webpages/index.htm", nullptr, "Webpages/index.htm", true,
-     LinkCase::Killed, ""},
+     LinkCase::Killed, LinkCase::KilledProgram, ""},
 };
 
 class LinkedDataFile : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesStay)
+TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToOnceNoWriterHoldsItAndAUsersFilesStay)
 {
     if (IsFolderLockChild())
         HoldFolderLockChild();
+    if (IsHeldSaveChild())
+        RunHeldSaveChild();
     const LinkCase& c = GetParam();
     TestProgramFolder pf;
     QTemporaryDir other;
     const QByteArray member(kPlayerRecordSize, 'm');
+    const QByteArray saved(kPlayerRecordSize, 's');
     const QString target = other.filePath(c.target);
     const QString targetFolder = QFileInfo(target).path();
     ASSERT_TRUE(QDir().mkpath(targetFolder));
@@ -259,7 +277,15 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
     } else {
         ASSERT_TRUE(QFile::link(target, pf.path(c.link)));
     }
-    const QString work = LeaveWorkFile(pf.path(c.link), member);
+    std::unique_ptr<HeldSave> live;
+    QString work;
+    if (c.writer == LinkCase::Live) {
+        live = std::make_unique<HeldSave>(pf.path(c.link), saved);
+        work = live->workFile;
+        ASSERT_FALSE(work.isEmpty()) << live->shown();
+    } else {
+        work = LeaveWorkFile(pf.path(c.link), member);
+    }
     ASSERT_EQ(QFileInfo(work).path(), targetFolder) << work.toStdString();
     ASSERT_TRUE(QFileInfo(work).isFile());
     const QString targetName = QFileInfo(target).fileName();
@@ -273,7 +299,7 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
     if (c.program != LinkCase::NoProgram) {
         program = std::make_unique<FolderLockHolder>(programFolder);
         ASSERT_EQ(program->outcome, 'T') << program->shown();
-        if (c.program == LinkCase::Killed)
+        if (c.program == LinkCase::KilledProgram)
             program->kill();
     }
     const QByteArray lockBytes = FileBytes(lockFile);
@@ -281,12 +307,11 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
     AppState s;
     SplashLoadState(s);
 
-    EXPECT_EQ(QFileInfo::exists(work), c.program == LinkCase::Running) << work.toStdString();
+    EXPECT_EQ(QFileInfo::exists(work), c.writer == LinkCase::Live) << work.toStdString();
     // A lock file of the folder is left as it is, and none is made there.
     EXPECT_EQ(QFileInfo::exists(lockFile), c.program != LinkCase::NoProgram);
     EXPECT_EQ(FileBytes(lockFile), lockBytes);
-    // The clean-up has let go of the folder: only a program running there
-    // holds it.
+    // Only a program running there holds the folder.
     if (c.program != LinkCase::NoProgram) {
         ProgramFolderLock start(programFolder);
         EXPECT_EQ(start.take(ProgramFolderLock::Missing::Leave), c.program == LinkCase::Running
@@ -295,12 +320,85 @@ TEST_P(LinkedDataFile, ItsSavesWorkFileGoesFromTheFolderLinkedToAndAUsersFilesSt
     }
     for (const QString& name : users)
         EXPECT_EQ(FileBytes(QDir(targetFolder).filePath(name)), "kept: " + name.toUtf8()) << name.toStdString();
-    if (c.targetThere)
+    if (live) {
+        EXPECT_EQ(live->finish(), "ok") << live->shown();
+        EXPECT_EQ(FileBytes(target), saved);
+        EXPECT_FALSE(QFileInfo::exists(work));
+    } else if (c.targetThere) {
         EXPECT_EQ(FileBytes(target), member);
+    }
     EXPECT_TRUE(QFileInfo(pf.path(c.link)).isSymLink());
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, LinkedDataFile, ::testing::ValuesIn(kLinks),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Another start's clean-up that looks in the folder just as a save's work
+// file gets its name never takes that save: where a file can be made without
+// a name, the work file is held before its name appears; where it cannot,
+// the writer writes nothing before it holds the lock and finds the name
+// still its file's, and makes another when a clean-up took the first. A
+// save's own "Temp.dat" is held as well until the save has removed it.
+struct CleanUpAtANameCase {
+    const char* name;
+    bool named;         // the work files are made under their names first
+    bool throughTemp;   // the save goes through "Temp.dat" (the side pools' saves)
+};
+void PrintTo(const CleanUpAtANameCase& c, std::ostream* os) { *os << c.name; }
+
+const CleanUpAtANameCase kCleanUpsAtAName[] = {
+    {"WorkFileMadeWithoutAName", false, false},
+    {"WorkFileMadeUnderItsName", true, false},
+    {"SaveThroughTempDatWithoutAName", false, true},
+    {"SaveThroughTempDatUnderItsName", true, true},
+};
+
+class CleanUpAsAWorkFileGetsItsName : public ::testing::TestWithParam<CleanUpAtANameCase> {};
+
+TEST_P(CleanUpAsAWorkFileGetsItsName, TheSaveCompletesAndNothingItWroteIsTaken)
+{
+    const CleanUpAtANameCase& c = GetParam();
+    TestProgramFolder pf;
+    const QByteArray before(kPlayerRecordSize, 'b'), after(kPlayerRecordSize, 'a');
+    ASSERT_TRUE(PutFileBytes(pf.path("digit.dat"), before));
+    QStringList removed;   // by the clean-ups
+    QSet<QString> targets;
+    platform::MakeNamedWorkFilesForTests(c.named);
+    // As the first work file of each file saved gets its name.
+    platform::SetWorkFileNamedHookForTests([&](const QString& work) {
+        const QString name = QFileInfo(work).fileName();
+        const QString target = name.left(name.indexOf(QStringLiteral(".~quillbrook-work-")));
+        if (!targets.contains(target)) {
+            targets.insert(target);
+            removed += RemoveUnfinishedSaveFiles(pf.dir.path());
+        }
+    });
+    const auto putBack = qScopeGuard([] {
+        platform::MakeNamedWorkFilesForTests(false);
+        platform::SetWorkFileNamedHookForTests({});
+    });
+
+    const platform::FileResult r = c.throughTemp
+                                       ? ReplaceThroughWorkFile(pf.path("Temp.dat"), pf.path("digit.dat"), after)
+                                       : platform::WriteWholeFile(pf.path("digit.dat"), after);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(FileBytes(pf.path("digit.dat")), after);
+    EXPECT_EQ(targets.size(), c.throughTemp ? 2 : 1);
+    for (const QString& name : QDir(pf.dir.path()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(IsWriterTempFileName(name) || IsSaveWorkFileName(name)) << name.toStdString();
+    if (!c.named) {
+        EXPECT_TRUE(removed.isEmpty()) << removed.join(", ").toStdString();
+        return;
+    }
+    // Made under its name, a work file is unheld for a moment: the clean-up
+    // took each first one, which held nothing yet; never "Temp.dat" once
+    // written.
+    EXPECT_EQ(removed.size(), c.throughTemp ? 2 : 1) << removed.join(", ").toStdString();
+    for (const QString& name : removed)
+        EXPECT_TRUE(IsWriterTempFileName(name)) << name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CleanUpAsAWorkFileGetsItsName, ::testing::ValuesIn(kCleanUpsAtAName),
                          [](const auto& i) { return std::string(i.param.name); });
 
 } // namespace work_files_test_unit

@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
 #include <QThread>
@@ -1198,15 +1199,20 @@ TEST_P(ImportPopCloseDuringCheck, TheWriteGoesOnAloneAndTheMessageIsListedOnceWh
     // The message whole as the mailbox should keep it.
     QByteArray kept = large;
     if (meanwhile == "Exit") {
-        std::atomic<bool> exitBegun{false}, exitEnded{false};
+        // The write held is the one work running; it is let go only once the
+        // exit has begun to wait for it.
+        ASSERT_TRUE(WaitFor([] { return platform::ServerWork::Running() == 1; }))
+            << platform::ServerWork::Running() << " works running";
+        std::atomic<int> waitedFor{-1};
+        std::atomic<bool> exitEnded{false};
+        platform::ServerWork::SetExitWaitHookForTests([&](int running) { waitedFor = running; });
+        const auto noHook = qScopeGuard([] { platform::ServerWork::SetExitWaitHookForTests({}); });
         std::thread exit([&] {
-            exitBegun = true;
             platform::ServerWork::EndAll();
             exitEnded = true;
         });
-        EXPECT_TRUE(WaitFor([&] { return exitBegun.load(); }, 60000));
-        WaitFor([] { return false; }, 200);
-        EXPECT_FALSE(exitEnded.load()) << "the exit did not wait for the write";
+        EXPECT_TRUE(WaitFor([&] { return waitedFor >= 0 || exitEnded; }));
+        EXPECT_EQ(waitedFor.load(), 1) << "the exit did not wait for the write";
         away.restGoes = true;
         exit.join();
     } else if (meanwhile != "Nothing") {

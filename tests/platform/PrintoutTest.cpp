@@ -574,6 +574,7 @@ struct FullDiskPrint {
     bool fullAtStart;      // nothing of it is free when the printout starts
     bool pictures;         // each page carries a picture that no compression makes small
     bool chosenFile;       // into a file chosen in Printer Setup, which holds an earlier printout
+    bool lastWeeks = false;   // last week's "Weekly Standings.pdf" is in "PDF" already
 };
 
 // A picture of noise: some hundred kilobytes in any PDF.
@@ -607,7 +608,9 @@ void fillDisk(const QString& folder)
 // A full disk while a printout becomes a PDF: the print stops, the box says
 // which PDF file could not be written and why, under a title that does not
 // blame a printer, and no file is left behind (a file chosen in Printer Setup
-// keeps the printout it held). The disk is a real small one, in a child.
+// keeps the printout it held). With last week's sheet under the printout's
+// name, the box names the file the printout was to become, and last week's
+// is kept as it was. The disk is a real small one, in a child.
 TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
 {
     if (!SmallDiskAvailable())
@@ -616,7 +619,10 @@ TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
         {"full before the printout starts", 4096, true, false, false},
         {"fills up in the middle of the document", 16 * 1024, false, true, false},
         {"full, into a file chosen in Printer Setup", 1024 * 1024, true, false, true},
+        {"full before the printout starts, last week's sheet there", 8192, true, false, false, true},
+        {"fills up in the middle, last week's sheet there", 16 * 1024, false, true, false, true},
     };
+    const QByteArray lastWeeksBytes = "%PDF-1.4 last week's standings";
     const QImage picture = noisePicture();
     const QString chosen = NoPrinter::PdfFolderFile("Chosen.pdf");
     const QChar kPart(0x1e);   // between the parts of the child's answer
@@ -634,6 +640,9 @@ TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
                     return QStringLiteral("<the earlier printout failed>");
                 earlier = FileBytes(chosen);
             }
+            const QString lastWeeks = NoPrinter::PdfFolderFile("Weekly Standings.pdf");
+            if (c.lastWeeks && !PutFileBytes(lastWeeks, lastWeeksBytes))
+                return QStringLiteral("<last week's sheet not made>");
             if (c.fullAtStart)
                 fillDisk(PdfFolder());
             ClearShownDialogs();
@@ -659,9 +668,10 @@ TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
             const QString box = ShownDialogs().isEmpty()
                                     ? QStringLiteral("<no box>")
                                     : ShownDialogs()[0].title + QLatin1Char('\n') + ShownDialogs()[0].prompt;
+            const bool changed = (c.chosenFile && FileBytes(chosen) != earlier) ||
+                                 (c.lastWeeks && FileBytes(lastWeeks) != lastWeeksBytes);
             return QStringList{box, entries.join(QLatin1Char('|')), QString::number(failedAtPage),
-                               c.chosenFile && FileBytes(chosen) != earlier ? QStringLiteral("changed")
-                                                                            : QStringLiteral("kept")}
+                               changed ? QStringLiteral("changed") : QStringLiteral("kept")}
                 .join(kPart);
         });
         const QStringList parts = got.split(kPart);
@@ -674,12 +684,18 @@ TEST_F(NoPrinterPrintouts, FullDiskNamesThePdfFileAndTheCauseAndLeavesNoFile)
             ADD_FAILURE() << c.what << ": " << got.toStdString();
             continue;
         }
-        const QString file = c.chosenFile ? chosen : NoPrinter::PdfFolderFile("Weekly Standings.pdf");
+        // The file the printout was to become: never last week's sheet.
+        const QString file = c.chosenFile  ? chosen
+                             : c.lastWeeks ? NoPrinter::PdfFolderFile("Weekly Standings (2).pdf")
+                                           : NoPrinter::PdfFolderFile("Weekly Standings.pdf");
         EXPECT_EQ(lines[0], "Printout Not Saved As PDF") << c.what;
         EXPECT_EQ(lines[1], "The printout could not be written to " + QDir::toNativeSeparators(file) + ": " +
                                 NoSpaceText() + ".")
             << c.what;
-        EXPECT_EQ(lines[2], c.chosenFile ? QString("Chosen.pdf") : QString()) << c.what;
+        EXPECT_EQ(lines[2], c.chosenFile  ? QString("Chosen.pdf")
+                            : c.lastWeeks ? QString("Weekly Standings.pdf")
+                                          : QString())
+            << c.what;
         if (c.pictures)
             EXPECT_GT(lines[3].toInt(), 1) << c.what << ": the disk was to fill before the document ended";
         EXPECT_EQ(lines[4], "kept") << c.what;
@@ -804,6 +820,43 @@ TEST_F(NoPrinterPrintouts, PrinterSetupAcceptsItsOwnOfferThroughItsPrintButton)
             EXPECT_TRUE(pdfText(chosen).contains(text)) << text;
     }
     EXPECT_EQ(NoPrinter::PdfFolderEntries().size(), 3);
+}
+
+// Printer Setup offers its file in "PDF" even when the folder was removed
+// while the program runs: it makes the folder again first, so the dialog's
+// own check of the offer on Print passes and the printouts go there.
+TEST_F(NoPrinterPrintouts, PrinterSetupMakesThePdfFolderAgainBeforeItOffersAFileThere)
+{
+    ASSERT_TRUE(QDir(dir.filePath("PDF")).removeRecursively());
+    const SetupDialogRun accepted = runPrinterSetupDialog(true);
+    ASSERT_TRUE(accepted.found);
+    EXPECT_FALSE(accepted.timedOut);
+    EXPECT_TRUE(accepted.boxes.isEmpty()) << accepted.boxes.join(" | ").toStdString();
+    EXPECT_TRUE(accepted.result);
+    EXPECT_EQ(accepted.offeredFile, dir.filePath("PDF") + "/<name of the printout>.pdf");
+    EXPECT_TRUE(QFileInfo(dir.filePath("PDF")).isDir());
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
+    EXPECT_EQ(printTwoPages("Season Standings", "one").pdfFile, NoPrinter::PdfFolderFile("Season Standings.pdf"));
+}
+
+// A file output named as Printer Setup's offer but in another folder stands
+// for the printouts' own names in that folder: each printout becomes a new
+// file there, and no file of the offer's name is made, there or in "PDF".
+TEST_F(NoPrinterPrintouts, AnOfferNamedFileInAnotherFolderGivesEachPrintoutItsOwnNameThere)
+{
+    QTemporaryDir other;
+    PrinterChoice choice;
+    choice.pdfFile = other.filePath("<name of the printout>.pdf");
+    QueuePrinterSetupAnswer(choice);
+    ASSERT_TRUE(RunPrinterSetup(nullptr));
+    const PrintResult first = printTwoPages("Report", "first");
+    const PrintResult second = printTwoPages("Report", "second");
+    EXPECT_EQ(first.pdfFile, other.filePath("Report.pdf"));
+    EXPECT_EQ(second.pdfFile, other.filePath("Report (2).pdf"));
+    EXPECT_TRUE(IsWholePdf(FileBytes(other.filePath("Report.pdf"))));
+    EXPECT_TRUE(IsWholePdf(FileBytes(other.filePath("Report (2).pdf"))));
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Report (2).pdf", "Report.pdf"}));
+    EXPECT_TRUE(NoPrinter::PdfFolderEntries().isEmpty()) << NoPrinter::PdfFolderEntries().join(", ").toStdString();
 }
 
 // A file chosen in Printer Setup gets every printout, as before: no file of

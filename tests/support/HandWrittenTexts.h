@@ -1,6 +1,6 @@
 #pragma once
-// Text files as a user may write them by hand (LF line ends, no line end
-// after the last line, no-break spaces), with the bytes a window that reads
+// Text files as a user may write them by hand (LF or lone CR line ends, no
+// line end after the last line, no-break spaces), with the bytes a window that reads
 // such a file into its box and saves it unchanged must write: the program's
 // CR LF ends, no line gained, every character kept. A file the program wrote
 // itself keeps its bytes.
@@ -21,4 +21,8 @@ inline const HandWrittenText kHandWrittenTexts[] = {
     {"NoLineEndAfterTheLastLine", "Pay up\nWeek 3", "Pay up\r\nWeek 3\r\n", true},
     {"NoBreakSpaces", "Entry $5\xa0each,\xa0\xa0no refunds\r\n", "Entry $5\xa0each,\xa0\xa0no refunds\r\n", false},
     {"NoBreakSpaceAndLfEnd", "\xa0indented\n", "\xa0indented\r\n", false},
+    // Old Mac line ends: a lone CR.
+    {"CrEnds", "Line one\rLine two\r", "Line one\r\nLine two\r\n", false},
+    {"CrEndsWithABlankLastLine", "Pay up\r\r", "Pay up\r\n\r\n", false},
+    {"CrEndsWithoutALineEndAfterTheLastLine", "Pay up\rWeek 3", "Pay up\r\nWeek 3\r\n", true},
 };

@@ -310,14 +310,14 @@ bool ReadBracketRules(const QString& folder, int players, QString& rules)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
+    const QString text = platform::FromWindows1252(f.readAll());
     // The text is written with a CR LF after it (a file written by hand may
-    // end in LF alone): a file without a line end at its end was cut. What is
-    // left is still the text as typed, so all of it is read.
-    NoteDataFileRead(path, bytes.isEmpty() || bytes.endsWith('\n') ? QString() : CutTextDamage());
+    // end in LF or CR alone): a file without a line end at its end was cut.
+    // What is left is still the text as typed, so all of it is read.
+    NoteDataFileRead(path, text.isEmpty() || EndsWithLineEnd(text) ? QString() : CutTextDamage());
     // The CR LF after the text is the file's, not the box's: taking it into
     // the box would add a line at every Reload and Create / Update.
-    rules = FileTextToBoxText(platform::FromWindows1252(bytes));
+    rules = FileTextToBoxText(text);
     return true;
 }
 

@@ -66,11 +66,11 @@ TEST_P(DamagedBracketFiles, TheRulesFileIsToldOnceCopiedAndReadAsItStands)
         [&] {
             // What is left of a cut line is still the text as typed: every
             // byte is read, CR LF as the box's line break, and only a file
-            // that still ends in its CR LF loses that one.
+            // that still ends in its CR LF, or in the CR of it, loses that.
             const QByteArray damaged = DamagedLineBytes(kSoundRulesLines, c);
-            EXPECT_FALSE(rules.contains("\r\n"));
+            EXPECT_FALSE(rules.contains("\r"));
             EXPECT_EQ(platform::ToWindows1252(QString(rules).replace("\n", "\r\n")) +
-                          (damaged.endsWith("\r\n") ? "\r\n" : ""),
+                          (damaged.endsWith("\r\n") ? "\r\n" : damaged.endsWith("\r") ? "\r" : ""),
                       damaged);
         },
         [&] { return WriteBracketRules(dir, 16, rules + "\nNo refunds.").ok; });
