@@ -812,10 +812,10 @@ struct TypedTeamCase {
 
 void PrintTo(const TypedTeamCase& c, std::ostream* os) { *os << c.name; }
 
-// Types text as a keyboard does; a key name in braces is that key pressed and
-// released alone. Caps Lock, pressed, locks the capitals until pressed again:
+// Types text as a keyboard does, each key to where the keyboard's keys go
+// then; a key name in braces is that key pressed and released alone. Caps Lock, pressed, locks the capitals until pressed again:
 // a letter then comes in capitals without Shift.
-void TypeWithKeys(QWidget* w, const QString& typed)
+void TypeWithKeys(const QString& typed)
 {
     static const QMap<QString, int> keys = {
         {"Down", Qt::Key_Down},         {"Up", Qt::Key_Up},         {"Home", Qt::Key_Home},
@@ -827,9 +827,9 @@ void TypeWithKeys(QWidget* w, const QString& typed)
     const auto typeText = [&](const QString& text) {
         for (const QChar c : text) {
             if (capsLock && c.isLetter())
-                PressKey(w, KeyFor(c).key, Qt::NoModifier, c.toUpper());
+                PressKey(KeyboardFocus(), KeyFor(c).key, Qt::NoModifier, c.toUpper());
             else
-                TypeKey(w, c);
+                TypeKey(KeyboardFocus(), c);
         }
     };
     qsizetype i = 0;
@@ -844,7 +844,7 @@ void TypeWithKeys(QWidget* w, const QString& typed)
         ASSERT_GT(close, open) << typed.toStdString();
         const QString name = typed.mid(open + 1, close - open - 1);
         ASSERT_TRUE(keys.contains(name)) << name.toStdString();
-        PressKey(w, keys[name]);
+        PressKey(KeyboardFocus(), keys[name]);
         if (keys[name] == Qt::Key_CapsLock)
             capsLock = !capsLock;
         i = close + 1;
@@ -862,7 +862,7 @@ TEST_P(TypeATeam, ChoosesTheTeamNamed)
     QComboBox* list = TeamList(&w, 1);
     list->setFocus();
     Flush();
-    TypeWithKeys(list, QString::fromUtf8(c.typed));
+    TypeWithKeys(QString::fromUtf8(c.typed));
     EXPECT_EQ(list->currentData().toInt(), c.code) << list->currentText().toStdString();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);   // typing opens no list
     EXPECT_EQ(QApplication::focusWidget(), list);
